@@ -1,0 +1,83 @@
+#include "app/frame.h"
+
+#include "app/game.h"
+#include "app/metrics.h"
+#include "app/window.h"
+#include "match/gamecontrol.h"
+#include "match/score_board.h"
+#include "menu/help.h"
+#include "menu/menu.h"
+#include "platform/ads.h"
+#include "storage/savegame.h"
+#include "table/gameplay.h"
+
+namespace pesten {
+
+Game::Game(Runtime& runtime_, Draw& draw_, Audio& audio_, Random& random_, Dialog& dialog_,
+           Particles& particles_)
+    : runtime(runtime_),
+      draw(draw_),
+      audio(audio_),
+      random(random_),
+      dialog(dialog_),
+      particles(particles_),
+      ini(runtime_.data_dir() + "/game.ini") {}
+
+Game::~Game() = default;
+
+void init(Game& g) {
+  ads_init(g);
+  create_window(g);
+  if (savegame_exists(g)) {
+    create_gamecontrol(g);
+    create_gameplay(g);
+    // A damaged savegame is set aside and the main menu opens instead.
+    if (!load_gameplay(g)) {
+      g.destroy(g.gameplay);
+      g.destroy(g.gamecontrol);
+      create_menu(g);
+    }
+    return;
+  }
+  create_menu(g);
+}
+
+void run_frame(Game& g) {
+  if (auto answer = g.dialog.take_result(); answer && g.menu) menu_dialog_result(g, *answer);
+
+  if (g.window) window_begin_step(g);
+  if (g.menu) menu_begin_step(g);
+  if (g.gamecontrol) gamecontrol_begin_step(g);
+
+  if (g.window) window_keys(g);
+  if (g.input.key_press(Key::backspace)) {
+    // A press that closes the rules screen does nothing else.
+    const bool help_was_open = g.help != nullptr;
+    if (g.help) help_key_backspace(g);
+    if (!help_was_open && g.gameplay) gameplay_key_backspace(g);
+  }
+  if (g.gameplay) gameplay_key_table(g);
+
+  if (g.window) window_step(g);
+  if (g.menu) menu_step(g);
+  if (g.gameplay) gameplay_step(g);
+  if (g.score_board) score_board_step(g);
+  if (g.help) help_step(g);
+
+  draw_frame(g);
+  g.audio.end_frame();
+  g.free_destroyed();
+  ++g.frame;
+}
+
+void draw_frame(Game& g) {
+  if (g.window) window_draw(g);
+  if (g.gameplay) gameplay_draw(g);
+  if (g.score_board) score_board_draw(g);
+  if (g.menu) menu_draw(g);
+  if (g.help) help_draw(g);
+  g.particles.update_and_draw(g.draw, game_speed(g));
+  g.dialog.draw(g.draw);
+}
+
+}  // namespace pesten

@@ -1,0 +1,67 @@
+// The running game: the platform's services and the live objects, one slot per kind.
+//
+// At most one object of each kind is alive. Code reaches "the" object of a kind through its
+// slot (g.gameplay->cards) and asks whether one exists by testing the slot. Creating an
+// object (create_menu(g) and the like) runs its create handler at once; destroying one
+// clears its slot at once, while the object itself lives on until the end of the frame, so a
+// handler may destroy its own object and return safely.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/dialog.h"
+#include "platform/draw.h"
+#include "platform/ini_store.h"
+#include "platform/input.h"
+#include "platform/particles.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+namespace pesten {
+
+struct Window;
+struct Menu;
+struct Gamecontrol;
+struct Gameplay;
+struct ScoreBoard;
+struct Help;
+
+class Game {
+ public:
+  Game(Runtime& runtime, Draw& draw, Audio& audio, Random& random, Dialog& dialog,
+       Particles& particles);
+  ~Game();
+
+  Runtime& runtime;
+  Draw& draw;
+  Audio& audio;
+  Random& random;
+  Dialog& dialog;
+  Particles& particles;
+  InputState input;  // this frame's input
+  IniStore ini;      // game.ini in the data directory
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Menu> menu;
+  std::unique_ptr<Gamecontrol> gamecontrol;
+  std::unique_ptr<Gameplay> gameplay;
+  std::unique_ptr<ScoreBoard> score_board;
+  std::unique_ptr<Help> help;
+
+  // Frames run since start.
+  long frame = 0;
+
+  // Clears the slot now; the object is freed at the end of the frame.
+  template <class T>
+  void destroy(std::unique_ptr<T>& slot) {
+    if (slot) graveyard_.push_back(std::shared_ptr<void>(std::move(slot)));
+  }
+  void free_destroyed() { graveyard_.clear(); }
+
+ private:
+  std::vector<std::shared_ptr<void>> graveyard_;
+};
+
+}  // namespace pesten

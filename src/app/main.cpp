@@ -1,0 +1,21 @@
+#include <cstdio>
+
+#include "app/options.h"
+#include "platform/sdl/app_loop.h"
+
+int main(int argc, char** argv) {
+  const pesten::ParseResult parsed = pesten::parse_options(argc, argv);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "pesten: %s\n%s", parsed.error.c_str(), pesten::usage().c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::printf("Pesten, the Dutch shedding card game.\n%s", pesten::usage().c_str());
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("pesten %s\n", PESTEN_VERSION);
+    return 0;
+  }
+  return pesten::run_app(parsed.options, argc, argv);
+}

@@ -1,0 +1,27 @@
+// The results after a deal, shown over the table until the player dismisses them.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace pesten {
+
+class Game;
+
+struct ScoreBoard {
+  int player_total = 4;
+  std::array<std::string, 6> name{"Player", "Player", "Player", "Player", "Player", "Player"};
+  std::array<int, 6> point{};
+  std::string alt_text;
+  int win = 0;
+  int lose = 0;
+  int done = 0;
+  double time = 0;
+  double zub1_scale = 0, zub2_scale = 0;
+};
+
+ScoreBoard& create_score_board(Game& g);
+void score_board_step(Game& g);
+void score_board_draw(Game& g);
+
+}  // namespace pesten

@@ -1,0 +1,40 @@
+// Every menu screen: the main menu, the match and settings pages and the in-game menu.
+#pragma once
+
+#include <vector>
+
+#include "platform/dialog.h"
+
+namespace pesten {
+
+class Game;
+
+// A falling card of the menu's decoration.
+struct MenuCard {
+  int card_colour = 0;
+  int card_value = 1;
+  int column = 0;     // 0 left, 1 right
+  double height = 0;  // vertical place in menu units; drawn at y = height * S
+  int face_tilt = 0;  // degrees, -10..9
+  int back_tilt = 0;
+};
+
+struct Menu {
+  int menu_id = 0;
+  int menu_goto_id = 0;
+  double menu_fade_in_perc = 0;
+  double menu_fade_out_perc = 0;
+  double time = 0;
+  int in_game = 0;
+  DialogHandle dialog_name = kNoDialog;
+  double zub1_scale = 0, zub2_scale = 0;
+  std::vector<MenuCard> cards;
+};
+
+Menu& create_menu(Game& g);
+void menu_begin_step(Game& g);
+void menu_step(Game& g);
+void menu_draw(Game& g);
+void menu_dialog_result(Game& g, const DialogResult& result);
+
+}  // namespace pesten

@@ -1,0 +1,60 @@
+// game.ini: named sections of keys holding numbers or texts.
+//
+// A store is opened (read from disk), read and written in memory, and closed (written back).
+// Closing replaces the file atomically: a temporary file is written, flushed to disk and
+// renamed over the old one, so a crash never leaves a half-written file. Texts are quoted and
+// escaped, so any text reads back exactly and can never add or change another key. A missing
+// or unreadable file, section or key reads as its default; a damaged line is skipped.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pesten {
+
+class IniStore {
+ public:
+  explicit IniStore(std::string path) : path_(std::move(path)) {}
+
+  void open();
+  // Writes the file if anything changed since open(). False when the write failed; the old
+  // file is then left as it was.
+  bool close();
+
+  double read_real(const std::string& section, const std::string& key, double def) const;
+  std::string read_string(const std::string& section, const std::string& key,
+                          const std::string& def) const;
+  // The raw stored text of a key, unparsed; nullopt when the key is missing.
+  std::optional<std::string> read_raw(const std::string& section, const std::string& key) const;
+  void write_real(const std::string& section, const std::string& key, double value);
+  void write_string(const std::string& section, const std::string& key, const std::string& value);
+  bool section_exists(const std::string& section) const;
+  void delete_section(const std::string& section);
+  // Moves a section to another name, replacing any section of that name.
+  void rename_section(const std::string& from, const std::string& to);
+
+  const std::string& path() const { return path_; }
+
+  static std::string escape(const std::string& text);
+  static std::optional<std::string> unescape(const std::string& stored);
+
+ private:
+  struct Entry {
+    std::string key, value;  // value as stored: a number, or a quoted, escaped text
+  };
+  struct Section {
+    std::string name;
+    std::vector<Entry> entries;
+  };
+  Section* find(const std::string& name);
+  const Section* find(const std::string& name) const;
+  void set(const std::string& section, const std::string& key, std::string stored);
+
+  std::string path_;
+  std::vector<Section> sections_;
+  bool dirty_ = false;
+};
+
+}  // namespace pesten

@@ -1,0 +1,27 @@
+// The game's one source of randomness. Uniform reals in [a, b); whole numbers as the floor of
+// one. Reseeding without a fixed seed draws fresh entropy; with a fixed seed every reseed takes
+// its seed from one master generator, so a run is reproducible to the frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace pesten {
+
+class Random {
+ public:
+  explicit Random(std::optional<std::uint64_t> seed = std::nullopt);
+  double real(double a, double b);
+  // A whole number from 0 to n - 1 (floor of real(0, n)).
+  int below(int n);
+  // A whole number from lo to hi inclusive.
+  int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+  void reseed();
+
+ private:
+  std::optional<std::mt19937_64> master_;
+  std::mt19937_64 engine_;
+};
+
+}  // namespace pesten

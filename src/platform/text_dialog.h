@@ -1,0 +1,33 @@
+// The name dialog: an in-window modal layer with a prompt, a text field, OK and Cancel.
+// The loop feeds it typed text and keys; its answer is taken by the frame and handed to the
+// menu.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/dialog.h"
+
+namespace pesten {
+
+class TextDialog : public Dialog {
+ public:
+  DialogHandle open(const std::string& prompt, const std::string& default_text) override;
+  bool is_open() const override { return open_; }
+  std::optional<DialogResult> take_result() override;
+  void draw(Draw& draw) override;
+
+  // Answers the open dialog (as the player's OK or Cancel would); ignored when none is open.
+  void answer(bool confirmed, const std::string& text);
+  const std::string& text() const { return text_; }
+  const std::string& prompt() const { return prompt_; }
+
+ private:
+  bool open_ = false;
+  DialogHandle handle_ = kNoDialog;
+  DialogHandle next_handle_ = 1;
+  std::string prompt_, text_;
+  std::optional<DialogResult> result_;
+};
+
+}  // namespace pesten

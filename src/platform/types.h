@@ -1,0 +1,105 @@
+// Plain value types shared by the game code and the platform layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pesten {
+
+struct Colour {
+  std::uint8_t r = 255, g = 255, b = 255;
+  bool operator==(const Colour&) const = default;
+};
+
+inline constexpr Colour kWhite{255, 255, 255};
+inline constexpr Colour kBlack{0, 0, 0};
+inline constexpr Colour kRed{255, 0, 0};
+inline constexpr Colour kBlue{0, 0, 255};
+inline constexpr Colour kYellow{255, 255, 0};
+
+// The platform the game believes it runs on; chosen with --platform.
+enum class PlatformKind { desktop, android, phone, store };
+
+// Handle of a runtime image (offscreen target turned image, atlas, card back). -1 is none.
+using ImageId = int;
+inline constexpr ImageId kNoImage = -1;
+
+enum class FontId { cards, ace, info };
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+enum class Blend { normal, subtractive };
+
+// Every picture that ships with the game (SVG art in assets/ or generated tiles).
+enum class SpriteId {
+  jack,
+  queen,
+  king,
+  joker,
+  arrow,
+  help,
+  button,
+  zub,
+  badge,
+  win_left,
+  win_right,
+  lose_left,
+  lose_right,
+  neutral,
+  menu_play,
+  menu_settings,
+  menu_help,
+  menu_quick_game,
+  menu_elimination,
+  menu_custom_game,
+  menu_rounds,
+  menu_players,
+  menu_start,
+  menu_backgrounds,
+  menu_card_backs,
+  menu_name,
+  menu_end_game,
+  background_table_0,
+  background_table_1,
+  background_table_2,
+  background_table_3,
+  background_table_4,
+  background_back_texture,
+  count
+};
+
+enum class SoundId {
+  shuffle_deck,
+  scramble_deck,
+  take_card_1,
+  take_card_2,
+  take_card_3,
+  wrong,
+  win,
+  lose,
+  interface_click,
+  count
+};
+
+enum class Key {
+  backspace,
+  enter,
+  escape,
+  f1,
+  f3,
+  f4,
+  f5,
+  f11,
+  w,
+  s,
+  r,
+  l,
+  left,
+  right,
+  home,
+  end,
+  del,
+  count
+};
+
+}  // namespace pesten

@@ -1,0 +1,45 @@
+// The card table of one deal.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cards/card.h"
+
+namespace pesten {
+
+class Game;
+
+struct Gameplay {
+  std::vector<Card> cards;
+  int game_start = 1;
+  int player_count = 4;
+  int game_cards = 5;
+  std::array<std::string, 6> player_name{};
+  int current_player = 1;
+  int game_direction = 1;
+  double turn_time = 0;
+  int grab_cards = 0;
+  int grabbing_cards = 0;
+  int move_card_id = -1;
+  int move_card_op = -1;
+  double move_card_perc = 0;
+  int shuffle_cards = 0;
+  double shuffle_perc = 0;
+  int force_colour = -1;
+  int choose_colour = 0;
+  int end_game = 0;
+  int cheat = 0;
+  std::string message_text;
+  double message_timeout = 0;
+};
+
+Gameplay& create_gameplay(Game& g);
+void gameplay_step(Game& g);
+void gameplay_draw(Game& g);
+void gameplay_key_backspace(Game& g);
+void gameplay_key_table(Game& g);  // W, S, R, L (desktop only)
+void message_create(Game& g, const std::string& text);
+
+}  // namespace pesten
