@@ -1,4 +1,5 @@
 // Handlers still to be built; each moves to its own file when it is.
+#include "app/autoplay.h"
 #include "app/game.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
@@ -20,5 +21,9 @@ ScoreBoard& create_score_board(Game& g) {
 }
 
 void score_board_step(Game&) {}
+
+bool autoplay_score_board(const Game&, AutoplayState&, InputState&) {
+  return false;
+}
 
 }  // namespace pesten

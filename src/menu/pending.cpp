@@ -1,4 +1,5 @@
 // Handlers still to be built; each moves to its own file when it is.
+#include "app/autoplay.h"
 #include "app/game.h"
 #include "menu/help.h"
 #include "menu/menu.h"
@@ -14,7 +15,6 @@ Menu& create_menu(Game& g) {
 void menu_begin_step(Game&) {}
 void menu_step(Game&) {}
 void menu_draw(Game&) {}
-void menu_dialog_result(Game&, const DialogResult&) {}
 
 Help& create_help(Game& g) {
   g.destroy(g.help);
@@ -24,5 +24,9 @@ Help& create_help(Game& g) {
 void help_step(Game&) {}
 void help_draw(Game&) {}
 void help_key_backspace(Game&) {}
+
+bool autoplay_menu(const Game&, AutoplayState&, InputState&) {
+  return false;
+}
 
 }  // namespace pesten

@@ -1,5 +1,6 @@
 // Handlers still to be built; each moves to its own file when it is.
 #include "app/game.h"
+#include "menu/menu.h"
 #include "storage/savegame.h"
 
 namespace pesten {
@@ -25,5 +26,7 @@ int card_to_number(const Card& c) {
   if (c.card_value == kJoker) return 52 + c.card_colour - 9;
   return c.card_colour * 13 + c.card_value - 1;
 }
+
+void menu_dialog_result(Game&, const DialogResult&) {}
 
 }  // namespace pesten

@@ -1,4 +1,5 @@
 // Handlers still to be built; each moves to its own file when it is.
+#include "app/autoplay.h"
 #include "app/game.h"
 #include "cards/pile.h"
 #include "match/gamecontrol.h"
@@ -25,6 +26,10 @@ void gameplay_key_backspace(Game&) {}
 void message_create(Game& g, const std::string& text) {
   g.gameplay->message_text = text;
   g.gameplay->message_timeout = 75;
+}
+
+bool autoplay_table(const Game&, AutoplayState&, InputState&) {
+  return false;
 }
 
 }  // namespace pesten

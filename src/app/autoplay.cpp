@@ -1,0 +1,31 @@
+#include "app/autoplay.h"
+
+#include "app/game.h"
+
+namespace pesten {
+
+void autoplay(const Game& g, AutoplayState& s, InputState& in) {
+  ++s.frame;
+  if (s.release_next) {
+    // Complete the click: the release lands where the press did.
+    in.pointer_x = s.x;
+    in.pointer_y = s.y;
+    in.released = true;
+    in.held = false;
+    s.release_next = false;
+    return;
+  }
+  // Screens from the top layer down: only the topmost takes input.
+  if (g.help) return;
+  if (g.menu) {
+    autoplay_menu(g, s, in);
+    return;
+  }
+  if (g.score_board) {
+    autoplay_score_board(g, s, in);
+    return;
+  }
+  if (g.gameplay) autoplay_table(g, s, in);
+}
+
+}  // namespace pesten

@@ -1,0 +1,17 @@
+// Starting a match, as the menu's buttons and the --match option do.
+#pragma once
+
+namespace pesten {
+
+class Game;
+
+enum class MatchKind { quick, custom, elimination };
+
+// Creates the match controller with the match's settings and `start` set; it deals the first
+// hand on its next begin_step. players and rounds count for a custom match only.
+void start_match(Game& g, MatchKind kind, int players = 4, int rounds = 1);
+
+// Cards dealt to each seat: 7 for two seats, 6 for three, 5 otherwise.
+int start_cards_for(int players);
+
+}  // namespace pesten

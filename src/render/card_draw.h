@@ -1,0 +1,25 @@
+// Card faces and backs: drawn once per window size into the atlas, then copied from it.
+#pragma once
+
+#include <string>
+
+#include "cards/card.h"
+
+namespace pesten {
+
+class Game;
+
+// Draws one card with its body's top-left at (x, y) on the current target. back: -1 the face,
+// 0..4 that back design (suit and value are then ignored).
+void draw_card(Game& g, double x, double y, int colour, int value, int back);
+// Builds the atlas of 55 faces and 5 backs into window.sprite_cards.
+void create_cards_surface(Game& g);
+// Draws a card from the atlas centred near (x, y), rotated (degrees, counter-clockwise) and
+// scaled; with `back` set, the back design in use (with its cross-fade during a switch).
+void draw_card_pos(Game& g, double x, double y, double rotation, const Card& card, bool back,
+                   double scale);
+// The suit's glyph ("X" for a joker or an unknown suit); sets the drawing colour.
+std::string get_card_colour(Game& g, int colour);
+std::string get_card_value(int value);
+
+}  // namespace pesten
