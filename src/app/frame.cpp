@@ -25,7 +25,7 @@ Game::Game(Runtime& runtime_, Draw& draw_, Audio& audio_, Random& random_, Dialo
 
 Game::~Game() = default;
 
-void init(Game& g) {
+void init(Game& g, const Startup& startup) {
   ads_init(g);
   create_window(g);
   if (savegame_exists(g)) {
@@ -37,6 +37,10 @@ void init(Game& g) {
       g.destroy(g.gamecontrol);
       create_menu(g);
     }
+    return;
+  }
+  if (startup.match) {
+    start_match(g, *startup.match, startup.players, startup.rounds);
     return;
   }
   create_menu(g);

@@ -1,12 +1,24 @@
 // Start-up and the frame: the phases of every live object in their fixed order.
 #pragma once
 
+#include <optional>
+
+#include "match/start_match.h"
+
 namespace pesten {
 
 class Game;
 
-// The start-up sequence: ads, the settings object, then a resumed deal or the main menu.
-void init(Game& g);
+// What the command line asks of start-up: a match to start at once instead of the menu.
+struct Startup {
+  std::optional<MatchKind> match;
+  int players = 4;
+  int rounds = 1;
+};
+
+// The start-up sequence: ads, the settings object, then a resumed deal, the match that the
+// command line names, or the main menu.
+void init(Game& g, const Startup& startup = {});
 
 // One frame: the dialog's answer, begin_step, key handlers, step, then draw by layer.
 // The caller fills g.input before and presents the drawing after.

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "app/simulate.h"
 #include "platform/sdl/app_loop.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     std::printf("pesten %s\n", PESTEN_VERSION);
     return 0;
   }
+  if (parsed.options.simulate) return pesten::run_simulation(parsed.options);
   return pesten::run_app(parsed.options, argc, argv);
 }
