@@ -90,6 +90,8 @@ class Draw {
 
   // Saves the last frame that was drawn to the screen as a PNG. False when it cannot.
   virtual bool save_png(const std::string& path) = 0;
+  // Saves a runtime image (the card atlas, say) as a PNG. False when it cannot.
+  virtual bool save_image_png(ImageId id, const std::string& path) = 0;
 };
 
 }  // namespace pesten

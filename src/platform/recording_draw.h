@@ -79,6 +79,7 @@ class RecordingDraw : public Draw {
   double string_width(const std::string& s) const override;
   double string_height(const std::string& s) const override;
   bool save_png(const std::string&) override { return false; }
+  bool save_image_png(ImageId, const std::string&) override { return false; }
 
   FontId font() const { return font_; }
   HAlign halign() const { return halign_; }

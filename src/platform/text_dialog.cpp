@@ -26,5 +26,14 @@ std::optional<DialogResult> TextDialog::take_result() {
 }
 
 void TextDialog::draw(Draw&) {}
+void TextDialog::type_text(const std::string& utf8) {
+  if (open_) text_ += utf8;
+}
+void TextDialog::press_key(Key k) {
+  if (!open_) return;
+  if (k == Key::enter) answer(true, text_);
+  if (k == Key::escape) answer(false, text_);
+}
+void TextDialog::press(double, double, int, int) {}
 
 }  // namespace pesten

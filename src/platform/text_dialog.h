@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/types.h"
 
 namespace pesten {
 
@@ -19,6 +20,12 @@ class TextDialog : public Dialog {
 
   // Answers the open dialog (as the player's OK or Cancel would); ignored when none is open.
   void answer(bool confirmed, const std::string& text);
+  // Typing: text as the keyboard or input method delivers it (UTF-8), and editing keys
+  // (Backspace, Delete, Left, Right, Home, End; Enter confirms, Escape cancels).
+  void type_text(const std::string& utf8);
+  void press_key(Key k);
+  // A pointer press at (x, y) in a window of w x h pixels: OK, Cancel or the text field.
+  void press(double x, double y, int w, int h);
   const std::string& text() const { return text_; }
   const std::string& prompt() const { return prompt_; }
 
