@@ -36,5 +36,8 @@ void menu_begin_step(Game& g);
 void menu_step(Game& g);
 void menu_draw(Game& g);
 void menu_dialog_result(Game& g, const DialogResult& result);
+// Opens the main menu at the end of a match. A menu that is already open (the in-game menu
+// over the score board) becomes the main menu, so there is never a second one.
+Menu& open_main_menu(Game& g);
 
 }  // namespace pesten

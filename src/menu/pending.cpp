@@ -12,6 +12,9 @@ Menu& create_menu(Game& g) {
   g.menu = std::make_unique<Menu>();
   return *g.menu;
 }
+Menu& open_main_menu(Game& g) {
+  return g.menu ? *g.menu : create_menu(g);
+}
 void menu_begin_step(Game&) {}
 void menu_step(Game&) {}
 void menu_draw(Game&) {}
