@@ -132,9 +132,11 @@ TEST_F(Table, ComputerHandsAreBacksUnlessTheDealIsOver) {
   cards = s.draw();
   EXPECT_EQ(cards.size(), 10u + 9 + 8 + 8);  // no piles
   for (const DrawnCard& c : cards) EXPECT_LT(c.cell, 55);
-  EXPECT_EQ(s.calls().named("sprite").size(), 1u);               // the arrow, no help icon
-  EXPECT_EQ(texts("\u2660").size(), 0u);                         // no suit indicator
-  if (layout_built(s.g)) EXPECT_FALSE(texts("Seat 3").empty());  // names still drawn
+  EXPECT_EQ(s.calls().named("sprite").size(), 1u);  // the arrow, no help icon
+  EXPECT_EQ(texts("\u2660").size(), 0u);            // no suit indicator
+  if (layout_built(s.g)) {
+    EXPECT_FALSE(texts("Seat 3").empty());  // names still drawn
+  }
 }
 
 TEST_F(Table, MenuHidesTheTableAndHelpHidesTheOverlays) {
