@@ -1,0 +1,89 @@
+// The real program, run headless as a player's scripts would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/test_game.h"
+
+namespace pesten::testing {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string err;
+};
+
+Outcome run(const std::string& args, const TempDir& dir) {
+  const std::string err_file = dir.file("stderr.txt");
+  const std::string cmd = std::string(PESTEN_BINARY) + " " + args + " 2>" + err_file;
+  const int raw = std::system(cmd.c_str());
+  Outcome r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(err_file);
+  std::stringstream s;
+  s << in.rdbuf();
+  r.err = s.str();
+  return r;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Binary, HeadlessRunWritesScreenshotAndState) {
+  TempDir dir;
+  const Outcome r =
+      run("--headless --frames 3 --size 400x300 --data-dir " + dir.file("data") + " --screenshot " +
+              dir.file("shot.png") + " --dump-state " + dir.file("state.json"),
+          dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = read_file(dir.file("shot.png"));
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // The PNG header's width and height, big-endian at bytes 16 and 20.
+  auto be32 = [&](std::size_t at) {
+    return (std::uint8_t(png[at]) << 24) | (std::uint8_t(png[at + 1]) << 16) |
+           (std::uint8_t(png[at + 2]) << 8) | std::uint8_t(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 400u);
+  EXPECT_EQ(be32(20), 300u);
+  const auto state = nlohmann::json::parse(read_file(dir.file("state.json")));
+  EXPECT_EQ(state["frame"], 3);
+  EXPECT_EQ(state["objects"], nlohmann::json::array({"window", "menu"}));
+}
+
+TEST(Binary, ReplayRunsUntilItEndsAndTakesItsShots) {
+  TempDir dir;
+  std::ofstream(dir.file("moves.txt")) << "0 move 10 10\n4 shot " << dir.file("f4.png") << "\n";
+  const Outcome r = run("--headless --replay " + dir.file("moves.txt") + " --data-dir " +
+                            dir.file("data") + " --dump-state " + dir.file("state.json"),
+                        dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_file(dir.file("f4.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(nlohmann::json::parse(read_file(dir.file("state.json")))["frame"], 6);
+}
+
+TEST(Binary, BadOptionOrReplayExitsTwoWithOneLineError) {
+  TempDir dir;
+  Outcome r = run("--frames many", dir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "pesten: bad value 'many' for option '--frames'");
+
+  std::ofstream(dir.file("bad.txt")) << "0 move 1 1\n1 fly away\n";
+  r = run("--headless --replay " + dir.file("bad.txt") + " --data-dir " + dir.file("data"), dir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "pesten: " + dir.file("bad.txt") + ":2: unknown event 'fly'\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("data")));  // stopped before the first frame
+}
+
+}  // namespace
+}  // namespace pesten::testing
