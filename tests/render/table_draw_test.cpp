@@ -43,11 +43,12 @@ struct Table : ::testing::Test {
 TEST_F(Table, PilesDrawOneLayerPerFiveCards) {
   ASSERT_EQ(card_count(t, kDeck), 12);
   const auto cards = s.draw();
-  // The deck: 3 backs, stepping (1, 0.5) from the deck point.
+  // The deck: 3 backs, stepping (1, 0.5) from the deck point (upright cards are placed on
+  // whole pixels).
   for (int j = 0; j < 3; ++j) {
     EXPECT_EQ(cards[j].cell, 55);
     EXPECT_DOUBLE_EQ(cards[j].x, 304 + j);
-    EXPECT_DOUBLE_EQ(cards[j].y, 240 + 0.5 * j);
+    EXPECT_NEAR(cards[j].y, 240 + 0.5 * j, 0.5);
   }
   // The stack: 2 layers of its top card's face.
   const int top = atlas_face_cell(t.cards[card_top(t, kStack, false)]);
@@ -330,12 +331,12 @@ TEST(TableHover, LaterOverlappingCardRises) {
   auto cards = s.draw();
   const DrawnCard& lifted = cards.back();
   EXPECT_DOUBLE_EQ(lifted.x, 172 + 6 * 24);
-  EXPECT_DOUBLE_EQ(lifted.y, 422.4 - 9.6);
+  EXPECT_NEAR(lifted.y, 422.4 - 9.6, 0.5);
   EXPECT_EQ(lifted.cell, atlas_face_cell(t.cards[get_cards(t, hand_of(1))[6]]));
   EXPECT_EQ(cards.size(), 7u + 1 + 20);  // 34 cards in the deck, one on the stack
 
   t.current_player = 2;  // nothing rises on a computer's turn
-  EXPECT_NE(s.draw().back().y, 422.4 - 9.6);
+  EXPECT_NEAR(s.draw().back().y, 422.4, 0.5);
 }
 
 }  // namespace
