@@ -1,7 +1,8 @@
+#include "match/scoring.h"
+
 #include <gtest/gtest.h>
 
 #include "match/gamecontrol.h"
-#include "match/scoring.h"
 #include "table/gameplay.h"
 
 namespace pesten {
