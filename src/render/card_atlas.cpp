@@ -7,6 +7,7 @@
 #include "app/metrics.h"
 #include "app/window.h"
 #include "render/card_draw.h"
+#include "render/card_face.h"
 #include "render/render_constants.h"
 
 namespace pesten {
@@ -72,31 +73,48 @@ void create_cards_surface(Game& g) {
 
   // The cards are drawn at a multiple of their size and then scaled down, so that rounded
   // corners and pips come out smooth: the shapes themselves are not anti-aliased.
+  const int k = kAtlasSupersample;
   const int width = atlas_width(m.CW), height = atlas_height(m.CH);
-  const ImageId large = d.target_create(kAtlasSupersample * width, kAtlasSupersample * height);
-  d.target_set(large);
-  d.clear(kBlack, 0);
-  d.transform_identity();
-  d.transform_scale(kAtlasSupersample, kAtlasSupersample);
-  for (int cell = 0; cell < kFirstBackCell + kBackDesigns; ++cell) {
+  const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
+  const int cells = kFirstBackCell + kBackDesigns;
+  const auto body = [&](int cell) {
     const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
-    const double x = c.x + kCellMargin, y = c.y + kCellMargin;
+    return AtlasCell{c.x + kCellMargin, c.y + kCellMargin};
+  };
+
+  // Every card has the same halo and body: draw them once, then copy them into each cell.
+  // New targets are transparent.
+  const ImageId blank_target = d.target_create(k * cell_w, k * cell_h);
+  d.target_set(blank_target);
+  d.transform_identity();
+  d.transform_scale(k, k);
+  draw_card_blank(g, kCellMargin, kCellMargin);
+  const ImageId blank = d.target_to_image(blank_target);
+
+  const ImageId large = d.target_create(k * width, k * height);
+  d.target_set(large);
+  d.set_alpha(1);
+  for (int cell = 0; cell < cells; ++cell) {
+    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+    d.image(blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
+    const AtlasCell b = body(cell);
     if (cell < 52)
-      draw_card(g, x, y, cell / 13, cell % 13 + 1, -1);
+      draw_card_inside(g, b.x, b.y, cell / 13, cell % 13 + 1, -1);
     else if (cell < kFirstBackCell)
-      draw_card(g, x, y, kBlackJoker + (cell - 52), kJoker, -1);
+      draw_card_inside(g, b.x, b.y, kBlackJoker + (cell - 52), kJoker, -1);
     else
-      draw_card(g, x, y, 0, 0, cell - kFirstBackCell);
+      draw_card_inside(g, b.x, b.y, 0, 0, cell - kFirstBackCell);
   }
   d.transform_identity();
+  d.image_free(blank);
 
   const ImageId target = d.target_create(width, height);
   d.target_set(target);
-  d.clear(kBlack, 0);
   const ImageId drawn = d.target_to_image(large);
   // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
-  d.image(drawn, 0, 0, 1.0 / kAtlasSupersample, 1.0 / kAtlasSupersample, 0, kWhite, 1);
+  d.image(drawn, 0, 0, 1.0 / k, 1.0 / k, 0, kWhite, 1);
   d.image_free(drawn);
+  for (int cell = 0; cell < cells; ++cell) draw_card_shading(g, body(cell).x, body(cell).y);
   d.target_reset();
   w.sprite_cards = d.target_to_image(target);
 }

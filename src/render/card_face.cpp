@@ -1,4 +1,6 @@
 // One card drawn at its body's top-left: halo, body, then a face or a back, then shading.
+#include "render/card_face.h"
+
 #include <array>
 #include <vector>
 
@@ -167,7 +169,7 @@ std::string get_card_value(int value) {
   return std::to_string(value);
 }
 
-void draw_card(Game& g, double x, double y, int colour, int value, int back) {
+void draw_card_blank(Game& g, double x, double y) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   const double r = x + m.CW - 1, b = y + m.CH - 1;
@@ -182,11 +184,21 @@ void draw_card(Game& g, double x, double y, int colour, int value, int back) {
   d.set_alpha(1);
   d.round_rect(x, y, r, b, radius, false);
 
-  // Everything after paints colour only, so nothing drawn on the card can change its outline.
   d.set_colour_write(true, true, true, false);
   d.set_colour(kWhite);
   d.round_rect(x, y, r, b, radius, false);
+  d.set_colour_write(true, true, true, true);
+}
 
+void draw_card_inside(Game& g, double x, double y, int colour, int value, int back) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  const double r = x + m.CW - 1, b = y + m.CH - 1;
+
+  // Everything here paints colour only, so nothing drawn on the card can change its outline.
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, false);
+  d.set_alpha(1);
   if (back >= 0) {
     const ImageId image = back < kBackDesigns ? g.window->sprite_deck[back] : kNoImage;
     if (image != kNoImage && d.image_exists(image))
@@ -195,11 +207,24 @@ void draw_card(Game& g, double x, double y, int colour, int value, int back) {
     draw_corner_index(g, x, y, r, b, colour, value);
     draw_centre(g, x, y, colour, value);
   }
+  d.set_colour_write(true, true, true, true);
+}
 
+void draw_card_shading(Game& g, double x, double y) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  d.set_colour_write(true, true, true, false);
   d.set_blend(Blend::subtractive);
-  d.round_rect_gradient(x, y, r, b, radius, kShadeCentre, kShadeEdge);
+  d.round_rect_gradient(x, y, x + m.CW - 1, y + m.CH - 1, kCornerRadius * m.S, kShadeCentre,
+                        kShadeEdge);
   d.set_blend(Blend::normal);
   d.set_colour_write(true, true, true, true);
+}
+
+void draw_card(Game& g, double x, double y, int colour, int value, int back) {
+  draw_card_blank(g, x, y);
+  draw_card_inside(g, x, y, colour, value, back);
+  draw_card_shading(g, x, y);
 }
 
 }  // namespace pesten
