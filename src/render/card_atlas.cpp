@@ -21,11 +21,18 @@ void draw_cell(Game& g, double x, double y, double rotation, int cell, double sc
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
-  if (scale == 1 && std::fmod(rotation, 360.0) == 0) {
-    // An upright card is copied texel for pixel: one placed between pixels would be blurred
-    // by the filtering that smooths turned cards.
-    x = std::round(x - m.CW / 2.0) + m.CW / 2.0;
-    y = std::round(y - m.CH / 2.0) + m.CH / 2.0;
+  const double quarter = rotation / 90;
+  if (scale == 1 && quarter == std::floor(quarter)) {
+    // A card square to the screen is copied texel for pixel: one placed between pixels
+    // would be blurred by the filtering that smooths turned cards. Its top-left corner, the
+    // half card turned, goes onto a whole pixel.
+    const int turns = ((static_cast<int>(quarter) % 4) + 4) % 4;
+    const double hx = -m.CW / 2.0, hy = -m.CH / 2.0;
+    static constexpr int kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
+    const double cx = kCos[turns] * hx + kSin[turns] * hy;
+    const double cy = -kSin[turns] * hx + kCos[turns] * hy;
+    x = std::round(x + cx) - cx;
+    y = std::round(y + cy) - cy;
   }
   d.transform_identity();
   d.transform_translate(-m.CW / 2.0, -m.CH / 2.0);

@@ -313,6 +313,25 @@ TEST_F(DrawCardPos, BodyCentreFollowsScaleAndRotation) {
   EXPECT_EQ(t.draw.calls.back().transform[4], 0);
 }
 
+TEST_F(DrawCardPos, CardsSquareToTheScreenLandOnWholePixels) {
+  // Unscaled and turned by right angles, a card is copied texel for pixel; otherwise it is
+  // placed exactly.
+  for (double r : {0.0, 90.0, 180.0, 270.0, -90.0, 45.0}) {
+    t.draw.calls.clear();
+    draw_card_pos(g, 742.4, 100.3, r, {kSpades, 2, 0}, true, 1);
+    const DrawCall c = t.draw.named("image_part")[0];
+    const auto c2 = cards()[0];
+    EXPECT_NEAR(c2.x, 742.4, 0.5) << r;
+    EXPECT_NEAR(c2.y, 100.3, 0.5) << r;
+    const bool whole = c.transform[4] == std::round(c.transform[4]) &&
+                       c.transform[5] == std::round(c.transform[5]);
+    EXPECT_EQ(whole, r != 45) << r;
+    if (r == 45) {
+      EXPECT_NEAR(c2.x, 742.4, 1e-9);
+    }
+  }
+}
+
 TEST_F(DrawCardPos, BackCrossFade) {
   Window& w = *g.window;
   w.current_deck = 1;
