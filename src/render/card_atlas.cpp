@@ -45,6 +45,16 @@ void draw_cell(Game& g, double x, double y, double rotation, int cell, double sc
   d.transform_identity();
 }
 
+// What cell c holds: the 52 faces suit-major, the three jokers, the five backs.
+struct Face {
+  int colour = 0, value = 0, back = -1;
+};
+Face face_of(int cell) {
+  if (cell < 52) return {cell / 13, cell % 13 + 1, -1};
+  if (cell < kFirstBackCell) return {kBlackJoker + (cell - 52), kJoker, -1};
+  return {0, 0, cell - kFirstBackCell};
+}
+
 }  // namespace
 
 int atlas_face_cell(const Card& card) {
@@ -104,13 +114,8 @@ void create_cards_surface(Game& g) {
   for (int cell = 0; cell < cells; ++cell) {
     const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
     d.image(blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
-    const AtlasCell b = body(cell);
-    if (cell < 52)
-      draw_card_inside(g, b.x, b.y, cell / 13, cell % 13 + 1, -1);
-    else if (cell < kFirstBackCell)
-      draw_card_inside(g, b.x, b.y, kBlackJoker + (cell - 52), kJoker, -1);
-    else
-      draw_card_inside(g, b.x, b.y, 0, 0, cell - kFirstBackCell);
+    const Face f = face_of(cell);
+    draw_card_marks(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
   }
   d.transform_identity();
   d.image_free(blank);
@@ -121,7 +126,11 @@ void create_cards_surface(Game& g) {
   // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
   d.image(drawn, 0, 0, 1.0 / k, 1.0 / k, 0, kWhite, 1);
   d.image_free(drawn);
-  for (int cell = 0; cell < cells; ++cell) draw_card_shading(g, body(cell).x, body(cell).y);
+  for (int cell = 0; cell < cells; ++cell) {
+    const Face f = face_of(cell);
+    draw_card_picture(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
+    draw_card_shading(g, body(cell).x, body(cell).y);
+  }
   d.target_reset();
   w.sprite_cards = d.target_to_image(target);
 }

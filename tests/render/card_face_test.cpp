@@ -247,20 +247,30 @@ TEST_F(CardFace, AtlasDrawsEveryCellInOrderIntoItsTarget) {
   }
   EXPECT_EQ(rects[4].args[0], 5);  // the body 5 pixels into its cell
 
-  // Each cell gets the blank card at its origin, then its face or back.
-  std::vector<DrawCall> copies, backs;
+  // Each cell gets the blank card at its origin, then its indices and pips, drawn large.
+  std::vector<DrawCall> copies, atlas_images;
   for (const DrawCall& c : t.draw.named("image"))
-    (c.target == large && c.args[3] == 0.5 ? copies : backs).push_back(c);
+    (c.target == large ? copies : atlas_images).push_back(c);
   ASSERT_EQ(copies.size(), 60u);
   for (int cell = 0; cell < 60; ++cell) {
     EXPECT_EQ(copies[cell].args[1], (cell % 10) * 74) << cell;
     EXPECT_EQ(copies[cell].args[2], (cell / 10) * 106) << cell;
+    EXPECT_EQ(copies[cell].args[3], 0.5) << cell;
   }
-  ASSERT_EQ(backs.size(), 6u);  // the five back images, then the large drawing scaled down
-  EXPECT_EQ(backs[0].args[1], 5 * 74 + 5 + 4);
-  EXPECT_EQ(backs[5].target, atlas);
-  EXPECT_EQ(backs[5].args[3], 0.5);
   for (const DrawCall& c : t.draw.named("text")) EXPECT_EQ(c.target, large);
+  // Scaled down into the atlas; then the backs' images and the pictures at the atlas's size.
+  ASSERT_EQ(atlas_images.size(), 6u);
+  EXPECT_EQ(atlas_images[0].args[3], 0.5);
+  EXPECT_EQ(atlas_images[1].args[0], g.window->sprite_deck[0]);
+  EXPECT_EQ(atlas_images[1].args[1], 5 * 74 + 5 + 4);
+  EXPECT_EQ(atlas_images[1].args[3], 1);
+  const auto pictures = t.draw.named("sprite");
+  ASSERT_EQ(pictures.size(), 12u + 3);
+  for (const DrawCall& c : pictures) {
+    EXPECT_EQ(c.target, atlas);
+    EXPECT_EQ(c.transform[0], 1);
+  }
+  for (const DrawCall& c : atlas_images) EXPECT_EQ(c.target, atlas);
 
   // The shading at the atlas's own size, on every body.
   const auto shading = t.draw.named("round_rect_gradient");
