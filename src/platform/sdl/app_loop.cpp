@@ -172,7 +172,7 @@ int run_app(const Options& o, int, char**) {
 
       draw.begin_frame();
       run_frame(g);
-      draw.present();
+      draw.present(!o.headless);
 
       for (const std::string& shot : shots)
         if (!save_png_reporting(draw, shot)) status = 1;
