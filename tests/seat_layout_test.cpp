@@ -18,6 +18,12 @@ struct RowCase {
 
 class SeatRows : public ::testing::TestWithParam<RowCase> {};
 
+std::string row_name(const ::testing::TestParamInfo<RowCase>& info) {
+  const RowCase& c = info.param;
+  return std::to_string(c.players) + "_seats_seat_" + std::to_string(c.seat) + "_with_" +
+         std::to_string(c.cards);
+}
+
 TEST_P(SeatRows, MatchTheWorkedExamples) {
   const RowCase& c = GetParam();
   const SeatVector v = seat_layout(c.W, c.H, c.players, c.seat, c.cards);
@@ -45,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{800, 480, 5, 3, 5, 40, {520, 89.3}, {674.5, 130.7}},
                       RowCase{800, 480, 5, 4, 5, 40, {120, 121.1}, {274.5, 79.7}},
                       RowCase{800, 480, 5, 5, 5, 40, {57.6, 400}, {57.6, 240}},
-                      RowCase{800, 480, 2, 2, 1, 72, {400, 57.6}, {400, 57.6}}));
+                      RowCase{800, 480, 2, 2, 1, 72, {400, 57.6}, {400, 57.6}}),
+    row_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Portrait, SeatRows,
@@ -54,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{480, 800, 3, 3, 20, 24, {57.6, 628}, {57.6, 172}},
                       RowCase{480, 800, 5, 3, 12, 14, {422.4, 80}, {422.4, 234}},
                       RowCase{480, 800, 5, 4, 12, 14, {57.6, 240}, {57.6, 86}},
-                      RowCase{480, 800, 4, 1, 1, 72, {240, 742.4}, {240, 742.4}}));
+                      RowCase{480, 800, 4, 1, 1, 72, {240, 742.4}, {240, 742.4}}),
+    row_name);
 
 TEST(SeatLayout, EmptyHandsTakeTheLargestSpacingAndUnseatedSeatsHaveNoRow) {
   EXPECT_EQ(seat_layout(800, 480, 4, 1, 0).player_cw, 64 + 8);  // the first of its search

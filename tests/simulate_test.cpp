@@ -33,20 +33,27 @@ SimRun simulate(const std::string& args) {
   return run;
 }
 
+// The sanitizer build runs several times slower: fewer matches there still pass every path.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kMatches = 50;
+#else
+constexpr int kMatches = 200;
+#endif
+
 class Simulation : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Simulation, TwoHundredMatchesKeepEveryInvariant) {
-  const SimRun run = simulate(std::string("200 --seed 1 ") + GetParam());
+TEST_P(Simulation, WholeMatchesKeepEveryInvariant) {
+  const SimRun run = simulate(std::to_string(kMatches) + " --seed 1 " + GetParam());
   ASSERT_TRUE(run.line.is_object());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.line["violations"], 0);
-  EXPECT_EQ(run.line["matches"], 200);
-  EXPECT_GE(run.line["deals"], 200);
+  EXPECT_EQ(run.line["matches"], kMatches);
+  EXPECT_GE(run.line["deals"], kMatches);
   EXPECT_GT(run.line["cards_laid"], 0);
   EXPECT_GT(run.line["cards_drawn"], 0);
   EXPECT_LE(run.line["penalty_cards"], run.line["cards_drawn"]);
   EXPECT_GT(run.line["seat1_wins"], 0);
-  EXPECT_LT(run.line["seat1_wins"], 200);
+  EXPECT_LT(run.line["seat1_wins"], kMatches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, Simulation,
@@ -54,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Matches, Simulation,
                                            "--match custom --players 2 --rounds 3",
                                            "--match custom --players 3 --size 480x800",
                                            "--match custom --players 4 --platform phone",
-                                           "--match custom --players 5 --rounds 2"));
+                                           "--match custom --players 5 --rounds 2"),
+                         [](const auto& info) { return testing::test_name(info.param); });
 
 TEST(SimulationRun, SeedFixesEverythingButTheClock) {
   SimRun a = simulate("20 --seed 7 --match custom --players 3");

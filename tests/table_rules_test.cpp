@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayCase{"seat 1 last ace, 3 seats", "3H", kNone, 0, 1, 3, {"AH"}, Refusal::last_card},
         LayCase{"computer last ace, 2 seats", "3H", kNone, 0, 2, 2, {"AH"}, Refusal::last_card},
         LayCase{"computer last jack", "3H", kNone, 0, 2, 4, {"JH"}, Refusal::last_card},
-        LayCase{"last joker", "3H", kNone, 0, 1, 4, {"*R"}, Refusal::last_card}));
+        LayCase{"last joker", "3H", kNone, 0, 1, 4, {"*R"}, Refusal::last_card}),
+    [](const auto& info) { return testing::test_name(info.param.what); });
 
 TEST_F(RuleTest, PreferredCardIsTheHighestAndFirstInHandOrder) {
   struct Case {
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"eight, 2 seats", 2, 2, 1, "8C", 2, 1, 0, "Skip a turn...", AfterLay::passes},
         EffectCase{"seat 1 jack", 3, 1, -1, "JC", 1, -1, 0, "", AfterLay::chooses_suit},
         EffectCase{"computer jack", 3, 2, 1, "JC", 3, 1, 0, "Choose a new suit...",
-                   AfterLay::passes}));
+                   AfterLay::passes}),
+    [](const auto& info) { return testing::test_name(info.param.what); });
 
 TEST_F(RuleTest, ComputerJackChoosesASuitAndLayingClearsIt) {
   Gameplay& t =

@@ -173,8 +173,8 @@ TEST_P(ComputerWait, ActsOnTheFirstCountedFrameAfterTheWait) {
   EXPECT_EQ(t.current_player, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, ComputerWait,
-                         ::testing::Values(WaitCase{60, 46}, WaitCase{30, 23}));
+INSTANTIATE_TEST_SUITE_P(Rates, ComputerWait, ::testing::Values(WaitCase{60, 46}, WaitCase{30, 23}),
+                         [](const auto& info) { return std::to_string(info.param.fps) + "_fps"; });
 
 TEST_F(TurnTest, ComputerWaitsOutAMessageThenPlaysAgainAfterASeven) {
   Gameplay& t =

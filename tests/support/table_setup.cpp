@@ -1,5 +1,7 @@
 #include "support/table_setup.h"
 
+#include <cctype>
+
 #include "app/autoplay.h"
 #include "app/window.h"
 #include "cards/pile.h"
@@ -38,6 +40,12 @@ std::string name_of(const Card& c) {
                                  "7", "8", "9", "10", "J", "Q", "K"};
   static const char kSuits[] = {'S', 'C', 'D', 'H'};
   return std::string(kRanks[c.card_value]) + kSuits[c.card_colour];
+}
+
+std::string test_name(const std::string& what) {
+  std::string out;
+  for (char c : what) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return out.empty() ? "default" : out;
 }
 
 std::vector<Card> cards_at(int position, std::initializer_list<const char*> names) {

@@ -15,6 +15,8 @@ namespace pesten::testing {
 // "7H" seven of hearts, "10S", "QD", "AC", "JS"; "*B", "*R", "*U" the black, red, blue joker.
 Card card(const std::string& name, int position);
 std::string name_of(const Card& c);
+// A test name made of a case's description: letters and digits, the rest as underscores.
+std::string test_name(const std::string& what);
 // Cards at one position, from short names.
 std::vector<Card> cards_at(int position, std::initializer_list<const char*> names);
 
