@@ -183,7 +183,9 @@ int run_app(const Options& o, int, char**) {
       SdlInput::Outcome outcome;
       for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e, g.input, dialog, runtime, outcome);
       if (outcome.quit) break;
-      if (outcome.resized && runtime.sync_size() && g.window) resize_window(g);
+      const bool resized = outcome.resized && runtime.sync_size();
+      // Dropping the cached images makes the next draw build them afresh.
+      if ((resized || outcome.images_lost) && g.window) resize_window(g);
 
       const std::vector<std::string> shots = apply_replay(replay, frame, g, dialog);
       if (o.autoplay) autoplay(g, autoplay_state, g.input);
