@@ -45,6 +45,8 @@ struct SdlSession {
   std::string open(const Options& o) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Real pixels on high-DPI screens (other systems take SDL_WINDOW_ALLOW_HIGHDPI).
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     keep_gl_drivers_loaded();
     const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO);
@@ -106,6 +108,9 @@ std::vector<std::string> apply_replay(const Replay& replay, long frame, Game& g,
                                       TextDialog& dialog) {
   std::vector<std::string> shots;
   for (const ReplayEvent* e : replay.at(frame)) {
+    const bool answers = e->kind == ReplayEvent::Kind::text || e->kind == ReplayEvent::Kind::cancel;
+    if (answers && !dialog.is_open())
+      std::fprintf(stderr, "pesten: replay frame %ld: no dialog is open to answer\n", frame);
     if (apply_replay_event(*e, g.input, dialog)) continue;
     if (e->kind == ReplayEvent::Kind::resize) {
       // As the player resizing the window would.
