@@ -246,7 +246,7 @@ def court(kind, suit):
     main, mid, light, dark, hair = PALETTES[suit]
     d = rounded_poly_d(PANEL, 8)
     svg.add(path(d, fill=svg.linear(0, 8, 0, 232, [(0, light), (0.5, "#ffffff"), (1, light)]),
-                 fill_opacity=0.55, stroke=main, stroke_width=2))
+                 fill_opacity=0.4 if suit >= 2 else 0.3, stroke=main, stroke_width=2))
     h = {"jack": jack, "queen": queen, "king": king}[kind](suit)
     # lower figure first, so the upper one's shoulders lie over the join
     h.emit(svg, turned=True)
