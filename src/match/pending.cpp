@@ -3,6 +3,8 @@
 #include "app/game.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
+#include "menu/menu.h"
+#include "table/gameplay.h"
 
 namespace pesten {
 
@@ -12,7 +14,20 @@ Gamecontrol& create_gamecontrol(Game& g) {
   return *g.gamecontrol;
 }
 
-void gamecontrol_begin_step(Game&) {}
+// Until the match controller is built: deal once, and end the match when the deal ends.
+void gamecontrol_begin_step(Game& g) {
+  Gamecontrol& c = *g.gamecontrol;
+  if (c.start) {
+    create_gameplay(g);
+    c.start = 0;
+    return;
+  }
+  if (g.gameplay && g.gameplay->end_game) {
+    g.destroy(g.gameplay);
+    g.destroy(g.gamecontrol);
+    open_main_menu(g);
+  }
+}
 
 ScoreBoard& create_score_board(Game& g) {
   g.destroy(g.score_board);
