@@ -238,13 +238,15 @@ def icon_elimination(svg, cx, cy, s):
 # ---- the sprites ----
 
 def menu_face(icon, word, word_height=30, well=None, top_icon=False, red=False):
+    """A button face: an icon and a word; or, where the game writes a label on the button's
+    centre, a small icon above a dark well for it (and the word below, if any)."""
     svg = Svg(256, 256)
     plaque(svg, *((RED_TOP, RED_BOTTOM) if red else (NAVY_TOP, NAVY_BOTTOM)))
     if well:
         label_well(svg, *well)
     if icon:
         if top_icon:
-            icon(svg, 128, 56, 68)
+            icon(svg, 128, 52 if word else 48, 68 if word else 56)
         else:
             icon(svg, 128, 102, 104)
     if word:
@@ -268,7 +270,7 @@ def menu_faces():
         "menu_backgrounds": menu_face(icon_table, "BACKGROUND", 20),
         "menu_card_backs": menu_face(icon_cards, "CARDS", 32),
         "menu_name": menu_face(icon_person, "NAME", 30, well=(22, 98, 212, 64), top_icon=True),
-        "menu_end_game": menu_face(icon_door, None, red=True, well=(40, 96, 176, 104),
+        "menu_end_game": menu_face(icon_door, None, red=True, well=(36, 86, 184, 84),
                                    top_icon=True),
     }
 
