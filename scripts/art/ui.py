@@ -24,9 +24,9 @@ def lettering(svg, word, cx, cy, height, colour=CREAM, shadow=INK, weight=1.0, g
     svg.add(path(d, fill="none", stroke=colour, stroke_width=sw, **ROUND))
 
 
-def plaque(svg, top=NAVY_TOP, bottom=NAVY_BOTTOM, size=256):
+def plaque(svg, top=NAVY_TOP, bottom=NAVY_BOTTOM, size=256, r=44):
     """The rounded square every menu button stands on: a glossy tile with a gold rim."""
-    m, r = 8, 44
+    m = 8
     w = size - 2 * m
     svg.add(path(rounded_rect_d(m + 2, m + 5, w, w, r), fill="#000000", fill_opacity=0.35))
     svg.add(path(rounded_rect_d(m, m, w, w, r), fill=svg.linear(0, m, 0, m + w, [
@@ -281,8 +281,10 @@ def icon_cards_fast(svg, cx, cy, s):
 
 
 def button():
+    """The plain face under a preview: tighter corners, so the rim frames the square
+    preview of a table background."""
     svg = Svg(256, 256)
-    plaque(svg)
+    plaque(svg, r=18)
     return svg
 
 
