@@ -202,6 +202,7 @@ void save_gameplay(Game& g) {
   g.ini.open();
   write_savegame(g.ini, deal_of(g));
   g.ini.close();
+  if (g.after_save) g.after_save(g);
 }
 
 bool load_gameplay(Game& g) {
