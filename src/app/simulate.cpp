@@ -79,6 +79,8 @@ class Simulation {
         fireworks_(random_),
         g_(runtime_, draw_, audio_, random_, dialog_, fireworks_) {
     draw_.recording = false;
+    // Thousands of deals, each saved after every card: keep game.ini in memory.
+    g_.ini.set_memory_only(true);
     if (o.match == "custom") kind_ = MatchKind::custom;
     if (o.match == "elimination") kind_ = MatchKind::elimination;
     players_ = o.players;
