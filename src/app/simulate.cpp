@@ -20,7 +20,6 @@
 #include "platform/fireworks.h"
 #include "platform/frame_audio.h"
 #include "platform/headless_runtime.h"
-#include "platform/ini_store.h"
 #include "platform/recording_draw.h"
 #include "platform/text_dialog.h"
 #include "storage/savegame.h"
@@ -217,12 +216,11 @@ class Simulation {
     ++match_number_;
   }
 
-  // The text just written must read back as the table's deal.
+  // The text just saved must read back as the table's deal. The simulator's store keeps
+  // game.ini in memory, as the stored texts of its keys.
   void check_save(const Game& g) {
     ++stats_.saves;
-    IniStore ini(g.ini.path());
-    ini.open();
-    const std::optional<SavedDeal> read = read_savegame(ini);
+    const std::optional<SavedDeal> read = read_savegame(g.ini);
     if (!read)
       violation("a save does not read back");
     else if (*read != deal_of(g))
