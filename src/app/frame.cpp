@@ -81,7 +81,7 @@ void draw_frame(Game& g) {
   if (g.menu) menu_draw(g);
   if (g.help) help_draw(g);
   g.particles.update_and_draw(g.draw, game_speed(g));
-  g.dialog.draw(g.draw);
+  g.dialog.draw(g.draw, get_width(g), get_height(g));
 }
 
 }  // namespace pesten
