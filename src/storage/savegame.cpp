@@ -205,6 +205,15 @@ void save_gameplay(Game& g) {
   if (g.after_save) g.after_save(g);
 }
 
+bool resumable_savegame(Game& g) {
+  g.ini.open();
+  if (!g.ini.section_exists(kSection)) return false;
+  if (read_savegame(g.ini)) return true;
+  g.ini.rename_section(kSection, kDamaged);
+  g.ini.close();
+  return false;
+}
+
 bool load_gameplay(Game& g) {
   if (!g.gamecontrol || !g.gameplay) return false;
   g.ini.open();
