@@ -192,5 +192,43 @@ TEST(MenuDraw, LabelsFitTheirButtons) {
   EXPECT_EQ(counts.draw.alpha(), 1);
 }
 
+TEST(MenuDraw, FallingCardsFadeInFromTheAtlas) {
+  MenuGame t;
+  Menu& m = create_menu(t.game);
+  t.frames(20);  // the window has built its atlas; time 20 is a third into the fade
+  const Metrics mt = metrics(t.game);
+  std::size_t waiting = 0;
+  for (const MenuCard& c : m.cards) waiting += c.height < -3.0 * mt.CH;
+  drawn_menu(t);
+  const auto cells = t.draw.named("image_part");
+  EXPECT_EQ(cells.size(), 2 * (m.cards.size() - waiting));  // a back and a face each
+  EXPECT_LE(cells.size(), 110u);
+  for (const DrawCall& c : cells) {
+    EXPECT_EQ(c.args[0], t.window().sprite_cards);
+    EXPECT_NEAR(c.alpha, 1.0 / 3, 1e-9);
+  }
+
+  MenuGame g;
+  open_in_game_menu(g.game);
+  g.frames(20);
+  drawn_menu(g);
+  EXPECT_TRUE(g.draw.named("image_part").empty());
+}
+
+TEST(MenuDraw, CardBackButtonsShowTheirDesigns) {
+  MenuGame t;
+  t.settled_menu(7);
+  t.frames(2);  // the window builds the five back images
+  drawn_menu(t);
+  std::vector<double> shown;
+  for (const DrawCall& c : t.draw.named("image")) shown.push_back(c.args[0]);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], t.window().sprite_deck[3]);
+  EXPECT_EQ(shown[1], t.window().sprite_deck[4]);
+  bool random_label = false;
+  for (const DrawCall& c : t.draw.named("text")) random_label |= c.text == "RANDOM#CARDS";
+  EXPECT_TRUE(random_label);
+}
+
 }  // namespace
 }  // namespace pesten
