@@ -10,32 +10,39 @@ namespace {
 
 using testing::MenuGame;
 
-// The first frame in which a release over "play" is taken, for a menu that `open` makes.
-template <class Open>
-int first_selectable_frame(PlatformKind kind, Open open) {
-  for (int frame = 1; frame < 200; ++frame) {
-    MenuGame t(800, 480, kind);
-    open(t);
-    t.frames(frame - 1);
-    t.click(2);
-    if (t.menu().menu_goto_id != t.menu().menu_id) return frame;
-    EXPECT_EQ(t.clicks(), 0) << "a dropped release sounded";
-  }
-  return -1;
+using Opener = void (*)(MenuGame&);
+
+// Whether a release over "settings" in frame `frame` of a menu that `open` makes is taken.
+bool taken_in_frame(PlatformKind kind, Opener open, int frame) {
+  MenuGame t(800, 480, kind);
+  open(t);
+  t.frames(frame - 1);
+  t.click(2);
+  const bool taken = t.menu().menu_goto_id != t.menu().menu_id;
+  EXPECT_EQ(t.clicks(), taken ? 1 : 0) << "a dropped release sounded";
+  return taken;
 }
 
 TEST(MenuTiming, OpeningWaitsForTheDecoration) {
-  const auto fresh = [](MenuGame& t) { create_menu(t.game); };
-  const auto in_game = [](MenuGame& t) { open_in_game_menu(t.game); };
-  // At 60 frames a second the page is open in the step in which time reaches 79.
-  EXPECT_EQ(first_selectable_frame(PlatformKind::desktop, fresh), 80);
-  // At 30 it is open at 78, reached in the 39th frame.
-  EXPECT_EQ(first_selectable_frame(PlatformKind::phone, fresh), 40);
-  // The in-game menu opens over its first 10 frames.
-  EXPECT_EQ(first_selectable_frame(PlatformKind::desktop, in_game), 11);
-  // A menu the settings charm opens over the table waits like a fresh one.
-  EXPECT_EQ(first_selectable_frame(PlatformKind::desktop, [](MenuGame& t) { menu_deck(t.game); }),
-            80);
+  const Opener fresh = [](MenuGame& t) { create_menu(t.game); };
+  const Opener in_game = [](MenuGame& t) { open_in_game_menu(t.game); };
+  const Opener charm = [](MenuGame& t) { menu_deck(t.game); };
+  struct Case {
+    const char* what;
+    Opener open;
+    PlatformKind kind;
+    int first;  // the first frame that takes a release
+  };
+  // At 60 frames a second the page is open in the step in which time reaches 79; at 30 it
+  // is open at 78, in the 39th frame; the in-game menu opens over its first 10 frames; a
+  // menu that the settings charm opens over the table waits like a fresh one.
+  for (Case c : {Case{"fresh", fresh, PlatformKind::desktop, 80},
+                 Case{"fresh at 30", fresh, PlatformKind::phone, 40},
+                 Case{"in-game", in_game, PlatformKind::desktop, 11},
+                 Case{"charm", charm, PlatformKind::desktop, 80}}) {
+    EXPECT_FALSE(taken_in_frame(c.kind, c.open, c.first - 1)) << c.what;
+    EXPECT_TRUE(taken_in_frame(c.kind, c.open, c.first)) << c.what;
+  }
 }
 
 TEST(MenuTiming, TitleWordsPopInTwice) {
