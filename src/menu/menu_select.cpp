@@ -26,6 +26,13 @@ void end_match(Game& g) {
   become_main_menu(*g.menu);
 }
 
+// A background or card back chosen: the window fades it in and saves it; back to settings.
+void choose_design(Menu& m, std::optional<int>& target, int& random, int design) {
+  target = design;
+  random = 0;
+  m.menu_goto_id = kSettingsPage;
+}
+
 // Carries out an entry; true when the menu closes.
 bool carry_out(Game& g, const MenuEntry& e) {
   Menu& m = *g.menu;
@@ -53,18 +60,14 @@ bool carry_out(Game& g, const MenuEntry& e) {
       ++w.game_players;
       return false;
     case MenuAction::background:
-      w.background_switch = e.arg;
-      w.background_random = 0;
-      m.menu_goto_id = kSettingsPage;
+      choose_design(m, w.background_switch, w.background_random, e.arg);
+      return false;
+    case MenuAction::card_back:
+      choose_design(m, w.current_deck_switch, w.deck_random, e.arg);
       return false;
     case MenuAction::random_background:
       w.background_random = 1;
       random_background(g);
-      m.menu_goto_id = kSettingsPage;
-      return false;
-    case MenuAction::card_back:
-      w.current_deck_switch = e.arg;
-      w.deck_random = 0;
       m.menu_goto_id = kSettingsPage;
       return false;
     case MenuAction::random_card_back:
