@@ -46,7 +46,7 @@ void init(Game& g, const Startup& startup) {
   create_menu(g);
 }
 
-void run_frame(Game& g) {
+void run_frame(Game& g, bool draw) {
   if (auto answer = g.dialog.take_result(); answer && g.menu) menu_dialog_result(g, *answer);
 
   if (g.window) window_begin_step(g);
@@ -68,7 +68,7 @@ void run_frame(Game& g) {
   if (g.score_board) score_board_step(g);
   if (g.help) help_step(g);
 
-  draw_frame(g);
+  if (draw) draw_frame(g);
   g.audio.end_frame();
   g.free_destroyed();
   ++g.frame;
@@ -81,7 +81,7 @@ void draw_frame(Game& g) {
   if (g.menu) menu_draw(g);
   if (g.help) help_draw(g);
   g.particles.update_and_draw(g.draw, game_speed(g));
-  g.dialog.draw(g.draw);
+  g.dialog.draw(g.draw, get_width(g), get_height(g));
 }
 
 }  // namespace pesten
