@@ -66,16 +66,25 @@ void write_last_card_deal(const std::string& dir) {
   ASSERT_TRUE(ini.close());
 }
 
-std::vector<std::string> with(std::vector<std::string> options, const std::string& more) {
-  options.push_back(more);
+// A run of the game that must end well.
+GameRun run(GameBinary& game, long frames, const std::vector<std::string>& replay,
+            const std::vector<std::string>& options) {
+  GameRun r = game.run(frames, replay, options);
+  EXPECT_EQ(r.status, 0) << "the game exited badly";
+  EXPECT_TRUE(r.state.is_object()) << "no state after the last frame";
+  return r;
+}
+
+std::vector<std::string> with(std::vector<std::string> options,
+                              std::initializer_list<std::string> more) {
+  options.insert(options.end(), more);
   return options;
 }
 
 TEST(MenuReplay, QuickMatchFromTheMainMenuToTheBoardAndBack) {
   GameBinary game;
   // The main page takes releases from its 80th frame; the play page 20 frames after.
-  const GameRun started = game.run(140, {click(80, 1), click(110, 1)}, kSize);
-  ASSERT_EQ(started.status, 0);
+  const GameRun started = run(game, 140, {click(80, 1), click(110, 1)}, kSize);
   EXPECT_FALSE(alive(started, "menu")) << kinds(started);
   ASSERT_TRUE(alive(started, "gamecontrol")) << kinds(started);
   EXPECT_TRUE(alive(started, "gameplay"));
@@ -88,13 +97,13 @@ TEST(MenuReplay, QuickMatchFromTheMainMenuToTheBoardAndBack) {
   // The deal's last card, played by the autopilot: the board, then the main menu, on which
   // the autopilot stays for its first 80 frames before it starts the next match.
   write_last_card_deal(game.data_dir());
-  const GameRun board = game.run(150, {}, with(kSize, "--autoplay"));
+  const GameRun board = run(game, 150, {}, with(kSize, {"--autoplay"}));
   EXPECT_TRUE(alive(board, "score_board")) << kinds(board);
   EXPECT_FALSE(alive(board, "menu"));
   EXPECT_EQ(game.ini().find("[savegame]"), std::string::npos);
 
   write_last_card_deal(game.data_dir());
-  const GameRun menu = game.run(300, {}, with(kSize, "--autoplay"));
+  const GameRun menu = run(game, 300, {}, with(kSize, {"--autoplay"}));
   ASSERT_TRUE(alive(menu, "menu")) << kinds(menu);
   EXPECT_EQ(kinds(menu), "window menu ");
   EXPECT_EQ(menu.state["menu"]["menu_id"], 0);
@@ -115,36 +124,35 @@ TEST(MenuReplay, SimulatedMatchesStartFromTheMenu) {
 
 TEST(MenuReplay, BackspaceAndEndTheMatch) {
   GameBinary game;
-  const GameRun playing = game.run(400, {}, with(kSize, "--match=quick"));
+  const GameRun playing = run(game, 400, {}, with(kSize, {"--match", "quick"}));
   ASSERT_TRUE(alive(playing, "gameplay")) << kinds(playing);
   ASSERT_NE(game.ini().find("[savegame]"), std::string::npos);
 
   // Resumed, Backspace opens the in-game menu, whose page opens over 10 frames.
-  const GameRun ended = game.run(60, {"20 key Backspace", click(40, 1)}, kSize);
+  const GameRun ended = run(game, 60, {"20 key Backspace", click(40, 1)}, kSize);
   EXPECT_EQ(kinds(ended), "window menu ");
   EXPECT_EQ(ended.state["menu"]["menu_id"], 0);
   EXPECT_EQ(ended.state["menu"]["in_game"], 0);
   EXPECT_EQ(game.ini().find("[savegame]"), std::string::npos);
 
-  const GameRun restarted = game.run(2, {}, kSize);
+  const GameRun restarted = run(game, 2, {}, kSize);
   EXPECT_EQ(kinds(restarted), "window menu ");
 }
 
 TEST(MenuReplay, SettingsChosenInTheMenuSurviveARestart) {
   GameBinary game;
-  const GameRun chosen = game.run(300,
-                                  {
-                                      click(80, 2),       // settings
-                                      click(110, 1),      // backgrounds 0, 1, 2
-                                      click(140, 3),      // background 2, back to settings
-                                      click(170, 2),      // card backs 0, 1, 2
-                                      click(200, kNext),  // card backs 3, 4, random
-                                      click(230, 2),      // card back 4, back to settings
-                                      click(260, 3),      // the name
-                                      "270 text anne-marie",
-                                  },
-                                  kSize);
-  ASSERT_EQ(chosen.status, 0);
+  const GameRun chosen = run(game, 300,
+                             {
+                                 click(80, 2),       // settings
+                                 click(110, 1),      // backgrounds 0, 1, 2
+                                 click(140, 3),      // background 2, back to settings
+                                 click(170, 2),      // card backs 0, 1, 2
+                                 click(200, kNext),  // card backs 3, 4, random
+                                 click(230, 2),      // card back 4, back to settings
+                                 click(260, 3),      // the name
+                                 "270 text anne-marie",
+                             },
+                             kSize);
   EXPECT_EQ(chosen.state["menu"]["menu_id"], 3);
   const std::string ini = game.ini();
   EXPECT_NE(ini.find("background=2"), std::string::npos) << ini;
@@ -152,7 +160,7 @@ TEST(MenuReplay, SettingsChosenInTheMenuSurviveARestart) {
   EXPECT_NE(ini.find("Anne-Marie"), std::string::npos) << ini;
 
   // A saved background fades in from background 0 at start.
-  const GameRun restarted = game.run(50, {}, kSize);
+  const GameRun restarted = run(game, 50, {}, kSize);
   const auto& window = restarted.state["window"];
   EXPECT_EQ(window["background"], 2);
   EXPECT_EQ(window["current_deck"], 4);
