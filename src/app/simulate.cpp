@@ -32,6 +32,8 @@ namespace {
 
 // A deal that goes on this long has stopped making progress.
 constexpr long kLivelockFrames = 200000;
+// The menu's walk to the next match takes a few hundred frames; far more means it is stuck.
+constexpr long kMenuFrames = 2000;
 // Broken invariants described on stderr; the rest are only counted.
 constexpr long kDescribed = 5;
 
@@ -93,16 +95,25 @@ class Simulation {
     startup.match = kind_;
     startup.players = players_;
     startup.rounds = rounds_;
+    autoplay_ = autoplay_for(startup);
     init(g_, startup);
     begin_match();
+    long menu_frames = 0;
     while (true) {
       if (!g_.gamecontrol) {
         if (match_running_) end_match();
+        match_running_ = false;
         if (stats_.matches >= matches) break;
-        // As the menu does when a match is chosen: it closes, and the match begins.
-        g_.destroy(g_.menu);
-        next_match();
-        start_match(g_, kind_, players_, rounds_);
+        // The next match is chosen at the menu, by the simulated person's presses.
+        if (!g_.menu) open_main_menu(g_);
+        if (menu_frames == 0) choose_next_match();
+        if (++menu_frames > kMenuFrames) {
+          violation("the menu started no match");
+          g_.destroy(g_.menu);
+          start_match(g_, kind_, players_, rounds_);
+        }
+      } else if (!match_running_) {
+        menu_frames = 0;
         begin_match();
       }
       frame();
@@ -205,6 +216,14 @@ class Simulation {
 
   // Without --match every kind is played in turn, the custom match through its seat and
   // deal counts.
+  // Picks the next match and tells the simulated person which buttons lead to it.
+  void choose_next_match() {
+    next_match();
+    autoplay_.match = kind_;
+    autoplay_.players = players_;
+    autoplay_.rounds = rounds_;
+  }
+
   void next_match() {
     if (!o_.match.empty()) return;
     static constexpr MatchKind kKinds[] = {MatchKind::quick, MatchKind::custom,
