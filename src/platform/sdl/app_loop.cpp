@@ -178,10 +178,11 @@ int run_app(const Options& o, int, char**) {
     Fireworks fireworks(random);
     Game g(runtime, draw, *audio, random, dialog, fireworks);
     SdlInput input;
-    AutoplayState autoplay_state;
+    const Startup startup = startup_of(o);
+    AutoplayState autoplay_state = autoplay_for(startup);
     FramePacer pacer;
 
-    init(g, startup_of(o));
+    init(g, startup);
     const long limit = frame_limit(o, replay);
     for (long frame = 0; limit < 0 || frame < limit; ++frame) {
       g.input.begin_frame();
