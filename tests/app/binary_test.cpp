@@ -39,6 +39,17 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+// A PNG file's width and height from its header; 0 x 0 when it is no PNG.
+std::pair<unsigned, unsigned> png_size(const std::string& path) {
+  const std::string png = read_file(path);
+  if (png.size() < 24 || png.substr(1, 3) != "PNG") return {0, 0};
+  auto be32 = [&](std::size_t at) {
+    return (unsigned(std::uint8_t(png[at])) << 24) | (std::uint8_t(png[at + 1]) << 16) |
+           (std::uint8_t(png[at + 2]) << 8) | std::uint8_t(png[at + 3]);
+  };
+  return {be32(16), be32(20)};
+}
+
 TEST(Binary, HeadlessRunWritesScreenshotAndState) {
   TempDir dir;
   const Outcome r =
@@ -46,29 +57,23 @@ TEST(Binary, HeadlessRunWritesScreenshotAndState) {
               dir.file("shot.png") + " --dump-state " + dir.file("state.json"),
           dir);
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string png = read_file(dir.file("shot.png"));
-  ASSERT_GT(png.size(), 24u);
-  EXPECT_EQ(png.substr(1, 3), "PNG");
-  // The PNG header's width and height, big-endian at bytes 16 and 20.
-  auto be32 = [&](std::size_t at) {
-    return (std::uint8_t(png[at]) << 24) | (std::uint8_t(png[at + 1]) << 16) |
-           (std::uint8_t(png[at + 2]) << 8) | std::uint8_t(png[at + 3]);
-  };
-  EXPECT_EQ(be32(16), 400u);
-  EXPECT_EQ(be32(20), 300u);
+  EXPECT_EQ(png_size(dir.file("shot.png")), std::make_pair(400u, 300u));
   const auto state = nlohmann::json::parse(read_file(dir.file("state.json")));
   EXPECT_EQ(state["frame"], 3);
   EXPECT_EQ(state["objects"], nlohmann::json::array({"window", "menu"}));
 }
 
-TEST(Binary, ReplayRunsUntilItEndsAndTakesItsShots) {
+TEST(Binary, ReplayResizesTakesItsShotsAndRunsUntilItEnds) {
   TempDir dir;
-  std::ofstream(dir.file("moves.txt")) << "0 move 10 10\n4 shot " << dir.file("f4.png") << "\n";
+  std::ofstream(dir.file("moves.txt"))
+      << "0 move 10 10\n1 shot " << dir.file("f1.png") << "\n2 resize 320 480\n4 shot "
+      << dir.file("f4.png") << "\n";
   const Outcome r = run("--headless --replay " + dir.file("moves.txt") + " --data-dir " +
                             dir.file("data") + " --dump-state " + dir.file("state.json"),
                         dir);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(read_file(dir.file("f4.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(png_size(dir.file("f1.png")), std::make_pair(960u, 540u));
+  EXPECT_EQ(png_size(dir.file("f4.png")), std::make_pair(320u, 480u));
   EXPECT_EQ(nlohmann::json::parse(read_file(dir.file("state.json")))["frame"], 6);
 }
 
