@@ -37,6 +37,11 @@ struct Shot : SdlGameTest {
     t.move_card_perc = 0;
     return t;
   }
+  // Draws the state as it stands and saves it.
+  void shot(const std::string& name) {
+    draw_only();
+    screenshot(name);
+  }
   void pointer(double x, double y) {
     g().input.pointer_x = x;
     g().input.pointer_y = y;
@@ -68,14 +73,12 @@ TEST_F(Shot, DealingAndShuffling) {
   t.cards[t.move_card_id].card_position = hand_of(3);
   t.move_card_op = kDeck;
   t.move_card_perc = 60;
-  draw_only();
-  screenshot("dealing_800x480");
+  shot("dealing_800x480");
 
   t.move_card_id = t.move_card_op = -1;
   t.shuffle_cards = 1;
   t.shuffle_perc = 35;
-  draw_only();
-  screenshot("shuffling_800x480");
+  shot("shuffling_800x480");
 }
 
 TEST_F(Shot, FiveSeatsInPortrait) {
@@ -83,8 +86,7 @@ TEST_F(Shot, FiveSeatsInPortrait) {
   Gameplay& t = deal(MatchKind::custom, 5, 8);
   EXPECT_EQ(t.player_count, 5);
   t.current_player = 4;
-  draw_only();
-  screenshot("five_seats_540x960");
+  shot("five_seats_540x960");
 }
 
 TEST_F(Shot, SmallestWindowWithALiftedCard) {
@@ -92,8 +94,7 @@ TEST_F(Shot, SmallestWindowWithALiftedCard) {
   Gameplay& t = deal(MatchKind::quick, 4, 7);
   t.current_player = 1;
   pointer(320 / 2.0, 480 - 0.6 * 64);  // seat 1's middle card rises
-  draw_only();
-  screenshot("lifted_card_320x480");
+  shot("lifted_card_320x480");
   EXPECT_TRUE(draw().save_image_png(g().window->sprite_cards,
                                     PESTEN_BUILD_DIR "/screenshots/atlas_320x480.png"));
 }
@@ -105,16 +106,14 @@ TEST_F(Shot, PenaltySuitChooserAndScoreBoard) {
   t.cards.push_back(create_card(kRedJoker, kJoker, kStack));
   t.grab_cards = 5;
   t.current_player = 1;
-  draw_only();
-  screenshot("penalty_960x540");
+  shot("penalty_960x540");
 
   // A jack laid: seat 1 chooses, the pointer over the diamonds.
   t.grab_cards = 0;
   t.cards.push_back(create_card(kHearts, kJack, kStack));
   t.choose_colour = 1;
   pointer(0.285 * 960 + 0.15 * 960, 270);
-  draw_only();
-  screenshot("suit_chooser_960x540");
+  shot("suit_chooser_960x540");
 
   // The deal won: the board two seconds in, its fireworks bursting.
   t.choose_colour = 0;
@@ -134,8 +133,7 @@ TEST_F(Shot, PenaltySuitChooserAndScoreBoard) {
   age_fireworks(5);
   fireworks_->firework(0.5 * 960, 0.3 * 540, {255, 255, 0});
   age_fireworks(2);
-  draw_only();
-  screenshot("score_board_win_960x540");
+  shot("score_board_win_960x540");
 }
 
 }  // namespace
