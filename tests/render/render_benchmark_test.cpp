@@ -10,10 +10,12 @@
 
 #include "app/frame.h"
 #include "app/window.h"
-#include "cards/pile.h"
+#include "match/gamecontrol.h"
 #include "match/start_match.h"
 #include "support/sdl_game.h"
+#include "support/test_game.h"
 #include "table/gameplay.h"
+#include "table/table_cards.h"
 
 namespace pesten::testing {
 namespace {
@@ -43,27 +45,39 @@ Timing time_of(int runs, F&& f) {
 
 using RenderBenchmark = SdlGameTest;
 
+// A five-seat table with full hands: all but five of the deck's cards dealt round.
+void fill_hands(Game& g) {
+  start_match(g, MatchKind::custom, 5, 1);
+  gamecontrol_begin_step(g);
+  Gameplay& t = *g.gameplay;
+  t.shuffle_cards = 0;
+  t.game_cards = 10;
+  while (t.game_start) {
+    deal_step(g);
+    t.move_card_id = t.move_card_op = -1;
+  }
+  t.move_card_perc = 0;
+}
+
 TEST_F(RenderBenchmark, DISABLED_FiveSeatTableFrame) {
   open(800, 480);
-  start_match(g(), MatchKind::custom, 5, 1);
-  for (int i = 0; i < 2000 && (!g().gameplay || g().gameplay->game_start); ++i) frame();
-  ASSERT_TRUE(g().gameplay);
-  Gameplay& t = *g().gameplay;
-  // Full hands: all but five of the deck's cards dealt round the table.
-  int seat = 1;
-  for (Card& c : t.cards)
-    if (c.card_position == kDeck && card_count(t, kDeck) > 5) {
-      c.card_position = hand_of(seat);
-      seat = seat % 5 + 1;
-    }
-  sort_cards(t, hand_of(1));
+  fill_hands(g());
   frames(5);  // warm the text and sprite caches
   const Timing step_draw = time_of(300, [&] { frame(); });
   const Timing draw_alone = time_of(300, [&] { draw_only(); });
   std::printf(
-      "five seats, %zu cards: frame (step + draw + present) cpu %.3f ms, wall %.3f ms; "
-      "draw alone cpu %.3f ms, wall %.3f ms\n",
-      t.cards.size(), step_draw.cpu, step_draw.wall, draw_alone.cpu, draw_alone.wall);
+      "five seats, 10 cards each, on the SDL renderer: frame (step + draw + present) cpu "
+      "%.3f ms, wall %.3f ms; draw alone cpu %.3f ms, wall %.3f ms\n",
+      step_draw.cpu, step_draw.wall, draw_alone.cpu, draw_alone.wall);
+
+  // The game's own share: the same frames with a drawing layer that draws nothing.
+  TestGame t(800, 480);
+  t.draw.recording = false;
+  create_window(t.game);
+  fill_hands(t.game);
+  t.frames(5);
+  const Timing logic = time_of(3000, [&] { t.frame(); });
+  std::printf("the same frame's game code alone (step and draw calls): cpu %.4f ms\n", logic.cpu);
 }
 
 TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {
