@@ -39,5 +39,9 @@ void menu_dialog_result(Game& g, const DialogResult& result);
 // Opens the main menu at the end of a match. A menu that is already open (the in-game menu
 // over the score board) becomes the main menu, so there is never a second one.
 Menu& open_main_menu(Game& g);
+// The settings charm's entries: the background page (4) and the card back page (6), over the
+// table in a new in-game menu, over a menu by switching it to that page at once.
+void menu_background(Game& g);
+void menu_deck(Game& g);
 
 }  // namespace pesten

@@ -1,24 +1,24 @@
 // Handlers still to be built; each moves to its own file when it is.
 #include "app/game.h"
-#include "app/window.h"
-#include "platform/ads.h"
-#include "platform/app_bar.h"
-#include "table/gameplay.h"
+#include "menu/menu.h"
 
 namespace pesten {
 
-void window_begin_step(Game&) {}
-void window_keys(Game&) {}
-void gameplay_key_table(Game&) {}
-void win8_init_search(Game&) {}
-void win8_init_app_bar(Game&) {}
-void win8_init_settings(Game&) {}
-void audio_toggle_mute(Game&) {}
-void open_manual(Game&) {}
-void return_home(Game&) {}
-void ads_init(Game&) {}
-void ads_create(Game&) {}
-void ads_remove(Game&) {}
-void ads_inter(Game&) {}
+// The menu's openers for the settings charm, until the menu pages are built.
+namespace {
+void open_menu_page(Game& g, int page) {
+  if (!g.menu) {
+    create_menu(g);
+    g.menu->in_game = 1;
+  }
+  g.menu->menu_id = g.menu->menu_goto_id = page;
+}
+}  // namespace
+void menu_background(Game& g) {
+  open_menu_page(g, 4);
+}
+void menu_deck(Game& g) {
+  open_menu_page(g, 6);
+}
 
 }  // namespace pesten
