@@ -1,0 +1,295 @@
+"""Court figures (jack, queen, king in each suit) and the three jokers.
+
+A court is drawn on a 160 x 240 canvas, twice the card body at scale 1 (the card draws it at
+half size). It is double-ended like a real court card: the upper figure, and the same figure
+turned half way round below it. The corner indices take the top-left and bottom-right
+corners, about 48 x 94 of the canvas, so the figure stands a little right of centre.
+"""
+
+from suits import suit_d
+from svglib import Svg, circle, ellipse, path, poly_d, rect, rot180, transform
+
+SKIN, SKIN_SHADE, CHEEK = "#fbdcc0", "#e2b08a", "#f4a0a0"
+GOLD, GOLD_DARK, GOLD_LIGHT = "#f4bd38", "#9c6a0c", "#ffe7a0"
+WHITE = "#ffffff"
+INK = "#2a1a12"
+
+# per suit: main, middle, light, dark, hair
+PALETTES = [
+    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#2c2c34"),
+    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#2c2c34"),
+    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#8e1a12"),
+    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#8e1a12"),
+]
+
+HX = 88  # the figure's centre line, right of the card's centre to clear the index
+
+
+class Half:
+    """Collects the upper figure's shapes so they can be drawn again turned round."""
+
+    def __init__(self):
+        self.items = []  # (kind, d, attrs)
+
+    def add(self, d, **kw):
+        self.items.append((d, kw))
+
+    def emit(self, svg, turned):
+        for d, kw in self.items:
+            svg.add(path(rot180(d, 80, 120) if turned else d, **kw))
+
+
+def circle_d(cx, cy, r):
+    return (f"M{cx - r},{cy} A{r},{r} 0 1 0 {cx + r},{cy} A{r},{r} 0 1 0 {cx - r},{cy} Z")
+
+
+def ellipse_d(cx, cy, rx, ry):
+    k = 0.5523
+    return (f"M{cx - rx},{cy} C{cx - rx},{cy - ry * k} {cx - rx * k},{cy - ry} {cx},{cy - ry} "
+            f"C{cx + rx * k},{cy - ry} {cx + rx},{cy - ry * k} {cx + rx},{cy} "
+            f"C{cx + rx},{cy + ry * k} {cx + rx * k},{cy + ry} {cx},{cy + ry} "
+            f"C{cx - rx * k},{cy + ry} {cx - rx},{cy + ry * k} {cx - rx},{cy} Z")
+
+
+def line(half, d, colour, width):
+    half.add(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+             stroke_linejoin="round")
+
+
+ROBE = ("M16,120 C18,106 30,98 52,94 C62,91 70,88 76,80 L100,80 C106,88 114,91 124,94 "
+        "C144,99 154,108 156,120 Z")
+
+
+def face(h, suit, kind):
+    main, mid, light, dark, hair = PALETTES[suit]
+    # neck and head
+    h.add(poly_d([(80, 66), (96, 66), (97, 84), (79, 84)]), fill=SKIN_SHADE, stroke=INK,
+          stroke_width=2)
+    h.add(ellipse_d(HX, 54, 17, 19), fill=SKIN, stroke=INK, stroke_width=2.2)
+    # eyes, cheeks, nose, mouth
+    for ex in (HX - 6.5, HX + 6.5):
+        h.add(circle_d(ex, 52, 2.3), fill=INK)
+        h.add(circle_d(ex + 0.8, 51.2, 0.8), fill=WHITE)
+    for cx in (HX - 10, HX + 10):
+        h.add(circle_d(cx, 60, 3.4), fill=CHEEK, fill_opacity=0.7)
+    line(h, f"M{HX},55 L{HX - 1.5},60 L{HX + 1},60.6", INK, 1.4)
+    if kind == "queen":
+        line(h, f"M{HX - 6},47 L{HX - 8.5},45.5 M{HX + 6},47 L{HX + 8.5},45.5", INK, 1.3)
+        h.add(f"M{HX - 4},64.5 C{HX - 2},66.8 {HX + 2},66.8 {HX + 4},64.5 "
+              f"C{HX + 2},63.6 {HX - 2},63.6 {HX - 4},64.5 Z", fill="#d8283a")
+    elif kind != "king":
+        line(h, f"M{HX - 4.5},64 C{HX - 2},66.5 {HX + 2},66.5 {HX + 4.5},64", INK, 1.5)
+    # brows
+    line(h, f"M{HX - 9.5},47 C{HX - 7},45 {HX - 5},45 {HX - 3.5},46 "
+            f"M{HX + 9.5},47 C{HX + 7},45 {HX + 5},45 {HX + 3.5},46",
+         "#9a9aa2" if kind == "king" else hair, 1.6)
+
+
+def robe(h, suit, trim):
+    main, mid, light, dark, hair = PALETTES[suit]
+    h.add(ROBE, fill=main, stroke=dark, stroke_width=2.2, stroke_linejoin="round")
+    # a fold of lighter cloth down the front
+    h.add(f"M{HX - 12},88 L{HX + 12},88 L{HX + 20},120 L{HX - 20},120 Z", fill=mid,
+          stroke=dark, stroke_width=1.6, stroke_linejoin="round")
+    # the suit on the chest, left of the figure's centre
+    h.add(circle_d(56, 108, 9.5), fill=WHITE, stroke=GOLD_DARK, stroke_width=2)
+    h.add(suit_d(suit, 56, 108.5, 11), fill=main)
+    # gold hem along the shoulders' top edge
+    line(h, "M24,106 C34,99 46,96 56,94", trim, 2.4)
+    line(h, "M120,94 C134,97 146,102 152,110", trim, 2.4)
+
+
+def hand(h, x, y):
+    h.add(ellipse_d(x, y, 6, 5.2), fill=SKIN, stroke=INK, stroke_width=1.8)
+
+
+def king(suit):
+    main, mid, light, dark, hair = PALETTES[suit]
+    h = Half()
+    robe(h, suit, GOLD)
+    # ermine collar
+    h.add("M50,95 C62,91 70,87 75,80 L101,80 C106,87 114,91 126,95 L120,105 "
+          "C108,100 98,97 88,97 C78,97 68,100 56,105 Z", fill=WHITE, stroke=INK, stroke_width=1.8)
+    for x, y in ((62, 97), (76, 91), (100, 91), (114, 97), (88, 89)):
+        h.add(f"M{x - 1.6},{y - 2} L{x + 1.6},{y - 2} L{x},{y + 3} Z", fill="#111111")
+    face(h, suit, "king")
+    # grey hair at the sides and a full beard
+    h.add(ellipse_d(HX - 16, 52, 5, 9), fill="#dcdce2", stroke=INK, stroke_width=1.6)
+    h.add(ellipse_d(HX + 16, 52, 5, 9), fill="#dcdce2", stroke=INK, stroke_width=1.6)
+    h.add(f"M{HX - 15},58 C{HX - 15},76 {HX - 8},86 {HX},88 C{HX + 8},86 {HX + 15},76 {HX + 15},58 "
+          f"C{HX + 10},66 {HX + 5},67 {HX},67 C{HX - 5},67 {HX - 10},66 {HX - 15},58 Z",
+          fill="#eeeef2", stroke=INK, stroke_width=1.8)
+    h.add(f"M{HX},62 C{HX - 4},60 {HX - 9},61 {HX - 11},65 C{HX - 7},64 {HX - 3},65 {HX},64 "
+          f"C{HX + 3},65 {HX + 7},64 {HX + 11},65 C{HX + 9},61 {HX + 4},60 {HX},62 Z",
+          fill="#c8c8d0", stroke=INK, stroke_width=1.2)
+    # crown
+    h.add(f"M{HX - 20},40 L{HX - 22},13 L{HX - 11},25 L{HX},7 L{HX + 11},25 L{HX + 22},13 "
+          f"L{HX + 20},40 Z", fill=GOLD, stroke=GOLD_DARK, stroke_width=2, stroke_linejoin="round")
+    h.add(poly_d([(HX - 21, 33), (HX + 21, 33), (HX + 20.5, 41), (HX - 20.5, 41)]), fill=GOLD_DARK)
+    for x in (HX - 11, HX, HX + 11):
+        h.add(circle_d(x, 37, 2.6), fill=main if suit >= 2 else "#3d6fe0", stroke=WHITE,
+              stroke_width=0.8)
+    for x, y in ((HX - 22, 13), (HX, 7), (HX + 22, 13)):
+        h.add(circle_d(x, y, 3), fill=GOLD_LIGHT, stroke=GOLD_DARK, stroke_width=1.4)
+    # sceptre in the free upper right
+    line(h, "M141,112 L141,34", GOLD_DARK, 6)
+    line(h, "M141,112 L141,34", GOLD, 3.4)
+    h.add(circle_d(141, 26, 8), fill=GOLD, stroke=GOLD_DARK, stroke_width=2)
+    line(h, "M141,18 L141,9 M137,12.5 L145,12.5", GOLD_DARK, 2.4)
+    h.add(circle_d(139, 23.5, 2.4), fill=GOLD_LIGHT)
+    hand(h, 141, 100)
+    return h
+
+
+def queen(suit):
+    main, mid, light, dark, hair = PALETTES[suit]
+    h = Half()
+    # long hair behind the head and over the shoulders
+    h.add(f"M{HX - 20},56 C{HX - 24},30 {HX - 12},30 {HX},30 C{HX + 12},30 {HX + 24},30 {HX + 20},56 "
+          f"L{HX + 26},88 C{HX + 18},92 {HX + 12},88 {HX + 10},82 L{HX - 10},82 "
+          f"C{HX - 12},88 {HX - 18},92 {HX - 26},88 Z", fill=hair, stroke=dark, stroke_width=1.8)
+    robe(h, suit, GOLD)
+    # a lace neckline and a string of pearls
+    h.add(f"M{HX - 14},82 C{HX - 8},92 {HX + 8},92 {HX + 14},82 Z", fill=SKIN_SHADE)
+    for i in range(7):
+        x = HX - 13 + i * 26 / 6
+        y = 84 + 6 * (1 - ((i - 3) / 3) ** 2)
+        h.add(circle_d(x, y, 2.2), fill=WHITE, stroke="#8a8a96", stroke_width=0.8)
+    face(h, suit, "queen")
+    # fringe
+    h.add(f"M{HX - 17},48 C{HX - 16},36 {HX - 8},33 {HX},34 C{HX + 8},33 {HX + 16},36 {HX + 17},48 "
+          f"C{HX + 10},42 {HX + 4},38 {HX - 2},39 C{HX - 8},40 {HX - 13},44 {HX - 17},48 Z",
+          fill=hair, stroke=dark, stroke_width=1.4)
+    # tiara
+    h.add(f"M{HX - 16},35 C{HX - 14},27 {HX - 9},29 {HX - 8},22 C{HX - 5},28 {HX - 3},26 {HX},14 "
+          f"C{HX + 3},26 {HX + 5},28 {HX + 8},22 C{HX + 9},29 {HX + 14},27 {HX + 16},35 "
+          f"C{HX + 6},32 {HX - 6},32 {HX - 16},35 Z", fill=GOLD, stroke=GOLD_DARK, stroke_width=1.8,
+          stroke_linejoin="round")
+    h.add(circle_d(HX, 27, 3), fill=main if suit >= 2 else "#3d6fe0", stroke=WHITE,
+          stroke_width=0.8)
+    for x, y in ((HX - 8, 22), (HX, 14), (HX + 8, 22)):
+        h.add(circle_d(x, y, 2.2), fill=GOLD_LIGHT, stroke=GOLD_DARK, stroke_width=1)
+    # a rose in the free upper right
+    line(h, "M140,110 C138,90 144,70 140,44", "#2f6e2a", 3.4)
+    h.add("M140,78 C148,70 154,72 156,76 C150,80 146,80 140,78 Z", fill="#3f8a36",
+          stroke="#1f4e1a", stroke_width=1.2)
+    for k in range(5):
+        import math
+        a = math.radians(90 + k * 72)
+        h.add(circle_d(140 + 7 * math.cos(a), 36 - 7 * math.sin(a), 6.5), fill=light,
+              stroke=dark, stroke_width=1.4)
+    h.add(circle_d(140, 36, 5), fill=main, stroke=dark, stroke_width=1.2)
+    h.add(circle_d(140, 36, 2), fill=GOLD)
+    hand(h, 140, 100)
+    return h
+
+
+def jack(suit):
+    main, mid, light, dark, hair = PALETTES[suit]
+    h = Half()
+    robe(h, suit, GOLD)
+    # white collar with a point
+    h.add(f"M{HX - 18},82 L{HX + 18},82 L{HX + 8},96 L{HX},88 L{HX - 8},96 Z", fill=WHITE,
+          stroke=INK, stroke_width=1.6, stroke_linejoin="round")
+    face(h, suit, "jack")
+    # hair curls under the cap
+    for x in (HX - 15, HX + 15):
+        h.add(ellipse_d(x, 50, 4.5, 8), fill=hair, stroke=dark, stroke_width=1.4)
+    # cap with a feather
+    h.add(f"M{HX + 12},32 C{HX + 22},22 {HX + 34},12 {HX + 40},6 C{HX + 36},18 {HX + 28},28 "
+          f"{HX + 16},36 Z", fill=GOLD, stroke=GOLD_DARK, stroke_width=1.6)
+    line(h, f"M{HX + 15},34 C{HX + 24},24 {HX + 32},16 {HX + 38},9", GOLD_DARK, 1.2)
+    h.add(f"M{HX - 22},42 C{HX - 24},28 {HX - 10},20 {HX + 2},20 C{HX + 16},20 {HX + 26},28 {HX + 22},40 "
+          f"C{HX + 10},35 {HX - 10},36 {HX - 22},42 Z", fill=main, stroke=dark, stroke_width=2)
+    h.add(f"M{HX - 22},42 C{HX - 10},36 {HX + 10},35 {HX + 22},40 L{HX + 21},44 "
+          f"C{HX + 10},39.5 {HX - 10},40.5 {HX - 21},46 Z", fill=GOLD, stroke=GOLD_DARK,
+          stroke_width=1.2)
+    # halberd in the free upper right
+    line(h, "M141,112 L141,30", "#6a4a2a", 5)
+    line(h, "M141,112 L141,30", "#b8875a", 2.6)
+    h.add("M141,8 L146,22 L141,32 L136,22 Z", fill="#d8dce6", stroke="#4a5060", stroke_width=1.6)
+    h.add("M141,30 C150,28 156,34 156,42 C150,40 146,38 141,40 Z", fill="#d8dce6",
+          stroke="#4a5060", stroke_width=1.6)
+    hand(h, 141, 100)
+    return h
+
+
+def court(kind, suit):
+    svg = Svg(160, 240)
+    h = {"jack": jack, "queen": queen, "king": king}[kind](suit)
+    # lower figure first, so the upper one's shoulders lie over the join
+    h.emit(svg, turned=True)
+    h.emit(svg, turned=False)
+    svg.add(path("M14,120 L146,120", stroke=GOLD_DARK, stroke_width=2.2, stroke_linecap="round"))
+    return svg
+
+
+# ---- jokers: a jester, 120 x 280 (the card draws it at 0.4 of that) ----
+
+JOKER_COLOURS = [  # main, light, dark
+    ("#26262e", "#9aa0ae", "#0b0b10"),
+    ("#d21e1e", "#f7a49a", "#6a0808"),
+    ("#1d44c8", "#9cb6ff", "#0b1e60"),
+]
+
+
+def joker(k):
+    main, light, dark = JOKER_COLOURS[k]
+    svg = Svg(120, 280)
+    sw = 2.4
+
+    def add(d, fill, stroke=dark, width=sw):
+        svg.add(path(d, fill=fill, stroke=stroke, stroke_width=width, stroke_linejoin="round"))
+
+    # legs, particoloured, and curled shoes with bells
+    add("M42,196 L58,196 L57,254 L44,254 Z", main)
+    add("M62,196 L78,196 L76,254 L63,254 Z", light)
+    add("M44,252 L58,252 C56,264 44,268 30,266 C24,265 22,258 28,258 C34,258 40,258 44,252 Z", light)
+    add("M62,252 L76,252 C80,258 86,258 92,258 C98,258 96,265 90,266 C76,268 64,264 62,252 Z", main)
+    for x, y in ((27, 259), (93, 259)):
+        svg.add(circle(x, y, 4.2, fill=GOLD, stroke=GOLD_DARK, stroke_width=1.5))
+    # arms out to the sides, waving
+    add("M36,128 C26,134 18,148 12,162 L22,168 C28,156 34,146 42,140 Z", light)
+    add("M84,128 C94,134 102,148 108,162 L98,168 C92,156 86,146 78,140 Z", main)
+    for x, y in ((16, 168), (104, 168)):
+        svg.add(circle(x, y, 6.5, fill=SKIN, stroke=INK, stroke_width=1.8))
+    # tunic with harlequin diamonds
+    tunic = "M36,126 L84,126 C88,150 90,176 86,200 L34,200 C30,176 32,150 36,126 Z"
+    add(tunic, main)
+    for row in range(3):
+        for col in range(3):
+            cx, cy = 44 + col * 16, 138 + row * 24
+            if (row + col) % 2 == 0:
+                svg.add(path(poly_d([(cx, cy - 11), (cx + 7.5, cy), (cx, cy + 11), (cx - 7.5, cy)]),
+                             fill=light))
+    add(tunic, "none")
+    # belt with a buckle
+    add("M33,184 L87,184 L87,192 L33,192 Z", GOLD, GOLD_DARK, 1.6)
+    # ruff collar
+    pts = []
+    for i in range(13):
+        a = i / 12
+        x = 28 + 64 * a
+        pts.append((x, 124 if i % 2 == 0 else 112))
+    add(poly_d([(28, 116)] + pts + [(92, 116)]), WHITE, INK, 1.8)
+    # face
+    svg.add(ellipse(60, 92, 19, 21, fill=SKIN, stroke=INK, stroke_width=2.2))
+    for ex in (53, 67):
+        svg.add(circle(ex, 88, 2.5, fill=INK))
+        svg.add(circle(ex + 0.8, 87.2, 0.9, fill=WHITE))
+    for cx in (48, 72):
+        svg.add(circle(cx, 97, 3.8, fill=CHEEK, fill_opacity=0.8))
+    svg.add(path("M50,98 C54,108 66,108 70,98 C64,101 56,101 50,98 Z", fill="#b8202a",
+                 stroke=INK, stroke_width=1.4))
+    svg.add(circle(60, 93, 3, fill=main if k else "#d21e1e"))
+    # jester's cap: three floppy points with bells
+    add("M40,80 C30,60 18,52 8,54 C18,44 34,48 46,64 Z", light)
+    add("M80,80 C90,60 102,52 112,54 C102,44 86,48 74,64 Z", light)
+    add("M42,78 C44,50 52,26 60,12 C68,26 76,50 78,78 Z", main)
+    add("M40,80 C34,66 24,56 14,52 C28,50 42,58 50,70 Z", main)
+    add("M80,80 C86,66 96,56 106,52 C92,50 78,58 70,70 Z", main)
+    add("M38,76 C50,70 70,70 82,76 L80,84 C68,79 52,79 40,84 Z", GOLD, GOLD_DARK, 1.6)
+    for x, y in ((10, 53), (110, 53), (60, 11)):
+        svg.add(circle(x, y, 5.5, fill=GOLD, stroke=GOLD_DARK, stroke_width=1.6))
+        svg.add(circle(x - 1.5, y - 1.5, 1.6, fill=GOLD_LIGHT))
+    return svg

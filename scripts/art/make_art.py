@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Writes the game's pictures: assets/sprites/*.svg and assets/icon/pesten.svg.
+
+Run from anywhere: python3 scripts/art/make_art.py. The output is deterministic, so the
+committed files change only when the drawing code does.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import courts  # noqa: E402
+import scoreart  # noqa: E402
+import tiles  # noqa: E402
+import ui  # noqa: E402
+from suits import suit_d  # noqa: E402
+from svglib import Svg, path, rounded_rect_d, transform  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def icon():
+    """The desktop icon: two cards fanned over a round green table."""
+    svg = Svg(256, 256)
+    svg.add(path(rounded_rect_d(8, 8, 240, 240, 52), fill=svg.linear(0, 8, 0, 248, [
+        (0, "#2f9a52"), (1, "#145a2c")]), stroke="#0c3a1c", stroke_width=4))
+    for ang, suit, dx in ((-14, 0, -30), (12, 3, 30)):
+        card = transform(rounded_rect_d(-52, -76, 104, 152, 14), angle=ang, dx=128 + dx, dy=132)
+        svg.add(path(transform(card, dx=4, dy=6), fill="#000000", fill_opacity=0.3))
+        svg.add(path(card, fill="#ffffff", stroke="#2a3450", stroke_width=3))
+        col = "#1b1b22" if suit < 2 else "#d81e1e"
+        a = math.radians(ang)
+        cx, cy = 128 + dx, 132
+        svg.add(path(suit_d(suit, cx, cy, 70, ang), fill=col))
+        # corner pip
+        px, py = -32, -50
+        svg.add(path(suit_d(suit, cx + px * math.cos(a) - py * math.sin(a),
+                            cy + px * math.sin(a) + py * math.cos(a), 24, ang), fill=col))
+    return svg
+
+
+def sprites():
+    out = {}
+    for kind in ("jack", "queen", "king"):
+        for suit in range(4):
+            out[f"{kind}_{suit}"] = courts.court(kind, suit)
+    for k in range(3):
+        out[f"joker_{k}"] = courts.joker(k)
+    out["arrow"] = ui.arrow()
+    out["help"] = ui.help_icon()
+    out["button"] = ui.button()
+    out["zub"] = ui.title_word()
+    out["badge"] = ui.badge()
+    out["win_left"] = scoreart.win_left()
+    out["win_right"] = scoreart.win_right()
+    out["lose_left"] = scoreart.lose_left()
+    out["lose_right"] = scoreart.lose_right()
+    out["neutral"] = scoreart.neutral()
+    out.update(ui.menu_faces())
+    out.update(tiles.tiles())
+    return out
+
+
+def write(rel, svg):
+    full = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write(svg.text())
+
+
+def main():
+    for name, svg in sprites().items():
+        write(f"assets/sprites/{name}.svg", svg)
+    write("assets/icon/pesten.svg", icon())
+
+
+if __name__ == "__main__":
+    main()
