@@ -2,6 +2,7 @@
 // path, pressing and releasing the pointer where a sensible player would.
 #pragma once
 
+#include "match/start_match.h"
 #include "platform/input.h"
 
 namespace pesten {
@@ -13,6 +14,9 @@ struct AutoplayState {
   bool release_next = false;  // a press was made: release it in the next frame
   double x = 0, y = 0;        // where the pointer is
   long idle_frames = 0;
+  // The match it starts from the menu: the one the command line names.
+  MatchKind match = MatchKind::quick;
+  int players = 4, rounds = 1;  // a custom match's seats and deals
 };
 
 // Sets the pointer and its edges in `in` for the next frame. Each screen's part returns true

@@ -31,6 +31,7 @@ struct Menu {
   std::vector<MenuCard> cards;
 };
 
+// Creates the menu on the main page; a menu that is open is replaced, never doubled.
 Menu& create_menu(Game& g);
 void menu_begin_step(Game& g);
 void menu_step(Game& g);
@@ -39,8 +40,10 @@ void menu_dialog_result(Game& g, const DialogResult& result);
 // Opens the main menu at the end of a match. A menu that is already open (the in-game menu
 // over the score board) becomes the main menu, so there is never a second one.
 Menu& open_main_menu(Game& g);
-// The settings charm's entries: the background page (4) and the card back page (6), over the
-// table in a new in-game menu, over a menu by switching it to that page at once.
+// The in-game menu over the table (Backspace): its page opens at once.
+Menu& open_in_game_menu(Game& g);
+// The settings charm: the background (page 4) or card back (page 6) choice. An open menu
+// switches to that page at once; otherwise a menu over the match is opened on it.
 void menu_background(Game& g);
 void menu_deck(Game& g);
 

@@ -114,13 +114,18 @@ TEST(AppBar, ARightClickShowsAndHidesIt) {
   StoreGame t;
   right_click(t);
   EXPECT_TRUE(t.game.layers.app_bar.shown());
-  // Drawn along the bottom edge, labels and all, above everything else.
+  // Drawn last in the frame, above everything else.
+  ASSERT_FALSE(t.draw.named("text").empty());
+  EXPECT_EQ(t.draw.named("text").back().text, "Help");
+  // Along the bottom edge, with its labels.
+  t.draw.calls.clear();
+  layers_draw(t.game);
   std::vector<std::string> texts;
   for (const auto& c : t.draw.named("text")) texts.push_back(c.text);
-  ASSERT_GE(texts.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
-            (std::vector<std::string>{"Sound enabled", "?", "Help"}));
-  for (const auto& c : t.draw.named("circle")) EXPECT_GT(c.args[1], 480 * 0.8);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Sound enabled", "?", "Help"}));
+  const auto circles = t.draw.named("circle");
+  ASSERT_EQ(circles.size(), 2u);
+  for (const auto& c : circles) EXPECT_GT(c.args[1], 480 * 0.8);
   right_click(t);
   EXPECT_FALSE(t.game.layers.app_bar.shown());
 }

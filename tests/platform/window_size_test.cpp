@@ -5,6 +5,7 @@
 #include "menu/menu.h"
 #include "platform/ads.h"
 #include "platform/window_events.h"
+#include "render/card_atlas.h"
 #include "support/test_game.h"
 
 namespace pesten {
@@ -30,7 +31,17 @@ TEST(ResizeWindow, FollowsTheWindowAndDropsTheCardImages) {
   EXPECT_TRUE(metrics(t.game).portrait);
 }
 
-TEST(DesktopKeys, HeldSizeKeysSetTheWindowAndResizeEveryFrame) {
+// The atlas target built in the last frame, if any: its width and height.
+std::optional<std::pair<int, int>> atlas_built(const TestGame& t) {
+  double target = -1;
+  for (const auto& c : t.draw.named("target_to_image"))
+    if (c.args[1] == t.game.window->sprite_cards) target = c.args[0];
+  for (const auto& c : t.draw.named("target_create"))
+    if (c.args[0] == target) return std::pair<int, int>(c.args[1], c.args[2]);
+  return std::nullopt;
+}
+
+TEST(DesktopKeys, HeldSizeKeysSetTheWindowAndRebuildTheCardsEveryFrame) {
   struct Case {
     Key key;
     int w, h;
@@ -38,19 +49,25 @@ TEST(DesktopKeys, HeldSizeKeysSetTheWindowAndResizeEveryFrame) {
   for (const Case c : {Case{Key::f5, 320, 480}, Case{Key::f4, 450, 768}, Case{Key::f3, 480, 800}}) {
     TestGame t(800, 480);
     init(t.game);
+    t.frame();
     const int before = t.runtime.resizes;
+    const Metrics m = metrics_for(c.w, c.h);
     for (int i = 1; i <= 3; ++i) {
+      const ImageId old_atlas = t.game.window->sprite_cards;
       t.game.input.key_held[static_cast<int>(c.key)] = true;
       t.frame();
       EXPECT_EQ(t.runtime.width(), c.w);
       EXPECT_EQ(t.runtime.height(), c.h);
       EXPECT_EQ(t.runtime.view_width(), c.w);
       EXPECT_EQ(t.runtime.resizes, before + i) << "held keys resize in every frame";
-      EXPECT_EQ(t.game.window->sprite_cards, kNoImage);
+      EXPECT_NE(t.game.window->sprite_cards, old_atlas);
+      EXPECT_EQ(atlas_built(t), std::pair(atlas_width(m.CW), atlas_height(m.CH)));
     }
     t.game.input.key_held[static_cast<int>(c.key)] = false;
+    const ImageId atlas = t.game.window->sprite_cards;
     t.frames(2);
     EXPECT_EQ(t.runtime.resizes, before + 3);
+    EXPECT_EQ(t.game.window->sprite_cards, atlas) << "rebuilt only after a resize";
   }
 }
 

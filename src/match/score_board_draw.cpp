@@ -1,0 +1,116 @@
+// The score board over the table: veil, ranking, the two artworks and the headline.
+#include <algorithm>
+#include <string>
+
+#include "app/game.h"
+#include "app/metrics.h"
+#include "match/gamecontrol.h"
+#include "match/score_board.h"
+#include "table/gameplay.h"
+
+namespace pesten {
+namespace {
+
+constexpr double kVeilAlpha = 0.5;
+constexpr double kVeilFrames = 120;                       // the veil darkens over two seconds
+constexpr double kRankingFrom = 90, kRankingFade = 30;    // then the ranking fades in
+constexpr double kHeadlineFrom = 10, kHeadlineFade = 30;  // the headline comes first
+constexpr double kHeadlineAlpha = 0.8, kHeadlineScale = 0.8;
+constexpr double kRowScale = 0.5, kRowStep = 30, kRowHalf = 15, kNameIndent = 30;
+constexpr double kShadowX = 3, kShadowY = 2, kShadowAlpha = 0.5;
+constexpr double kArtworkOffset = 128, kArtworkTurn = 10;
+constexpr Colour kGrey{128, 128, 128};
+constexpr Colour kOrange{255, 160, 64};
+
+// 0 before `from`, rising to 1 over `frames`.
+double fade_in(double time, double from, double frames) {
+  return std::clamp((time - from) / frames, 0.0, 1.0);
+}
+
+void draw_row(Draw& d, const Metrics& m, double x1, double x2, double y, int rank,
+              const std::string& name, int points) {
+  const double s = kRowScale * m.S;
+  d.set_halign(HAlign::left);
+  d.text(x1, y, std::to_string(rank) + ".", s, s, 0);
+  d.text(x1 + kNameIndent * m.S, y, name, s, s, 0);
+  d.set_halign(HAlign::right);
+  d.text(x2, y, std::to_string(points), s, s, 0);
+}
+
+void draw_ranking(Game& g, const ScoreBoard& b, const Metrics& m) {
+  Draw& d = g.draw;
+  const double a = fade_in(b.time, kRankingFrom, kRankingFade);
+  const bool elimination = g.gamecontrol && g.gamecontrol->game_mode == kElimination;
+  const std::string own = g.gameplay ? g.gameplay->player_name[0] : std::string();
+  const double x1 = (m.portrait ? 0.35 : 0.4) * m.W, x2 = (m.portrait ? 0.65 : 0.6) * m.W;
+  d.set_font(FontId::info);
+  d.set_valign(VAlign::middle);
+  const int rows = std::clamp(b.player_total, 0, static_cast<int>(b.name.size()));
+  double y = (m.H - 15.0 * b.player_total) / 2;
+  for (int i = 0; i < rows; ++i) {
+    const bool set_apart = elimination && i == rows - 1;
+    if (set_apart) y += kRowHalf * m.S;
+    const bool mine = b.name[i] == own;
+    d.set_colour(kBlack);
+    d.set_alpha(kShadowAlpha * a);
+    draw_row(d, m, x1 + kShadowX * m.S, x2 + kShadowX * m.S, y + kShadowY * m.S, i + 1, b.name[i],
+             b.point[i]);
+    Colour c = mine ? kYellow : kWhite;
+    if (set_apart) c = mine ? kOrange : kGrey;
+    d.set_colour(c);
+    d.set_alpha(a);
+    draw_row(d, m, x1, x2, y, i + 1, b.name[i], b.point[i]);
+    y += kRowStep * m.S;
+  }
+}
+
+void draw_artworks(Game& g, const ScoreBoard& b, const Metrics& m) {
+  SpriteId left = SpriteId::neutral, right = SpriteId::neutral;
+  if (b.win) {
+    left = SpriteId::win_left, right = SpriteId::win_right;
+  } else if (b.lose) {
+    left = SpriteId::lose_left, right = SpriteId::lose_right;
+  }
+  const auto pop = [&](SpriteId s, double scale, double x) {
+    if (scale <= 0) return;
+    g.draw.sprite(s, 0, x, m.H / 5.0, scale * m.S, scale * m.S, kArtworkTurn, kWhite,
+                  std::min(1.0, scale));
+  };
+  pop(left, b.zub1_scale, m.W / 2.0 - kArtworkOffset * m.S);
+  pop(right, b.zub2_scale, m.W / 2.0 + kArtworkOffset * m.S);
+}
+
+void draw_headline(Game& g, const ScoreBoard& b, const Metrics& m) {
+  if (b.alt_text.empty()) return;
+  Draw& d = g.draw;
+  const double s = kHeadlineScale * m.S;
+  const double x = 0.5 * m.W, y = 0.35 * m.H;
+  d.set_font(FontId::info);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_alpha(kHeadlineAlpha * fade_in(b.time, kHeadlineFrom, kHeadlineFade));
+  d.set_colour(kBlack);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (dx || dy) d.text(x + dx, y + dy, b.alt_text, s, s, 0);
+  d.set_colour(kYellow);
+  d.text(x, y, b.alt_text, s, s, 0);
+}
+
+}  // namespace
+
+void score_board_draw(Game& g) {
+  if (g.help) return;
+  const ScoreBoard& b = *g.score_board;
+  const Metrics m = metrics(g);
+  Draw& d = g.draw;
+  d.set_colour(kBlack);
+  d.set_alpha(kVeilAlpha * std::min(1.0, b.time / kVeilFrames));
+  d.rectangle(0, 0, m.W, m.H, false);
+  if (b.time > kRankingFrom) draw_ranking(g, b, m);
+  draw_artworks(g, b, m);
+  draw_headline(g, b, m);
+  d.set_alpha(1);
+}
+
+}  // namespace pesten

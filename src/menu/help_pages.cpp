@@ -1,0 +1,54 @@
+#include "menu/help_pages.h"
+
+namespace pesten {
+namespace {
+
+HelpExample example(int colour, int value, double rotation) {
+  return {create_card(colour, value, -1), rotation};
+}
+
+const HelpPage kPages[kHelpPages] = {
+    {{"How to play", "", "Lay a card that matches the suit or", "the value of the top card of the",
+      "stack. Be the first to get rid of", "all your cards. Special cards make",
+      "it harder, and nobody may finish", "on a special card.", "",
+      "The rules follow the Dutch card game", "Pesten, which means bullying."},
+     std::nullopt},
+    {{"Ace", "", "An ace turns the direction of", "play around: the player before",
+      "you is next again."},
+     example(kHearts, kAce, 4)},
+    {{"Two", "", "The next player takes 2 cards,", "unless they lay another two or a",
+      "joker. Then the penalty adds up", "and passes on to the player after.", "",
+      "When the deck runs out, an extra", "set of cards is shuffled in, so",
+      "there is always enough to take."},
+     example(kClubs, 2, 2)},
+    {{"Seven", "", "A seven means you play again: lay", "another card. Sevens may follow each",
+      "other without limit."},
+     example(kSpades, 7, 6)},
+    {{"Eight", "", "An eight makes the next player", "miss a turn. Play then goes on",
+      "with the player after them.", "", "Handy when someone is nearly out!"},
+     example(kDiamonds, 8, 5)},
+    {{"Jack", "", "With a jack you choose the suit", "that must be played next. Tap one",
+      "of the four suits that appear.", "", "Another jack may always be laid on",
+      "a jack, and its player chooses anew."},
+     example(kClubs, kJack, 3)},
+    {{"Joker", "", "A joker may be laid on any card.", "The next player takes 5 cards,",
+      "unless they lay a two or a joker:", "then the sum passes on.", "",
+      "Tip: a joker is worth 20 points at", "the end, so play it while you can",
+      "rather than get caught holding it."},
+     example(kBlueJoker, kJoker, -2)},
+    {{"Scoring", "", "When a player's hand is empty, the", "deal ends. Everyone else gets points",
+      "for the cards still in their hand.", "Fewer points is better.", "",
+      "Two to ten: the number on the card", "Ace, jack, queen and king: 11", "Joker: 20",
+      "Good luck!"},
+     std::nullopt},
+};
+
+}  // namespace
+
+const HelpPage& help_page(int page) {
+  if (page < 1) page = 1;
+  if (page > kHelpPages) page = kHelpPages;
+  return kPages[page - 1];
+}
+
+}  // namespace pesten

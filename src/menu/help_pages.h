@@ -1,0 +1,35 @@
+// The rules screen's eight pages: short lines, and the example card beside six of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/card.h"
+
+namespace pesten {
+
+class Draw;
+struct Metrics;
+
+inline constexpr int kHelpPages = 8;
+inline constexpr std::size_t kHelpLineMax = 37;  // characters: a line fits the narrowest window
+
+struct HelpExample {
+  Card card;
+  double rotation = 0;  // degrees
+};
+
+struct HelpPage {
+  std::vector<std::string> lines;  // empty lines are spacers
+  std::optional<HelpExample> example;
+};
+
+// Page 1 to 8.
+const HelpPage& help_page(int page);
+
+// The text scale: full (half in portrait), lowered in hundredths until a line of 22 capital
+// Ms fits between the margins.
+double help_text_scale(const Draw& d, const Metrics& m);
+
+}  // namespace pesten

@@ -1,0 +1,183 @@
+// The menu's drawing: buttons with their faces, arrows, falling cards, title and badge.
+#include <string>
+
+#include "app/game.h"
+#include "app/metrics.h"
+#include "app/window.h"
+#include "menu/help.h"
+#include "menu/menu.h"
+#include "menu/menu_cards.h"
+#include "menu/menu_layout.h"
+#include "menu/menu_pages.h"
+#include "menu/menu_timing.h"
+#include "render/card_draw.h"
+
+namespace pesten {
+namespace {
+
+using namespace menu_timing;
+
+constexpr Colour kSilver{192, 192, 192};
+constexpr double kFaceScale = 0.5;
+constexpr double kCountScale = 0.8;
+constexpr double kNameScale = 0.5;
+constexpr double kNameMaxWidth = 120;  // the name stays inside the button's face
+constexpr double kTextScale = 0.45;
+constexpr double kArrowScale = 0.4;
+constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
+
+// Button faces by page, buttons 1 to 3.
+constexpr SpriteId kFaces[kPageCount][3] = {
+    {SpriteId::menu_play, SpriteId::menu_settings, SpriteId::menu_help},
+    {SpriteId::menu_quick_game, SpriteId::menu_elimination, SpriteId::menu_custom_game},
+    {SpriteId::menu_rounds, SpriteId::menu_players, SpriteId::menu_start},
+    {SpriteId::menu_backgrounds, SpriteId::menu_card_backs, SpriteId::menu_name},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::menu_end_game, SpriteId::menu_settings, SpriteId::menu_help},
+};
+
+// Yellow text with a black outline one pixel wide, centred on the button.
+void outlined_text(Draw& d, const std::string& s, double scale, double shadow_alpha,
+                   double text_alpha) {
+  d.set_font(FontId::info);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_colour(kBlack);
+  d.set_alpha(shadow_alpha);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (dx != 0 || dy != 0) d.text(dx, dy, s, scale, scale, 0);
+  d.set_colour(kYellow);
+  d.set_alpha(text_alpha);
+  d.text(0, 0, s, scale, scale, 0);
+}
+
+// A count or the name: a faint outline under half-strong yellow.
+void counter_text(Draw& d, const std::string& s, double scale) {
+  outlined_text(d, s, scale, 0.2, 0.6);
+  d.set_alpha(1);
+}
+
+// The name's scale: lowered until it fits the face.
+double name_scale(Draw& d, const std::string& name) {
+  d.set_font(FontId::info);
+  double s = kNameScale;
+  while (s > 0.01 && d.string_width(name) * s > kNameMaxWidth) s -= 0.01;
+  return s;
+}
+
+// The words on a button, or nullptr.
+const char* button_words(int page, int index) {
+  if (page == 5 && index == 2) return "RANDOM#BACKGROUND";
+  if (page == 7 && index == 2) return "RANDOM#CARDS";
+  if (page == kInGamePage && index == 0) return "END#GAME";
+  return nullptr;
+}
+
+// The label or preview of button `index` of page `page`, drawn about the button's centre.
+void draw_button_content(Game& g, const Metrics& m, int page, int index, double alpha) {
+  const Window& w = *g.window;
+  const int design = (page == 5 || page == 7 ? 3 : 0) + index;
+  if (page == kCustomPage && index < 2) {
+    counter_text(g.draw, std::to_string(index == 0 ? w.game_rounds : w.game_players),
+                 kCountScale * m.S);
+  } else if (page == kSettingsPage && index == 2) {
+    counter_text(g.draw, w.player_name, name_scale(g.draw, w.player_name) * m.S);
+  } else if (const char* words = button_words(page, index)) {
+    outlined_text(g.draw, words, kTextScale * m.S, alpha, alpha);
+  } else if (page == kBackgroundPage || page == 5) {
+    const auto tile =
+        static_cast<SpriteId>(static_cast<int>(SpriteId::background_table_0) + design);
+    g.draw.sprite_part(tile, 0, 0, 0, kPreviewSize, kPreviewSize, -kPreviewSize / 4 * m.S,
+                       -kPreviewSize / 4 * m.S, 0.5 * m.S, 0.5 * m.S, kWhite, 1);
+  } else if (page == kCardBackPage || page == 7) {
+    draw_card(g, -m.CW / 2.0, -m.CH / 2.0, 0, 0, design);
+  }
+}
+
+// Button index 0..2 of the page shown, squashed by the flip about its centre.
+void menu_draw_button(Game& g, const Menu& menu, int index, double alpha) {
+  double f;
+  if (menu.menu_fade_in_perc < 100)
+    f = menu.menu_fade_in_perc / 100;
+  else if (menu.menu_fade_out_perc < 100)
+    f = 1 - menu.menu_fade_out_perc / 100;
+  else
+    return;
+  if (f <= 0) return;
+  const Metrics m = metrics(g);
+  const int code = index + 1;
+  const MenuPoint c = menu_target_centre(m, code);
+  const bool hover = menu_target_hit(m, code, g.input.pointer_x, g.input.pointer_y);
+  Draw& d = g.draw;
+  d.transform_identity();
+  d.transform_scale(f, 1);
+  d.transform_translate(c.x, c.y);
+  d.sprite(kFaces[menu.menu_id][index], 0, 0, 0, kFaceScale * m.S, kFaceScale * m.S, 0,
+           hover ? kWhite : kSilver, 1);
+  draw_button_content(g, m, menu.menu_id, index, alpha);
+  d.transform_identity();
+}
+
+void draw_arrow(Game& g, int code) {
+  const Metrics m = metrics(g);
+  const MenuPoint c = menu_target_centre(m, code);
+  const bool hover = menu_target_hit(m, code, g.input.pointer_x, g.input.pointer_y);
+  g.draw.sprite(SpriteId::arrow, 0, c.x, c.y, kArrowScale * m.S, kArrowScale * m.S,
+                code == kBack ? 180 : 0, kWhite, hover ? 1 : 0.6);
+}
+
+void menu_draw_prev(Game& g, const Menu& menu) {
+  if (menu.menu_id != kMainPage) draw_arrow(g, kBack);
+}
+
+void menu_draw_next(Game& g, const Menu& menu) {
+  if (menu.menu_id == kBackgroundPage || menu.menu_id == kCardBackPage) draw_arrow(g, kNext);
+}
+
+void draw_title_word(Game& g, double x, double scale) {
+  if (scale <= 0) return;
+  const Metrics m = metrics(g);
+  g.draw.sprite(SpriteId::zub, 0, x, m.H / 5.0, scale * m.S, scale * m.S, 10, kWhite,
+                scale < 1 ? scale : 1);
+}
+
+void fill_window(Game& g, Colour c, double alpha) {
+  g.draw.set_colour(c);
+  g.draw.set_alpha(alpha);
+  g.draw.rectangle(0, 0, get_width(g), get_height(g), false);
+}
+
+}  // namespace
+
+void menu_draw(Game& g) {
+  const Menu& menu = *g.menu;
+  if (menu.dialog_name != kNoDialog) {
+    fill_window(g, kWhite, 1);
+    return;
+  }
+  if (g.help) return;
+  const Metrics m = metrics(g);
+  if (menu.time > kFadeStart) {
+    const double a =
+        menu.time < kFadeStart + kFadeLength ? (menu.time - kFadeStart) / kFadeLength : 1;
+    if (menu.in_game) fill_window(g, kBlack, 0.5 * a);
+    g.draw.set_alpha(a);
+    if (!menu.in_game) draw_menu_cards(g, menu.cards, a);
+    g.draw.set_alpha(a);
+    for (int i = 0; i < 3; ++i) menu_draw_button(g, menu, i, a);
+    menu_draw_prev(g, menu);
+    menu_draw_next(g, menu);
+    g.draw.set_alpha(1);
+  }
+  if (menu.in_game) return;
+  draw_title_word(g, m.W / 2.0 - 128 * m.S, menu.zub1_scale);
+  draw_title_word(g, m.W / 2.0 + 128 * m.S, menu.zub2_scale);
+  g.draw.sprite(SpriteId::badge, 0, m.W - 24 * m.S, m.H - 32 * m.S, 0.125 * m.S, 0.125 * m.S, 0,
+                kWhite, 0.2);
+}
+
+}  // namespace pesten

@@ -1,0 +1,38 @@
+#include "menu/menu_layout.h"
+
+#include "app/game.h"
+
+namespace pesten {
+namespace {
+
+constexpr double kButtonGap = 160;  // between button centres, times S
+constexpr double kArrowGap = 320;   // from the middle to an arrow in landscape, times S
+constexpr double kHalfSquare = 64;  // half the side of a target's square, times S
+
+}  // namespace
+
+MenuPoint menu_target_centre(const Metrics& m, int code) {
+  const double cx = m.W / 2.0, cy = 0.6 * m.H;
+  if (code >= 1 && code <= 3) {
+    const double offset = (code - 2) * kButtonGap * m.S;
+    return m.portrait ? MenuPoint{cx, cy + offset} : MenuPoint{cx + offset, cy};
+  }
+  // In portrait the arrows flank the middle button, as close as the buttons stand.
+  const double arrow = (m.portrait ? kButtonGap : kArrowGap) * m.S;
+  return {code == kBack ? cx - arrow : cx + arrow, cy};
+}
+
+bool menu_target_hit(const Metrics& m, int code, double x, double y) {
+  const MenuPoint c = menu_target_centre(m, code);
+  const double half = kHalfSquare * m.S;
+  return x >= c.x - half && x <= c.x + half && y >= c.y - half && y <= c.y + half;
+}
+
+int menu_selection(const Game& g) {
+  const Metrics m = metrics(g);
+  for (int code : {1, 2, 3, kBack, kNext})
+    if (menu_target_hit(m, code, g.input.pointer_x, g.input.pointer_y)) return code;
+  return 0;
+}
+
+}  // namespace pesten

@@ -1,0 +1,26 @@
+// Where the menu's targets lie: three square buttons and two arrows, the same squares for the
+// hit test and for the hover highlight.
+#pragma once
+
+#include "app/metrics.h"
+
+namespace pesten {
+
+class Game;
+
+// Selection codes: 1, 2, 3 the buttons, -1 back, -2 next, 0 nothing.
+inline constexpr int kBack = -1;
+inline constexpr int kNext = -2;
+
+struct MenuPoint {
+  double x = 0, y = 0;
+};
+
+// The centre of a target; buttons run left to right in landscape, top to bottom in portrait.
+MenuPoint menu_target_centre(const Metrics& m, int code);
+// Whether (x, y) lies in the target's square of side 128 S, borders included.
+bool menu_target_hit(const Metrics& m, int code, double x, double y);
+// The target under the pointer, tested in the order 1, 2, 3, back, next.
+int menu_selection(const Game& g);
+
+}  // namespace pesten

@@ -1,0 +1,48 @@
+// The menu's nine pages and what every target does on each of them.
+#pragma once
+
+#include "menu/menu.h"
+
+namespace pesten {
+
+// Pages (menu_id).
+inline constexpr int kMainPage = 0;
+inline constexpr int kPlayPage = 1;
+inline constexpr int kCustomPage = 2;
+inline constexpr int kSettingsPage = 3;
+inline constexpr int kBackgroundPage = 4;  // backgrounds 0..2; 5 holds 3, 4 and random
+inline constexpr int kCardBackPage = 6;    // card backs 0..2; 7 holds 3, 4 and random
+inline constexpr int kInGamePage = 8;
+inline constexpr int kPageCount = 9;
+
+enum class MenuAction {
+  ignored,  // nothing happens, no sound
+  go_to,    // arg: the page
+  quick,
+  elimination,
+  custom,
+  more_rounds,   // the custom match's deal count + 1
+  more_players,  // the custom match's seat count + 1
+  background,    // arg: the design
+  random_background,
+  card_back,  // arg: the design
+  random_card_back,
+  name,           // the name dialog
+  help,           // the rules screen
+  settings_back,  // to the in-game menu or the main menu, whichever this menu is
+  end_match,
+  close,
+};
+
+struct MenuEntry {
+  MenuAction action = MenuAction::ignored;
+  int arg = 0;
+};
+
+// The entry for a selection code (1, 2, 3, back, next) on a page.
+MenuEntry menu_entry(int page, int code);
+
+// Turns the menu into the main menu, its title popping in again.
+void become_main_menu(Menu& m);
+
+}  // namespace pesten

@@ -1,0 +1,119 @@
+// The menu's begin_step: a release over a target, looked up in the page's entries.
+#include "app/game.h"
+#include "app/window.h"
+#include "match/gamecontrol.h"
+#include "match/score_board.h"
+#include "match/start_match.h"
+#include "menu/help.h"
+#include "menu/menu_layout.h"
+#include "menu/menu_pages.h"
+#include "platform/ads.h"
+#include "storage/savegame.h"
+#include "table/gameplay.h"
+
+namespace pesten {
+namespace {
+
+constexpr const char* kNamePrompt = "#What is your name?#";
+
+// The match is over: the table, its controller and the savegame go; the menu stays as the
+// main menu, whose page is already open.
+void end_match(Game& g) {
+  g.destroy(g.gamecontrol);
+  g.destroy(g.gameplay);
+  g.destroy(g.score_board);
+  delete_gameplay(g);
+  become_main_menu(*g.menu);
+}
+
+// A background or card back chosen: the window fades it in and saves it; back to settings.
+void choose_design(Menu& m, std::optional<int>& target, int& random, int design) {
+  target = design;
+  random = 0;
+  m.menu_goto_id = kSettingsPage;
+}
+
+// Carries out an entry; true when the menu closes.
+bool carry_out(Game& g, const MenuEntry& e) {
+  Menu& m = *g.menu;
+  Window& w = *g.window;
+  switch (e.action) {
+    case MenuAction::ignored:
+      return false;
+    case MenuAction::go_to:
+      m.menu_goto_id = e.arg;
+      return false;
+    case MenuAction::quick:
+      start_match(g, MatchKind::quick);
+      return true;
+    case MenuAction::elimination:
+      start_match(g, MatchKind::elimination);
+      return true;
+    case MenuAction::custom:
+      start_match(g, MatchKind::custom, w.game_players, w.game_rounds);
+      return true;
+    case MenuAction::more_rounds:
+      // The window wraps both counts in its step, before anything shows them.
+      ++w.game_rounds;
+      return false;
+    case MenuAction::more_players:
+      ++w.game_players;
+      return false;
+    case MenuAction::background:
+      choose_design(m, w.background_switch, w.background_random, e.arg);
+      return false;
+    case MenuAction::card_back:
+      choose_design(m, w.current_deck_switch, w.deck_random, e.arg);
+      return false;
+    case MenuAction::random_background:
+      w.background_random = 1;
+      random_background(g);
+      m.menu_goto_id = kSettingsPage;
+      return false;
+    case MenuAction::random_card_back:
+      w.deck_random = 1;
+      random_deck(g);
+      m.menu_goto_id = kSettingsPage;
+      return false;
+    case MenuAction::name:
+      m.dialog_name = g.dialog.open(kNamePrompt, w.player_name);
+      return false;
+    case MenuAction::help:
+      if (!g.help) create_help(g);
+      return false;
+    case MenuAction::settings_back:
+      m.menu_goto_id = m.in_game ? kInGamePage : kMainPage;
+      return false;
+    case MenuAction::end_match:
+      end_match(g);
+      return false;
+    case MenuAction::close:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void menu_begin_step(Game& g) {
+  const Menu& m = *g.menu;
+  if (m.dialog_name != kNoDialog) return;
+  if (g.help) return;
+  if (m.menu_goto_id != m.menu_id) return;
+  if (m.menu_fade_in_perc < 100) return;
+  if (!g.input.released) return;
+  const int code = menu_selection(g);
+  if (code == 0) return;
+
+  const MenuEntry entry = menu_entry(m.menu_id, code);
+  if (entry.action == MenuAction::ignored) return;
+  const bool closes = carry_out(g, entry);
+  g.audio.play(SoundId::interface_click);
+  if (closes) {
+    ads_remove(g);
+    ads_inter(g);
+    g.destroy(g.menu);
+  }
+}
+
+}  // namespace pesten

@@ -1,0 +1,43 @@
+// The menu's clock marks, steps and decoration constants. Frames are counted at 60 a second;
+// every step is multiplied by game_speed().
+#pragma once
+
+namespace pesten::menu_timing {
+
+// A fresh menu waits for its decoration: the title pops in from 30, the page opens from 70,
+// so the player sees the table and the falling cards before any button.
+inline constexpr double kTitleStart = 30;
+inline constexpr double kPageOpenStart = 70;
+// The in-game menu starts past every mark so that its page opens at once.
+inline constexpr double kInGameStart = 100;
+
+// Page flips: 10 per cent a frame, so each half of a flip takes 10 frames.
+inline constexpr double kFlipStep = 10;
+
+// Veil, falling cards and arrows fade in from 10 over 30 frames.
+inline constexpr double kFadeStart = 10;
+inline constexpr double kFadeLength = 30;
+
+// Title words: grow for 25 frames, then settle back for 6; the second word trails by 10.
+inline constexpr double kZubStep = 0.05;
+inline constexpr double kZub1Grow = 30, kZub1Shrink = 56, kZub1End = 62;
+inline constexpr double kZub2Grow = 40, kZub2Shrink = 66, kZub2End = 72;
+
+// Falling cards, in menu units (600 span the window's shorter side).
+inline constexpr int kFallingCards = 55;
+inline constexpr double kFallSpeed = 1.5;
+inline constexpr double kFirstHeight = 900;  // just below the window in landscape
+inline constexpr double kGapMin = 80, kGapMax = 100;
+inline constexpr double kTiltMin = -10, kTiltMax = 10;
+inline constexpr double kBackAbove = 100;  // the back is drawn this far above the face
+// Spin per window height by index mod 4: the columns twirl both ways.
+inline constexpr double kSpin[4] = {102, -85, -112, 78};
+
+// The rules screen fades in over 30 frames, and clicks count only from then on, so the
+// click that opened it turns no page.
+inline constexpr double kHelpFadeIn = 30;
+// Rules text: one line per 36 units; lines are fitted so 22 capital Ms fit between margins.
+inline constexpr double kHelpLineStep = 36;
+inline constexpr int kHelpFitLetters = 22;
+
+}  // namespace pesten::menu_timing

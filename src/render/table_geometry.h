@@ -1,0 +1,54 @@
+// Where the table's drawn pieces lie: plain functions of the window's metrics, so that the
+// drawing and the hit tests agree and tests can check them without drawing.
+#pragma once
+
+#include <array>
+
+#include "app/metrics.h"
+#include "render/seat_layout.h"
+
+namespace pesten {
+
+struct Rect {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // Edges included, as every hit test on the table.
+  bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// The centre of the bottom layer of the deck (or of the stack).
+Point pile_point(const Metrics& m, bool deck);
+// Layers drawn for a pile of n cards: one per five.
+int pile_layers(int n);
+
+// The flight from start to end at progress p (0..100): straight, and 1.2 times larger
+// halfway.
+Point flight_position(Point start, Point end, double p);
+double flight_scale(double p);
+
+// Where the turn arrow stands and which way it points for the seat on turn (direction 1).
+struct ArrowPlace {
+  Point at;
+  double angle = 0;
+};
+ArrowPlace arrow_place(const Metrics& m, int player_count, int seat);
+
+// Card i (12 down to -2) of the shuffle banner at progress p, in a box w pixels wide.
+struct ShuffleCard {
+  double x = 0, y = 0, rotation = 0;
+};
+ShuffleCard shuffle_card(const Metrics& m, double box_width, int i, double p);
+// The shuffle banner's box opacity at progress p.
+double shuffle_opacity(double p);
+// The message banner's opacity with t frames of its life left.
+double message_opacity(double t);
+
+// The suit chooser's four buttons, left to right, and the suit that each one chooses.
+inline constexpr std::array<int, 4> kSuitButtonSuits = {0, 2, 1, 3};
+Rect suit_button_rect(const Metrics& m, int i);
+Point suit_button_centre(const Metrics& m, int i);
+
+// Seat 1's card under the pointer: the last in hand order whose upright card rectangle on
+// its slot holds (x, y); -1 when none. Slots are hand indexes.
+int hand_card_under(const SeatVector& v, int hand_size, const Metrics& m, double x, double y);
+
+}  // namespace pesten
