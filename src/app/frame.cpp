@@ -46,7 +46,7 @@ void init(Game& g, const Startup& startup) {
   create_menu(g);
 }
 
-void run_frame(Game& g) {
+void run_frame(Game& g, bool draw) {
   if (auto answer = g.dialog.take_result(); answer && g.menu) menu_dialog_result(g, *answer);
   // The platform's layers lie above every object: they see the input first and keep from
   // the objects what lands on them.
@@ -71,7 +71,7 @@ void run_frame(Game& g) {
   if (g.score_board) score_board_step(g);
   if (g.help) help_step(g);
 
-  draw_frame(g);
+  if (draw) draw_frame(g);
   g.audio.end_frame();
   g.free_destroyed();
   ++g.frame;
@@ -86,7 +86,7 @@ void draw_frame(Game& g) {
   g.particles.update_and_draw(g.draw, game_speed(g));
   // Above every object; only the modal name dialog lies higher.
   layers_draw(g);
-  g.dialog.draw(g.draw);
+  g.dialog.draw(g.draw, get_width(g), get_height(g));
 }
 
 }  // namespace pesten

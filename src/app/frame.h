@@ -21,8 +21,9 @@ struct Startup {
 void init(Game& g, const Startup& startup = {});
 
 // One frame: the dialog's answer, begin_step, key handlers, step, then draw by layer.
-// The caller fills g.input before and presents the drawing after.
-void run_frame(Game& g);
+// The caller fills g.input before and presents the drawing after. A run that needs no
+// pictures (the simulator) leaves the drawing out.
+void run_frame(Game& g, bool draw = true);
 
 // The draw phase alone, by layer from the bottom up.
 void draw_frame(Game& g);

@@ -23,6 +23,10 @@ struct Gamecontrol {
 };
 
 Gamecontrol& create_gamecontrol(Game& g);
+// The match flow: starts the first deal, scores a finished one, and after the board's
+// dismissal starts the next deal or ends the match.
 void gamecontrol_begin_step(Game& g);
+// Seat 1 gets the player's name, the computer seats distinct names from the seat-name table.
+void set_player_names(Game& g);
 
 }  // namespace pesten

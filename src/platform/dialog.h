@@ -24,8 +24,9 @@ class Dialog {
   virtual bool is_open() const = 0;
   // The answer, once the player has confirmed or cancelled; taken once.
   virtual std::optional<DialogResult> take_result() = 0;
-  // Draws the open dialog over everything; does nothing when none is open.
-  virtual void draw(class Draw& draw) = 0;
+  // Draws the open dialog over everything in a window of w x h pixels; does nothing when none
+  // is open.
+  virtual void draw(class Draw& draw, int w, int h) = 0;
 };
 
 }  // namespace pesten

@@ -16,7 +16,7 @@ class TextDialog : public Dialog {
   DialogHandle open(const std::string& prompt, const std::string& default_text) override;
   bool is_open() const override { return open_; }
   std::optional<DialogResult> take_result() override;
-  void draw(Draw& draw) override;
+  void draw(Draw& draw, int w, int h) override;
 
   // Answers the open dialog (as the player's OK or Cancel would); ignored when none is open.
   void answer(bool confirmed, const std::string& text);
@@ -28,12 +28,32 @@ class TextDialog : public Dialog {
   void press(double x, double y, int w, int h);
   const std::string& text() const { return text_; }
   const std::string& prompt() const { return prompt_; }
+  // Where the caret stands, in characters from the start of the text.
+  std::size_t caret() const { return caret_; }
+
+  // The dialog's parts in a window of w x h pixels; press() and draw() share them.
+  struct Box {
+    double x1, y1, x2, y2;
+    bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  };
+  struct Layout {
+    double scale;
+    Box panel, field, ok, cancel;
+    double prompt_y;
+  };
+  static Layout layout(int w, int h);
 
  private:
+  void edited();
+
   bool open_ = false;
   DialogHandle handle_ = kNoDialog;
   DialogHandle next_handle_ = 1;
   std::string prompt_, text_;
+  std::u32string chars_;   // the text as characters; text_ is its UTF-8
+  std::size_t caret_ = 0;  // in characters
+  std::size_t first_ = 0;  // first character shown when the text is wider than the field
+  long blink_ = 0;         // frames drawn since the last edit
   std::optional<DialogResult> result_;
 };
 

@@ -1,48 +1,201 @@
 #include "platform/sdl/app_loop.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "app/autoplay.h"
 #include "app/frame.h"
 #include "app/game.h"
+#include "app/replay.h"
 #include "app/state_json.h"
+#include "app/window.h"
 #include "platform/fireworks.h"
 #include "platform/frame_audio.h"
-#include "platform/headless_runtime.h"
-#include "platform/recording_draw.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_draw.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_runtime.h"
 #include "platform/text_dialog.h"
 
 namespace pesten {
+namespace {
 
-// A first loop without a window; the SDL window, renderer and input replace it.
-int run_app(const Options& o, int, char**) {
+// A headless run without --frames and without a replay runs one second of game time.
+constexpr long kHeadlessDefaultFrames = 60;
+
+// SDL, its window and renderer, torn down in the reverse order.
+struct SdlSession {
+  bool sdl = false, ttf = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~SdlSession() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (ttf) TTF_Quit();
+    if (sdl) SDL_Quit();
+  }
+  // An error message, empty when all went well.
+  std::string open(const Options& o) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO);
+    if (SDL_Init(systems) != 0) return std::string("cannot start SDL: ") + SDL_GetError();
+    sdl = true;
+    if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    ttf = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.headless) flags |= SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                              o.height, flags);
+    if (!window) return std::string("cannot open a window: ") + SDL_GetError();
+    std::string error;
+    renderer = create_accelerated_renderer(window, error);
+    return error;
+  }
+};
+
+std::string asset_dir() {
+  char* base = SDL_GetBasePath();
+  std::string dir = base ? base : "./";
+  SDL_free(base);
+  return dir + "assets";
+}
+
+std::string data_dir(const Options& o) {
   std::string dir = o.data_dir;
   if (dir.empty()) {
     char* pref = SDL_GetPrefPath("", "pesten");
     dir = pref ? pref : ".";
     SDL_free(pref);
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   }
-  std::filesystem::create_directories(dir);
-  HeadlessRuntime runtime(o.width, o.height, o.platform, dir);
-  RecordingDraw draw;
-  draw.recording = false;
-  FrameAudio audio(runtime);
-  Random random(o.seed);
-  TextDialog dialog;
-  Fireworks fireworks(random);
-  Game g(runtime, draw, audio, random, dialog, fireworks);
-  init(g);
-  const long frames = o.frames.value_or(60);
-  for (long i = 0; i < frames; ++i) {
-    g.input.begin_frame();
-    run_frame(g);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
+Startup startup_of(const Options& o) {
+  Startup s;
+  if (o.match == "quick") s.match = MatchKind::quick;
+  if (o.match == "custom") s.match = MatchKind::custom;
+  if (o.match == "elimination") s.match = MatchKind::elimination;
+  s.players = o.players;
+  s.rounds = o.rounds;
+  return s;
+}
+
+// Frames to run: --frames, else a headless run lasts until its replay is over.
+long frame_limit(const Options& o, const Replay& replay) {
+  if (o.frames) return *o.frames;
+  if (!o.headless) return -1;  // until the window is closed
+  if (replay.last_frame() >= 0) return replay.last_frame() + 2;
+  return kHeadlessDefaultFrames;
+}
+
+bool save_png_reporting(SdlDraw& draw, const std::string& path) {
+  if (draw.save_png(path)) return true;
+  std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int run_app(const Options& o, int, char**) {
+  Replay replay;
+  if (!o.replay.empty()) {
+    ReplayParse parsed = load_replay(o.replay);
+    if (!parsed.error.empty()) {
+      std::fprintf(stderr, "pesten: %s\n", parsed.error.c_str());
+      return 2;
+    }
+    replay = std::move(parsed.replay);
   }
-  if (!o.dump_state.empty()) std::ofstream(o.dump_state) << dump_state(g).dump(2) << '\n';
-  return 0;
+
+  SdlSession session;
+  if (const std::string error = session.open(o); !error.empty()) {
+    std::fprintf(stderr, "pesten: %s\n", error.c_str());
+    return 1;
+  }
+  SDL_StopTextInput();  // on only while the name dialog is open
+  int out_w = o.width, out_h = o.height;
+  SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
+
+  int status = 0;
+  {
+    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h);
+    SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data_dir(o));
+    std::unique_ptr<Audio> audio;
+    if (!o.headless) {
+      auto sdl_audio = std::make_unique<SdlAudio>();
+      if (sdl_audio->ok()) audio = std::move(sdl_audio);
+    }
+    // Without a device the table keeps time by the sounds' lengths in frames.
+    if (!audio) audio = std::make_unique<FrameAudio>(runtime);
+    Random random(o.seed);
+    TextDialog dialog;
+    Fireworks fireworks(random);
+    Game g(runtime, draw, *audio, random, dialog, fireworks);
+    SdlInput input;
+    AutoplayState autoplay_state;
+    FramePacer pacer;
+
+    init(g, startup_of(o));
+    const long limit = frame_limit(o, replay);
+    bool quit = false;
+    for (long frame = 0; !quit && (limit < 0 || frame < limit); ++frame) {
+      g.input.begin_frame();
+      SdlInput::Outcome outcome;
+      for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e, g.input, dialog, runtime, outcome);
+      if (outcome.quit) break;
+      if (outcome.resized && runtime.sync_size() && g.window) resize_window(g);
+
+      std::vector<std::string> shots;
+      for (const ReplayEvent* e : replay.at(frame)) {
+        if (apply_replay_event(*e, g.input, dialog)) continue;
+        if (e->kind == ReplayEvent::Kind::resize) {
+          runtime.set_window_size(e->w, e->h);
+          if (g.window) resize_window(g);
+        } else if (e->kind == ReplayEvent::Kind::shot) {
+          shots.push_back(e->text);
+        }
+      }
+      if (o.autoplay) autoplay(g, autoplay_state, g.input);
+
+      draw.begin_frame();
+      run_frame(g);
+      draw.present();
+
+      for (const std::string& shot : shots)
+        if (!save_png_reporting(draw, shot)) status = 1;
+      if (frame == 0 && !o.atlas.empty()) {
+        if (!g.window || !g.draw.image_exists(g.window->sprite_cards))
+          std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
+        else if (!draw.save_image_png(g.window->sprite_cards, o.atlas))
+          std::fprintf(stderr, "pesten: cannot write the atlas %s\n", o.atlas.c_str()), status = 1;
+      }
+      input.follow_dialog(dialog);
+      if (!o.headless) pacer.wait(runtime.frame_rate());
+      quit = quit || outcome.quit;
+    }
+
+    if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status = 1;
+    if (!o.dump_state.empty()) {
+      std::ofstream out(o.dump_state);
+      out << dump_state(g).dump(2) << '\n';
+      if (!out) {
+        std::fprintf(stderr, "pesten: cannot write %s\n", o.dump_state.c_str());
+        status = 1;
+      }
+    }
+  }
+  return status;
 }
 
 }  // namespace pesten

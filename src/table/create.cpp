@@ -1,8 +1,9 @@
-// Handlers still to be built; each moves to its own file when it is.
-#include "app/autoplay.h"
+// A new deal: a fresh deck, shuffled, and a random first seat.
 #include "app/game.h"
+#include "app/window.h"
 #include "cards/pile.h"
 #include "match/gamecontrol.h"
+#include "platform/app_bar.h"
 #include "table/gameplay.h"
 
 namespace pesten {
@@ -11,25 +12,21 @@ Gameplay& create_gameplay(Game& g) {
   g.destroy(g.gameplay);
   g.gameplay = std::make_unique<Gameplay>();
   Gameplay& t = *g.gameplay;
+  // With a table up, the store's app bar offers the Home button.
+  if (g.runtime.kind() == PlatformKind::store) win8_init_app_bar(g);
+  g.random.reseed();
+  // With a random setting every deal gets a new background and card back.
+  random_background(g);
+  random_deck(g);
   t.cards = build_deck();
   if (g.gamecontrol) {
     t.player_count = g.gamecontrol->game_players;
     t.game_cards = g.gamecontrol->start_cards;
     t.player_name = g.gamecontrol->player_name;
   }
+  t.current_player = g.random.between(1, t.player_count);
   shuffle_deck(g);
   return t;
-}
-
-void gameplay_step(Game&) {}
-void gameplay_key_backspace(Game&) {}
-void message_create(Game& g, const std::string& text) {
-  g.gameplay->message_text = text;
-  g.gameplay->message_timeout = 75;
-}
-
-bool autoplay_table(const Game&, AutoplayState&, InputState&) {
-  return false;
 }
 
 }  // namespace pesten

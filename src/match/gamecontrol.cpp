@@ -1,0 +1,52 @@
+#include "match/gamecontrol.h"
+
+#include "app/game.h"
+#include "match/score_board.h"
+#include "match/scoring.h"
+#include "menu/menu.h"
+#include "table/gameplay.h"
+
+namespace pesten {
+namespace {
+
+// The board has been dismissed: the next deal, or the end of the match.
+void dismiss_board(Game& g) {
+  const int lose = g.score_board->lose;
+  g.destroy(g.gameplay);
+  g.destroy(g.score_board);
+  Gamecontrol& c = *g.gamecontrol;
+  // A deal needs two seats; an elimination that has run out of them is over too.
+  if (c.game_round_current >= c.game_round_total || lose || c.game_players < 2) {
+    g.destroy(g.gamecontrol);
+    open_main_menu(g);
+    g.particles.clear();  // the board's fireworks
+    return;
+  }
+  ++c.game_round_current;
+  create_gameplay(g);
+}
+
+}  // namespace
+
+Gamecontrol& create_gamecontrol(Game& g) {
+  g.destroy(g.gamecontrol);
+  g.gamecontrol = std::make_unique<Gamecontrol>();
+  return *g.gamecontrol;
+}
+
+void gamecontrol_begin_step(Game& g) {
+  Gamecontrol& c = *g.gamecontrol;
+  if (c.start) {
+    set_player_names(g);
+    create_gameplay(g);
+    c.start = 0;
+    return;
+  }
+  if (!g.gameplay || !g.gameplay->end_game) return;
+  if (!g.score_board)
+    score_deal(g);
+  else if (g.score_board->done)
+    dismiss_board(g);
+}
+
+}  // namespace pesten

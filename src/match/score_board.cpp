@@ -1,0 +1,57 @@
+#include "match/score_board.h"
+
+#include <cmath>
+
+#include "app/game.h"
+#include "app/metrics.h"
+#include "match/score_board_timing.h"
+#include "platform/app_bar.h"
+
+namespace pesten {
+namespace {
+
+constexpr Colour kFireworkColours[] = {{255, 0, 0}, {0, 0, 255},   {128, 0, 128},
+                                       {0, 128, 0}, {0, 255, 255}, {255, 255, 0}};
+
+// One artwork's pop-up: grows from `from` for kArtworkGrow frames, then settles.
+void pop_up(double& scale, double time, double from, double speed) {
+  const double peak = from + kArtworkGrow;
+  if (time > from && time < peak) scale += kArtworkStep * speed;
+  if (time >= peak && time < peak + kArtworkSettle) scale -= kArtworkStep * speed;
+}
+
+void launch_firework(Game& g) {
+  const double w = get_width(g), h = get_height(g);
+  const double x = w / 4 + g.random.real(0, w / 2);
+  const double y = h / 8 + g.random.real(0, h / 4);
+  g.particles.firework(x, y, kFireworkColours[g.random.below(6)]);
+}
+
+}  // namespace
+
+ScoreBoard& create_score_board(Game& g) {
+  g.destroy(g.score_board);
+  g.score_board = std::make_unique<ScoreBoard>();
+  win8_init_app_bar(g);
+  return *g.score_board;
+}
+
+void score_board_step(Game& g) {
+  if (g.help) return;
+  ScoreBoard& b = *g.score_board;
+  const double speed = game_speed(g);
+  if (b.time == kBoardSoundTime) {
+    if (b.win)
+      g.audio.play(SoundId::win);
+    else if (b.lose)
+      g.audio.play(SoundId::lose);
+  }
+  b.time += speed;
+  if (b.time >= kBoardDismissTime && g.input.released) b.done = 1;
+  if (b.win && b.time < kFireworkEnd && std::fmod(b.time, kFireworkEvery) == 0) launch_firework(g);
+  if (b.time < kArtworkFrom) return;
+  pop_up(b.zub1_scale, b.time, kArtworkFrom, speed);
+  pop_up(b.zub2_scale, b.time, kArtworkFrom + kArtworkLag, speed);
+}
+
+}  // namespace pesten

@@ -1,0 +1,89 @@
+#include "match/scoring.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "app/game.h"
+#include "match/gamecontrol.h"
+#include "match/score_board.h"
+#include "platform/utf8.h"
+#include "table/gameplay.h"
+
+namespace pesten {
+
+int card_points(const Card& c) {
+  switch (c.card_value) {
+    case kAce:
+    case kJack:
+    case kQueen:
+    case kKing:
+      return 11;
+    case kJoker:
+      return 20;
+    default:
+      return c.card_value;
+  }
+}
+
+int get_cards_score(const Gameplay& t, int position) {
+  int score = 0;
+  for (const Card& c : t.cards)
+    if (c.card_position == position) score += card_points(c);
+  return score;
+}
+
+std::vector<int> rank_seats(const std::array<int, 6>& points, int count) {
+  std::vector<int> seats(std::clamp(count, 0, 6));
+  std::iota(seats.begin(), seats.end(), 0);
+  std::stable_sort(seats.begin(), seats.end(), [&](int a, int b) { return points[a] < points[b]; });
+  return seats;
+}
+
+void eliminate_seat(Gamecontrol& c, int dropped, int player_count) {
+  std::array<std::string, 6> names{};
+  int next = 0;
+  for (int i = 0; i < player_count; ++i)
+    if (i != dropped) names[next++] = c.player_name[i];
+  names[player_count - 1] = c.player_name[dropped];
+  c.player_name = names;
+  c.game_players -= 1;
+  c.start_cards += 1;
+}
+
+void score_deal(Game& g) {
+  Gamecontrol& c = *g.gamecontrol;
+  const Gameplay& t = *g.gameplay;
+  const int count = std::clamp(t.player_count, 1, 6);
+  ScoreBoard& b = create_score_board(g);
+  b.player_total = count;
+  for (int i = 0; i < count; ++i) c.points[i] += get_cards_score(t, hand_of(i + 1));
+
+  const std::vector<int> ranking = rank_seats(c.points, count);
+  for (int r = 0; r < count; ++r) {
+    b.name[r] = c.player_name[ranking[r]];
+    b.point[r] = c.points[ranking[r]];
+  }
+  const int p1 = c.points[0];
+  const int pmin = c.points[ranking.front()];
+  const bool last_deal = c.game_round_current >= c.game_round_total;
+
+  if (c.game_mode == kElimination) {
+    c.points.fill(0);
+    // The last-ranked seat: the highest points, of several the latest seat. Taken by its
+    // place rather than by its name, so that two seats of one name cannot be confused.
+    const int dropped = ranking.back();
+    if (dropped == 0)
+      b.lose = 1;
+    else
+      b.alt_text = utf8_upper(c.player_name[dropped]) + " DROPS OUT!";
+    eliminate_seat(c, dropped, count);
+  } else if (c.game_round_total > 1) {
+    b.alt_text = last_deal ? "FINAL SCORE"
+                           : "SCORE AFTER ROUND " + std::to_string(c.game_round_current) + " OF " +
+                                 std::to_string(c.game_round_total);
+  }
+  if (last_deal && p1 == pmin) b.win = 1;
+}
+
+}  // namespace pesten

@@ -1,0 +1,29 @@
+// Scoring a finished deal: penalty points, the ranking and what the match mode makes of it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "cards/card.h"
+
+namespace pesten {
+
+class Game;
+struct Gameplay;
+struct Gamecontrol;
+
+// 11 for an ace, jack, queen or king, 20 for a joker, the face value for 2 to 10.
+int card_points(const Card& c);
+// The penalty points of the cards at `position`; an empty hand scores 0.
+int get_cards_score(const Gameplay& t, int position);
+// Seat indexes (0 is seat 1) by ascending points; equal points stand in seat order.
+std::vector<int> rank_seats(const std::array<int, 6>& points, int count);
+// Drops the seat at `dropped` from an elimination match: the others close up in seat order,
+// the dropped name goes to the last seat of the deal just played, which the next deal no
+// longer has; one seat fewer, one start card more.
+void eliminate_seat(Gamecontrol& c, int dropped, int player_count);
+// Adds the deal's points, creates the score board and fills it with the ranking, the
+// headline and the outcome.
+void score_deal(Game& g);
+
+}  // namespace pesten

@@ -1,0 +1,66 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sounds.h"
+
+namespace pesten {
+
+SdlAudio::SdlAudio() {
+  // Mono 16-bit at the synthesizer's rate; SDL converts to whatever the device wants.
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+    std::fprintf(stderr, "pesten: no sound: %s\n", Mix_GetError());
+    return;
+  }
+  open_ = true;
+  // One channel per sound, so each sound's playing state is its channel's.
+  Mix_AllocateChannels(kSounds);
+  synth_ = std::async(std::launch::async, [] {
+    Pcm pcm;
+    for (int i = 0; i < kSounds; ++i) pcm[i] = synthesize(static_cast<SoundId>(i));
+    return pcm;
+  });
+}
+
+SdlAudio::~SdlAudio() {
+  if (synth_.valid()) synth_.wait();
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (Mix_Chunk* c : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+}
+
+void SdlAudio::adopt() {
+  if (!synth_.valid() || synth_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  pcm_ = synth_.get();
+  for (int i = 0; i < kSounds; ++i) {
+    if (pcm_[i].empty()) continue;
+    chunks_[i] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm_[i].data()),
+                                   static_cast<Uint32>(pcm_[i].size() * sizeof(std::int16_t)));
+  }
+}
+
+void SdlAudio::play(SoundId s) {
+  adopt();
+  const int i = static_cast<int>(s);
+  if (!open_ || i < 0 || i >= kSounds || !chunks_[i]) return;
+  Mix_Volume(i, volume_);
+  Mix_PlayChannel(i, chunks_[i], 0);
+}
+
+bool SdlAudio::is_playing(SoundId s) const {
+  const int i = static_cast<int>(s);
+  return open_ && i >= 0 && i < kSounds && chunks_[i] && Mix_Playing(i) != 0;
+}
+
+void SdlAudio::set_master_volume(double v) {
+  volume_ = static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+  if (open_) Mix_Volume(-1, volume_);
+}
+
+}  // namespace pesten

@@ -1,0 +1,43 @@
+// Sound effects through SDL2_mixer. The sounds are synthesized on a worker thread at start-up
+// so the first frame does not wait; a sound asked for before they are ready is skipped.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdint>
+#include <future>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace pesten {
+
+class SdlAudio : public Audio {
+ public:
+  // Opens the audio device; ok() tells whether it could.
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+  bool ok() const { return open_; }
+
+  void play(SoundId s) override;
+  bool is_playing(SoundId s) const override;
+  void set_master_volume(double v) override;
+  void end_frame() override { adopt(); }
+
+ private:
+  static constexpr int kSounds = static_cast<int>(SoundId::count);
+  using Pcm = std::array<std::vector<std::int16_t>, kSounds>;
+  // Turns finished synthesis into playable chunks; does nothing until it has finished.
+  void adopt();
+
+  bool open_ = false;
+  std::future<Pcm> synth_;
+  Pcm pcm_;
+  std::array<Mix_Chunk*, kSounds> chunks_{};
+  int volume_ = MIX_MAX_VOLUME;
+};
+
+}  // namespace pesten

@@ -1,0 +1,306 @@
+#include "platform/sdl/sdl_draw.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace pesten {
+namespace {
+
+SDL_Texture* create_target(SDL_Renderer* r, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+std::uint8_t to_byte(double v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+}  // namespace
+
+SDL_Renderer* create_accelerated_renderer(SDL_Window* window, std::string& error) {
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) {
+    error = std::string("no accelerated renderer with render targets: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  const SDL_BlendMode colour_only = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  const bool software =
+      (info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0;
+  if (software || SDL_SetRenderDrawBlendMode(r, colour_only) != 0) {
+    error = std::string("the renderer '") + info.name +
+            "' cannot draw the game (it needs custom blend modes); install the Mesa "
+            "OpenGL/EGL drivers (libgl1-mesa-dri, libegl-mesa0)";
+    SDL_DestroyRenderer(r);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  return r;
+}
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h)
+    : renderer_(renderer),
+      sprites_(std::make_unique<SdlSprites>(renderer, asset_dir + "/sprites")),
+      text_(std::make_unique<SdlText>(renderer, asset_dir + "/fonts")) {
+  resize_screen(w, h);
+  begin_frame();
+}
+
+SdlDraw::~SdlDraw() {
+  for (auto& [id, image] : images_) SDL_DestroyTexture(image.texture);
+  if (back_) SDL_DestroyTexture(back_);
+  if (front_) SDL_DestroyTexture(front_);
+}
+
+void SdlDraw::resize_screen(int w, int h) {
+  w = std::max(1, w), h = std::max(1, h);
+  if (back_ && w == screen_w_ && h == screen_h_) return;
+  screen_w_ = w, screen_h_ = h;
+  // The last presented frame stays as it was until the next present.
+  if (back_) SDL_DestroyTexture(back_);
+  back_ = create_target(renderer_, w, h);
+  if (target_ == kNoImage) target_reset();
+}
+
+void SdlDraw::begin_frame() {
+  target_reset();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlDraw::present() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (back_) {
+    SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, back_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+  std::swap(back_, front_);
+  has_frame_ = front_ != nullptr;
+  int w = 0, h = 0;
+  if (back_) SDL_QueryTexture(back_, nullptr, nullptr, &w, &h);
+  if (!back_ || w != screen_w_ || h != screen_h_) {
+    if (back_) SDL_DestroyTexture(back_);
+    back_ = create_target(renderer_, screen_w_, screen_h_);
+  }
+  target_reset();
+}
+
+void SdlDraw::set_colour_write(bool r, bool g, bool b, bool a) {
+  // Blend factors act on the colour channels together, so red, green and blue are written
+  // together: any of them asks for colour. The game only ever masks colour against alpha.
+  write_colour_ = r || g || b;
+  write_alpha_ = a;
+}
+
+void SdlDraw::transform_translate(double dx, double dy) {
+  m_ = m_.then(Affine::translation(dx, dy));
+}
+void SdlDraw::transform_scale(double sx, double sy) {
+  m_ = m_.then(Affine::scaling(sx, sy));
+}
+void SdlDraw::transform_rotate(double degrees) {
+  m_ = m_.then(Affine::rotation(degrees));
+}
+
+SDL_BlendMode SdlDraw::blend_mode() const {
+  SDL_BlendFactor cs = SDL_BLENDFACTOR_SRC_ALPHA, cd = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  SDL_BlendFactor as = SDL_BLENDFACTOR_ONE, ad = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  if (blend_ == Blend::subtractive) {
+    // dst colour x (1 - src colour); the alpha channel keeps what it had.
+    cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
+  }
+  if (!write_colour_) cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE;
+  if (!write_alpha_) as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
+  if (blend_ == Blend::normal && write_colour_ && write_alpha_) return SDL_BLENDMODE_BLEND;
+  return SDL_ComposeCustomBlendMode(cs, cd, SDL_BLENDOPERATION_ADD, as, ad, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color SdlDraw::vertex_colour(Colour c, double alpha) const {
+  alpha = std::clamp(alpha, 0.0, 1.0);
+  if (blend_ == Blend::subtractive)
+    return {to_byte(c.r / 255.0 * alpha), to_byte(c.g / 255.0 * alpha),
+            to_byte(c.b / 255.0 * alpha), 255};
+  return {c.r, c.g, c.b, to_byte(alpha)};
+}
+
+int SdlDraw::Mesh::add(Point p, SDL_Color c, double u, double v) {
+  vertices.push_back(SDL_Vertex{{float(p.x), float(p.y)}, c, {float(u), float(v)}});
+  return static_cast<int>(vertices.size()) - 1;
+}
+void SdlDraw::Mesh::triangle(int a, int b, int c) {
+  indices.insert(indices.end(), {a, b, c});
+}
+void SdlDraw::Mesh::quad(int a, int b, int c, int d) {
+  indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture) {
+  if (discard_ || mesh.indices.empty()) return;
+  const SDL_BlendMode mode = blend_mode();
+  if (texture)
+    SDL_SetTextureBlendMode(texture, mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderGeometry(renderer_, texture, mesh.vertices.data(),
+                     static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
+}
+
+void SdlDraw::textured_quad(SDL_Texture* t, int tw, int th, double u0, double v0, double u1,
+                            double v1, const Point corners[4], const SDL_Color colours[4]) {
+  Mesh m;
+  const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) m.add(m_.apply(corners[i]), colours[i], us[i] / tw, vs[i] / th);
+  m.quad(0, 1, 2, 3);
+  submit(m, t);
+}
+
+// Runtime images and targets.
+
+int SdlDraw::image_width(ImageId id) const {
+  auto it = images_.find(id);
+  return it == images_.end() ? 0 : it->second.w;
+}
+int SdlDraw::image_height(ImageId id) const {
+  auto it = images_.find(id);
+  return it == images_.end() ? 0 : it->second.h;
+}
+
+void SdlDraw::image_free(ImageId id) {
+  auto it = images_.find(id);
+  if (it == images_.end()) return;
+  if (target_ == id) target_reset();
+  SDL_DestroyTexture(it->second.texture);
+  images_.erase(it);
+}
+
+ImageId SdlDraw::target_create(int w, int h) {
+  if (w <= 0 || h <= 0) return kNoImage;
+  SDL_Texture* t = create_target(renderer_, w, h);
+  if (!t) {
+    std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", w, h,
+                 SDL_GetError());
+    return kNoImage;
+  }
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, current_texture());
+  const ImageId id = next_id_++;
+  images_[id] = {t, w, h};
+  return id;
+}
+
+void SdlDraw::target_set(ImageId target) {
+  auto it = images_.find(target);
+  target_ = target;
+  discard_ = it == images_.end();
+  SDL_SetRenderTarget(renderer_, discard_ ? back_ : it->second.texture);
+}
+
+void SdlDraw::target_reset() {
+  target_ = kNoImage;
+  discard_ = false;
+  SDL_SetRenderTarget(renderer_, back_);
+}
+
+ImageId SdlDraw::target_to_image(ImageId target) {
+  auto it = images_.find(target);
+  if (it == images_.end()) return kNoImage;
+  if (target_ == target) target_reset();
+  // The target's texture becomes the image: nothing draws into it any more.
+  const Image image = it->second;
+  images_.erase(it);
+  const ImageId id = next_id_++;
+  images_[id] = image;
+  return id;
+}
+
+void SdlDraw::clear(Colour c, double alpha) {
+  if (discard_) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
+  SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlDraw::current_texture() const {
+  if (target_ == kNoImage) return back_;
+  auto it = images_.find(target_);
+  return it == images_.end() ? back_ : it->second.texture;
+}
+
+int SdlDraw::target_w() const {
+  return target_ == kNoImage ? screen_w_ : image_width(target_);
+}
+int SdlDraw::target_h() const {
+  return target_ == kNoImage ? screen_h_ : image_height(target_);
+}
+
+// Pixels and PNG files.
+
+std::vector<std::uint8_t> SdlDraw::read_texture(SDL_Texture* t, int w, int h) {
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+  SDL_SetRenderTarget(renderer_, t);
+  const bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, current_texture());
+  if (!ok) px.clear();
+  return px;
+}
+
+std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
+  SDL_Texture* t = nullptr;
+  int tw = 0, th = 0;
+  if (id == kNoImage) {
+    if (has_frame_) t = front_;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  } else if (auto it = images_.find(id); it != images_.end()) {
+    t = it->second.texture, tw = it->second.w, th = it->second.h;
+  }
+  if (w) *w = tw;
+  if (h) *h = th;
+  if (!t || tw <= 0 || th <= 0) return {};
+  return read_texture(t, tw, th);
+}
+
+namespace {
+
+bool write_png(std::vector<std::uint8_t>& px, int w, int h, const std::string& path) {
+  if (px.empty()) return false;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace
+
+bool SdlDraw::save_png(const std::string& path) {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> px = read_pixels(kNoImage, &w, &h);
+  return write_png(px, w, h, path);
+}
+
+bool SdlDraw::save_image_png(ImageId id, const std::string& path) {
+  if (id == kNoImage) return false;
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> px = read_pixels(id, &w, &h);
+  return write_png(px, w, h, path);
+}
+
+}  // namespace pesten

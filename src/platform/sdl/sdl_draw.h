@@ -1,0 +1,166 @@
+// The drawing layer on an accelerated SDL_Renderer. Every primitive becomes triangles for
+// SDL_RenderGeometry with the world transform applied to its vertices; the write mask and the
+// subtractive blend are custom blend modes. Each frame is drawn into an offscreen "back"
+// texture that present() copies to the window, so the last finished frame stays readable
+// (screenshots) whatever the window does.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/sdl/affine.h"
+#include "platform/sdl/sdl_sprites.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace pesten {
+
+class SdlDraw : public Draw {
+ public:
+  // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels.
+  SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h);
+  ~SdlDraw() override;
+  SdlDraw(const SdlDraw&) = delete;
+  SdlDraw& operator=(const SdlDraw&) = delete;
+
+  // The render target the frames are drawn into, resized to the view.
+  void resize_screen(int w, int h);
+  int screen_width() const { return screen_w_; }
+  int screen_height() const { return screen_h_; }
+  // Starts a frame: drawing goes to the screen, cleared to opaque black.
+  void begin_frame();
+  // Shows the frame in the window; it becomes the last drawn frame.
+  void present();
+  // RGBA bytes of an image, or of the last drawn frame for kNoImage; empty when unavailable.
+  std::vector<std::uint8_t> read_pixels(ImageId id, int* w, int* h);
+
+  void set_colour(Colour c) override { colour_ = c; }
+  Colour colour() const override { return colour_; }
+  void set_alpha(double a) override { alpha_ = a; }
+  double alpha() const override { return alpha_; }
+  void set_font(FontId f) override { font_ = f; }
+  void set_halign(HAlign h) override { halign_ = h; }
+  void set_valign(VAlign v) override { valign_ = v; }
+  void set_blend(Blend b) override { blend_ = b; }
+  void set_colour_write(bool r, bool g, bool b, bool a) override;
+  void transform_identity() override { m_ = Affine{}; }
+  void transform_translate(double dx, double dy) override;
+  void transform_scale(double sx, double sy) override;
+  void transform_rotate(double degrees) override;
+
+  void rectangle(double x1, double y1, double x2, double y2, bool outline) override;
+  void round_rect(double x1, double y1, double x2, double y2, double radius, bool outline) override;
+  void round_rect_gradient(double x1, double y1, double x2, double y2, double radius, Colour centre,
+                           Colour edge) override;
+  void circle(double x, double y, double r, bool outline) override;
+  void ellipse(double x1, double y1, double x2, double y2, bool outline) override;
+  void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width) override;
+
+  void sprite(SpriteId s, int frame, double x, double y, double xscale, double yscale,
+              double degrees, Colour tint, double alpha) override;
+  double sprite_width(SpriteId s) const override;
+  double sprite_height(SpriteId s) const override;
+  void sprite_tiled(SpriteId s, double alpha) override;
+  void sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
+                   double y, double xscale, double yscale, Colour tint, double alpha) override;
+
+  void image(ImageId id, double x, double y, double xscale, double yscale, double degrees,
+             Colour tint, double alpha) override;
+  void image_part(ImageId id, double left, double top, double w, double h, double x, double y,
+                  double xscale, double yscale, Colour tint, double alpha) override;
+  bool image_exists(ImageId id) const override { return images_.count(id) > 0; }
+  int image_width(ImageId id) const override;
+  int image_height(ImageId id) const override;
+  void image_free(ImageId id) override;
+
+  ImageId target_create(int w, int h) override;
+  void target_set(ImageId target) override;
+  void target_reset() override;
+  ImageId target_to_image(ImageId target) override;
+  void clear(Colour c, double alpha) override;
+
+  void text(double x, double y, const std::string& s, double xscale, double yscale,
+            double degrees) override;
+  void text_gradient(double x, double y, const std::string& s, double xscale, double yscale,
+                     double degrees, Colour c1, Colour c2, Colour c3, Colour c4,
+                     double alpha) override;
+  double string_width(const std::string& s) const override;
+  double string_height(const std::string& s) const override;
+
+  bool save_png(const std::string& path) override;
+  bool save_image_png(ImageId id, const std::string& path) override;
+
+ private:
+  struct Image {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  // Triangles in target coordinates, gathered for one SDL_RenderGeometry call.
+  struct Mesh {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int add(Point p, SDL_Color c, double u = 0, double v = 0);
+    void triangle(int a, int b, int c);
+    void quad(int a, int b, int c, int d);
+  };
+
+  SDL_BlendMode blend_mode() const;
+  // The colour a vertex gets: the subtractive blend takes its strength from the opacity.
+  SDL_Color vertex_colour(Colour c, double alpha) const;
+  void submit(const Mesh& mesh, SDL_Texture* texture);
+  // A convex polygon given in drawing coordinates, filled as a fan from its centre.
+  void fill_fan(const std::vector<Point>& outline, Point centre, SDL_Color centre_colour,
+                SDL_Color edge_colour);
+  // A closed band between two outlines of the same length.
+  void fill_band(const std::vector<Point>& outer, const std::vector<Point>& inner);
+  // A textured quad: the texels (u0, v0)-(u1, v1) of `t` onto corners given in drawing
+  // coordinates, top-left, top-right, bottom-right, bottom-left.
+  void textured_quad(SDL_Texture* t, int tw, int th, double u0, double v0, double u1, double v1,
+                     const Point corners[4], const SDL_Color colours[4]);
+  // Segments for a curve of this radius in drawing units, given the transform's scale.
+  int segments(double radius, double quarter_turns) const;
+  void draw_sprite_region(SpriteId s, int frame, double left, double top, double w, double h,
+                          double x, double y, double xscale, double yscale, double degrees,
+                          double origin_x, double origin_y, Colour tint, double alpha);
+  void draw_text(double x, double y, const std::string& s, double xscale, double yscale,
+                 double degrees, const SDL_Color corners[4]);
+  int target_w() const;
+  int target_h() const;
+  SDL_Texture* current_texture() const;
+  std::vector<std::uint8_t> read_texture(SDL_Texture* t, int w, int h);
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlSprites> sprites_;
+  std::unique_ptr<SdlText> text_;
+
+  Colour colour_ = kWhite;
+  double alpha_ = 1;
+  FontId font_ = FontId::info;
+  HAlign halign_ = HAlign::left;
+  VAlign valign_ = VAlign::top;
+  Blend blend_ = Blend::normal;
+  bool write_colour_ = true, write_alpha_ = true;
+  Affine m_;
+
+  std::map<ImageId, Image> images_;
+  ImageId next_id_ = 1;
+  ImageId target_ = kNoImage;  // kNoImage: the screen
+  bool discard_ = false;       // the chosen target does not exist: draw nowhere
+
+  SDL_Texture* back_ = nullptr;   // the frame being drawn
+  SDL_Texture* front_ = nullptr;  // the last frame presented
+  bool has_frame_ = false;
+  int screen_w_ = 0, screen_h_ = 0;
+};
+
+// An accelerated renderer for the window, never SDL's software one (it lacks custom blend
+// modes). nullptr with a message in `error` when there is none.
+SDL_Renderer* create_accelerated_renderer(SDL_Window* window, std::string& error);
+
+}  // namespace pesten

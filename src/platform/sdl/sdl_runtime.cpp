@@ -1,0 +1,56 @@
+#include "platform/sdl/sdl_runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pesten {
+
+SdlRuntime::SdlRuntime(SDL_Window* window, SDL_Renderer* renderer, SdlDraw& draw, PlatformKind kind,
+                       std::string data_dir)
+    : window_(window),
+      renderer_(renderer),
+      draw_(draw),
+      kind_(kind),
+      data_dir_(std::move(data_dir)) {
+  sync_size();
+  view_w_ = draw.screen_width();
+  view_h_ = draw.screen_height();
+}
+
+bool SdlRuntime::sync_size() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w <= 0 || h <= 0 || (w == w_ && h == h_)) return false;
+  w_ = w, h_ = h;
+  return true;
+}
+
+double SdlRuntime::pixel_ratio_x() const {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  return ww > 0 && pw > 0 ? double(pw) / ww : 1;
+}
+
+double SdlRuntime::pixel_ratio_y() const {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  return wh > 0 && ph > 0 ? double(ph) / wh : 1;
+}
+
+void SdlRuntime::set_window_size(int w, int h) {
+  // The game sees the new size at once; the window follows as the system allows.
+  w_ = std::max(1, w), h_ = std::max(1, h);
+  const int ww = static_cast<int>(std::lround(w_ / pixel_ratio_x()));
+  const int wh = static_cast<int>(std::lround(h_ / pixel_ratio_y()));
+  SDL_SetWindowSize(window_, std::max(1, ww), std::max(1, wh));
+}
+
+void SdlRuntime::resize_view(int w, int h) {
+  draw_.resize_screen(w, h);
+  view_w_ = draw_.screen_width();
+  view_h_ = draw_.screen_height();
+}
+
+}  // namespace pesten

@@ -1,0 +1,46 @@
+// The window as the game sees it: its size in real pixels, the frame rate, the platform kind.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_draw.h"
+
+namespace pesten {
+
+class SdlRuntime : public Runtime {
+ public:
+  SdlRuntime(SDL_Window* window, SDL_Renderer* renderer, SdlDraw& draw, PlatformKind kind,
+             std::string data_dir);
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+  void set_window_size(int w, int h) override;
+  void resize_view(int w, int h) override;
+  int view_width() const override { return view_w_; }
+  int view_height() const override { return view_h_; }
+  int frame_rate() const override { return fps_; }
+  void set_frame_rate(int fps) override { fps_ = fps > 0 ? fps : 60; }
+  PlatformKind kind() const override { return kind_; }
+  std::string data_dir() const override { return data_dir_; }
+
+  // Takes the size the window really has now (after the player or the system resized it).
+  // True when it changed.
+  bool sync_size();
+  // Real pixels per window coordinate of mouse events (2 on a high-DPI screen).
+  double pixel_ratio_x() const;
+  double pixel_ratio_y() const;
+
+ private:
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SdlDraw& draw_;
+  int w_ = 0, h_ = 0, view_w_ = 0, view_h_ = 0;
+  int fps_ = 60;
+  PlatformKind kind_;
+  std::string data_dir_;
+};
+
+}  // namespace pesten

@@ -1,0 +1,47 @@
+// Text through SDL2_ttf: each line rendered white at the pixel size it is drawn at and tinted
+// by vertex colours, so one cached texture serves every colour and text stays crisp.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl/texture_cache.h"
+#include "platform/types.h"
+
+namespace pesten {
+
+class SdlText {
+ public:
+  SdlText(SDL_Renderer* renderer, const std::string& font_dir);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  // The font's size in pixels at scale 1.
+  static int design_size(FontId f);
+  // Width of one line and the height of a line, in pixels at `px`.
+  double line_width(FontId f, int px, const std::string& line);
+  double line_skip(FontId f, int px);
+  // One line rendered white at `px`; nullptr for an empty line or when the font is missing.
+  const CachedTexture* line(FontId f, int px, const std::string& line);
+
+ private:
+  TTF_Font* font(FontId f, int px);
+
+  SDL_Renderer* renderer_;
+  std::vector<std::string> data_;                              // the font files' bytes, by FontId
+  std::list<std::pair<std::pair<int, int>, TTF_Font*>> open_;  // most recent first
+  TextureCache cache_;
+  bool reported_[3] = {false, false, false};
+};
+
+// "#" starts a new line in every text that is drawn.
+std::vector<std::string> split_lines(const std::string& s);
+
+}  // namespace pesten

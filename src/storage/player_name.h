@@ -1,0 +1,16 @@
+// The player's name: normalised before it is stored.
+#pragma once
+
+#include <string>
+
+namespace pesten {
+
+class Game;
+
+// Lower case with capital initials, accented vowels folded to plain ones, no leading space,
+// no runs of spaces and hyphens, at most 14 characters; repeated until a pass changes nothing.
+std::string filter_name(const std::string& name);
+// Normalises window.player_name in place.
+void filter_name(Game& g);
+
+}  // namespace pesten

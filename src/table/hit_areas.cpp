@@ -1,0 +1,63 @@
+#include "table/hit_areas.h"
+
+#include "app/game.h"
+#include "cards/pile.h"
+#include "render/seat_layout.h"
+#include "table/gameplay.h"
+#include "table/table_constants.h"
+
+namespace pesten {
+namespace {
+
+Rect card_rect(const Metrics& m, double cx, double cy) {
+  return {cx - m.CW / 2.0, cy - m.CH / 2.0, cx + m.CW / 2.0, cy + m.CH / 2.0};
+}
+
+}  // namespace
+
+Rect deck_area(const Metrics& m, int n) {
+  const double cx = m.portrait ? m.W / 2.0 : m.W / 2.0 - 1.5 * m.CW;
+  const double cy = m.portrait ? m.H / 2.0 - 1.5 * m.CH : m.H / 2.0;
+  return card_rect(m, cx + kDeckStepX * n, cy + kDeckStepY * n);
+}
+
+Rect deck_area(const Game& g) {
+  return deck_area(metrics(g), card_count(*g.gameplay, kDeck));
+}
+
+Rect seat1_card_area(const Game& g, int index) {
+  const Point c = seat_card_centre(set_player_drawing_coordinates(g, 1), 1, index);
+  return card_rect(metrics(g), c.x, c.y);
+}
+
+int seat1_card_at(const Game& g, double x, double y) {
+  const std::vector<int> hand = get_cards(*g.gameplay, hand_of(1));
+  const SeatVector v = set_player_drawing_coordinates(g, 1);
+  const Metrics m = metrics(g);
+  for (int i = static_cast<int>(hand.size()) - 1; i >= 0; --i) {
+    const Point c = seat_card_centre(v, 1, i);
+    if (card_rect(m, c.x, c.y).contains(x, y)) return hand[i];
+  }
+  return -1;
+}
+
+Rect help_square(const Metrics& m) {
+  return {m.W - kHelpSquare * m.S, 0, static_cast<double>(m.W), kHelpSquare * m.S};
+}
+
+Rect suit_area(const Metrics& m, int k) {
+  return {0.21 * m.W + k * 0.15 * m.W, 0.41 * m.H, 0.34 * m.W + k * 0.15 * m.W, 0.59 * m.H};
+}
+
+int suit_of_area(int k) {
+  static constexpr int kSuits[] = {kSpades, kDiamonds, kClubs, kHearts};
+  return kSuits[k];
+}
+
+int suit_at(const Metrics& m, double x, double y) {
+  for (int k = 0; k < 4; ++k)
+    if (suit_area(m, k).contains(x, y)) return suit_of_area(k);
+  return -1;
+}
+
+}  // namespace pesten

@@ -1,0 +1,35 @@
+// Where seat 1's presses land: the deck, the cards of its hand and the suit chooser. The table
+// draws these same rectangles, so a press acts on what the player sees under the pointer.
+#pragma once
+
+#include "app/metrics.h"
+
+namespace pesten {
+
+class Game;
+
+// An upright rectangle; a point on its border lies inside.
+struct Rect {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// The deck's top card: the pile climbs by a fraction of a pixel for every card it holds.
+Rect deck_area(const Metrics& m, int deck_cards);
+Rect deck_area(const Game& g);
+// The card at `index` of seat 1's hand in hand order.
+Rect seat1_card_area(const Game& g, int index);
+// The list slot of the card of seat 1's hand under the point, the later card where two
+// overlap; -1 when none.
+int seat1_card_at(const Game& g, double x, double y);
+
+// The square at the window's top-right corner that opens the rules screen.
+Rect help_square(const Metrics& m);
+
+// The suit chooser's rectangle k (0..3, left to right) and the suit it stands for.
+Rect suit_area(const Metrics& m, int k);
+int suit_of_area(int k);
+// The suit whose rectangle holds the point; -1 when none.
+int suit_at(const Metrics& m, double x, double y);
+
+}  // namespace pesten

@@ -1,0 +1,26 @@
+// A seat's moves at its turn: lay a card with its effects, draw one, or start taking a
+// penalty. Seat 1 makes them by pressing, the computer seats by choice.
+#pragma once
+
+namespace pesten {
+
+class Game;
+
+// What becomes of the turn once a card has been laid.
+enum class AfterLay { passes, plays_again, chooses_suit };
+
+// Lays the card in `slot` from the hand of the seat to move and applies its effects in their
+// order; advances the turn unless the card keeps it.
+AfterLay lay_card(Game& g, int slot);
+// Draws one card into the hand of the seat to move and passes the turn.
+void draw_one(Game& g);
+// The seat to move starts taking the pending penalty, one card per movement.
+void start_taking_penalty(Game& g);
+
+// Seat 1's turn in a frame that reaches it, and the suit chooser after its jack.
+void seat1_turn(Game& g);
+void seat1_choose_suit(Game& g);
+// A computer seat's turn in a frame that reaches it.
+void computer_turn(Game& g);
+
+}  // namespace pesten

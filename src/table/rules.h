@@ -1,0 +1,45 @@
+// Which card may be laid, and who moves next: plain predicates over the table's state. Seat 1
+// and the computer seats ask the same questions; the answers differ only where a rule names
+// the seat (the ace).
+#pragma once
+
+#include "cards/card.h"
+
+namespace pesten {
+
+struct Gameplay;
+
+// A joker, ace, two, seven, eight or jack.
+bool is_special(const Card& c);
+// Whether an ace counts as special for `seat`'s last card, and whether `seat`'s ace reverses
+// the direction: seat 1's ace does neither in a deal of two seats; a computer's always does.
+bool ace_counts(const Gameplay& t, int seat);
+
+// The stack's top card.
+const Card& stack_top(const Gameplay& t);
+// The suit chosen with a jack while it is in force, otherwise the top card's suit.
+int valid_suit(const Gameplay& t);
+int valid_value(const Gameplay& t);
+
+// The card matches the valid suit or value, or either card is a joker.
+bool card_matches(const Gameplay& t, const Card& c);
+// While a penalty is pending only a two or a joker may be laid.
+bool penalty_allows(const Gameplay& t, const Card& c);
+// Nobody finishes on a special card.
+bool last_card_allows(const Gameplay& t, int seat, const Card& c);
+
+// Why `seat` may not lay the card in `slot`, tested in the order that seat 1 hears it.
+enum class Refusal { none, invalid, penalty, last_card };
+Refusal refusal(const Gameplay& t, int seat, int slot);
+// The card that `seat` prefers to lay: the highest value it may lay, and of equal values the
+// first in hand order (the one received last); -1 when it may lay none.
+int preferred_card(const Gameplay& t, int seat);
+
+// Cards that the card adds to the pending penalty.
+int card_penalty(const Card& c);
+// The seat after `seat` in the direction of play.
+int next_seat(const Gameplay& t, int seat);
+// Passes the turn on by the direction of play.
+void advance_turn(Gameplay& t);
+
+}  // namespace pesten

@@ -1,0 +1,59 @@
+// Seat 1, the human, plays by pressing the deck, a card of its hand or a suit.
+#include "app/game.h"
+#include "table/gameplay.h"
+#include "table/hit_areas.h"
+#include "table/play.h"
+#include "table/rules.h"
+
+namespace pesten {
+namespace {
+
+// A refused press only sounds and explains; the turn stays with seat 1.
+void refuse(Game& g, const char* text) {
+  g.audio.play(SoundId::wrong);
+  message_create(g, text);
+}
+
+}  // namespace
+
+void seat1_turn(Game& g) {
+  if (!g.input.pressed) return;
+  Gameplay& t = *g.gameplay;
+  const double x = g.input.pointer_x, y = g.input.pointer_y;
+  if (deck_area(g).contains(x, y)) {
+    if (t.grab_cards > 0) {
+      start_taking_penalty(g);
+    } else {
+      draw_one(g);
+    }
+    return;
+  }
+  const int slot = seat1_card_at(g, x, y);
+  if (slot == -1) return;
+  switch (refusal(t, 1, slot)) {
+    case Refusal::invalid:
+      refuse(g, "Invalid card...");
+      return;
+    case Refusal::penalty:
+      refuse(g, "Choose a 2 or a joker...");
+      return;
+    case Refusal::last_card:
+      refuse(g, "You can not end the game with a special card!");
+      return;
+    case Refusal::none:
+      lay_card(g, slot);
+      return;
+  }
+}
+
+void seat1_choose_suit(Game& g) {
+  if (!g.input.pressed) return;
+  Gameplay& t = *g.gameplay;
+  const int suit = suit_at(metrics(g), g.input.pointer_x, g.input.pointer_y);
+  if (suit == -1) return;
+  t.force_colour = suit;
+  t.choose_colour = 0;
+  advance_turn(t);
+}
+
+}  // namespace pesten

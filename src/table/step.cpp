@@ -1,0 +1,113 @@
+// The deal's frame: a fixed sequence of checks. Its order is the table's pacing: nothing is
+// played while a card sound plays, the deck is shuffled or a card flies.
+#include "app/game.h"
+#include "app/metrics.h"
+#include "cards/pile.h"
+#include "menu/help.h"
+#include "storage/savegame.h"
+#include "table/gameplay.h"
+#include "table/hit_areas.h"
+#include "table/play.h"
+#include "table/table_cards.h"
+#include "table/table_constants.h"
+
+namespace pesten {
+namespace {
+
+bool take_card_sound_playing(const Game& g) {
+  return g.audio.is_playing(SoundId::take_card_1) || g.audio.is_playing(SoundId::take_card_2) ||
+         g.audio.is_playing(SoundId::take_card_3);
+}
+
+bool shuffle_sound_playing(const Game& g) {
+  return g.audio.is_playing(SoundId::shuffle_deck) || g.audio.is_playing(SoundId::scramble_deck);
+}
+
+void advance_shuffle(Game& g) {
+  Gameplay& t = *g.gameplay;
+  const double before = t.shuffle_perc;
+  t.shuffle_perc += game_speed(g);
+  if (before < kShuffleScrambleAt && t.shuffle_perc >= kShuffleScrambleAt)
+    g.audio.play(SoundId::scramble_deck);
+  if (t.shuffle_perc >= kShuffleEnd) {
+    t.shuffle_cards = 0;
+    t.shuffle_perc = 0;
+  }
+}
+
+bool help_square_pressed(const Game& g) {
+  return g.input.held && help_square(metrics(g)).contains(g.input.pointer_x, g.input.pointer_y);
+}
+
+// True once the card has landed: the deal is saved and the frame goes on.
+bool flight_landed(Game& g) {
+  Gameplay& t = *g.gameplay;
+  if (t.move_card_perc < 100) {
+    t.move_card_perc += kFlightStep * game_speed(g);
+    return false;
+  }
+  t.move_card_id = -1;
+  t.move_card_op = -1;
+  t.move_card_perc = 0;
+  if (!t.game_start) save_gameplay(g);
+  return true;
+}
+
+void end_deal(Game& g) {
+  Gameplay& t = *g.gameplay;
+  delete_gameplay(g);
+  t.cheat = 1;
+  t.end_game = 1;
+}
+
+}  // namespace
+
+void gameplay_step(Game& g) {
+  Gameplay& t = *g.gameplay;
+  // 1. Overlays and the end of the deal stop the table.
+  if (g.help || g.menu || t.end_game) return;
+  // 2. A card sound.
+  if (take_card_sound_playing(g)) return;
+  // 3. The shuffle animation.
+  if (t.shuffle_cards) {
+    advance_shuffle(g);
+    return;
+  }
+  // 4. A penalty that the deck cannot serve.
+  if (t.grab_cards > 0 && card_count(t, kDeck) == 0) add_extra_deck(g);
+  // 5. The shuffle sounds.
+  if (shuffle_sound_playing(g)) return;
+  // 6. The help square.
+  if (help_square_pressed(g)) create_help(g);
+  // 7. The card in flight.
+  if (t.move_card_id != -1 && !flight_landed(g)) return;
+  // 8. The message's countdown.
+  if (t.message_timeout > 0) t.message_timeout -= game_speed(g);
+  // 9. Seat 1 chooses a suit after its jack.
+  if (t.choose_colour && t.current_player == 1) {
+    seat1_choose_suit(g);
+    return;
+  }
+  // 10. One penalty card for whichever seat holds the turn.
+  if (t.grabbing_cards) take_penalty_card(g);
+  // 11. Dealing.
+  if (t.game_start) {
+    deal_step(g);
+    return;
+  }
+  // 12. An empty deck is refilled from the stack.
+  if (card_count(t, kDeck) == 0 && card_count(t, kStack) > 1) recycle_stack(g);
+  // 13. An empty hand ends the deal.
+  if (hand_emptied(t)) {
+    end_deal(g);
+    return;
+  }
+  // 14. The turn.
+  if (t.current_player != 1) {
+    computer_turn(g);
+  } else {
+    seat1_turn(g);
+  }
+}
+
+}  // namespace pesten

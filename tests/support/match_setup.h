@@ -1,0 +1,19 @@
+// Setting up a finished deal by hand: hands worth given points, names of our choosing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "cards/card.h"
+
+namespace pesten::testing {
+
+// Cards worth exactly `points` (tens, and one smaller card for the rest; never a rest of 1).
+std::vector<Card> hand_worth(int points, int position);
+// Ends the current deal with each seat's hand worth the given points, one entry per seat.
+void end_deal(Game& g, const std::vector<int>& points);
+// Gives the match and its current deal these seat names.
+void name_seats(Game& g, const std::vector<std::string>& names);
+
+}  // namespace pesten::testing
