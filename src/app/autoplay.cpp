@@ -1,8 +1,17 @@
 #include "app/autoplay.h"
 
+#include "app/frame.h"
 #include "app/game.h"
 
 namespace pesten {
+
+AutoplayState autoplay_for(const Startup& startup) {
+  AutoplayState s;
+  s.match = startup.match.value_or(MatchKind::quick);
+  s.players = startup.players;
+  s.rounds = startup.rounds;
+  return s;
+}
 
 void autoplay(const Game& g, AutoplayState& s, InputState& in) {
   ++s.frame;

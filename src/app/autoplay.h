@@ -8,6 +8,7 @@
 namespace pesten {
 
 class Game;
+struct Startup;
 
 struct AutoplayState {
   long frame = 0;             // frames seen
@@ -18,6 +19,10 @@ struct AutoplayState {
   MatchKind match = MatchKind::quick;
   int players = 4, rounds = 1;  // a custom match's seats and deals
 };
+
+// The simulated person of a run: at the menu it starts the match that the command line names
+// (a quick one when it names none).
+AutoplayState autoplay_for(const Startup& startup);
 
 // Sets the pointer and its edges in `in` for the next frame. Each screen's part returns true
 // when it made its move.

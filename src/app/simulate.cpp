@@ -31,6 +31,8 @@ namespace {
 
 // A deal that goes on this long has stopped making progress.
 constexpr long kLivelockFrames = 200000;
+// The menu's walk to the next match takes a few hundred frames; far more means it is stuck.
+constexpr long kMenuFrames = 2000;
 // Broken invariants described on stderr; the rest are only counted.
 constexpr long kDescribed = 5;
 
@@ -85,15 +87,24 @@ class Simulation {
     startup.match = kind_;
     startup.players = o_.players;
     startup.rounds = o_.rounds;
+    autoplay_ = autoplay_for(startup);
     init(g_, startup);
     begin_match();
+    long menu_frames = 0;
     while (true) {
       if (!g_.gamecontrol) {
         if (match_running_) end_match();
+        match_running_ = false;
         if (stats_.matches >= matches) break;
-        // As the menu does when a match is chosen: it closes, and the match begins.
-        g_.destroy(g_.menu);
-        start_match(g_, kind_, o_.players, o_.rounds);
+        // The next match is chosen at the menu, by the simulated person's presses.
+        if (!g_.menu) open_main_menu(g_);
+        if (++menu_frames > kMenuFrames) {
+          violation("the menu started no match");
+          g_.destroy(g_.menu);
+          start_match(g_, kind_, o_.players, o_.rounds);
+        }
+      } else if (!match_running_) {
+        menu_frames = 0;
         begin_match();
       }
       frame();

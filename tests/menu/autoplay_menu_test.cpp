@@ -42,7 +42,7 @@ TEST(AutoplayMenu, WalksThePagesToTheMatchAsked) {
       EXPECT_EQ(g.game_players, c.seats);
       EXPECT_EQ(g.game_round_total, c.deals);
       EXPECT_EQ(g.start_cards, c.cards);
-      EXPECT_EQ(g.start, 1);
+      EXPECT_TRUE(t.game.gameplay);  // the controller dealt at once
       // Every press was released over a settled page, so none was wasted.
       EXPECT_EQ(t.clicks(), presses);
     }

@@ -14,7 +14,8 @@ namespace {
 using testing::MenuGame;
 
 // What a selection did, in a few words: where the menu goes (or that it closed), what it
-// started or opened, what it changed, and whether it sounded.
+// started (a match whose first deal is under way) or opened, what it changed, and whether it
+// sounded.
 std::string outcome(MenuGame& t) {
   Game& g = t.game;
   std::string s;
@@ -28,7 +29,7 @@ std::string outcome(MenuGame& t) {
     const Gamecontrol& c = *g.gamecontrol;
     s += " match mode " + std::to_string(c.game_mode) + " seats " + std::to_string(c.game_players) +
          " cards " + std::to_string(c.start_cards) + " deals " +
-         std::to_string(c.game_round_total) + (c.start ? " start" : "");
+         std::to_string(c.game_round_total) + (g.gameplay ? " dealt" : "");
   }
   if (g.help) s += " help";
   if (t.dialog.is_open()) s += " dialog";
@@ -58,14 +59,14 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       {0, 0, kBack, "page 0"},
       {0, 0, kNext, "page 0"},
       {0, 0, 0, "page 0"},
-      {1, 0, 1, "closed match mode 0 seats 4 cards 5 deals 1 start sound"},
-      {1, 0, 2, "closed match mode 1 seats 4 cards 5 deals 3 start sound"},
+      {1, 0, 1, "closed match mode 0 seats 4 cards 5 deals 1 dealt sound"},
+      {1, 0, 2, "closed match mode 1 seats 4 cards 5 deals 3 dealt sound"},
       {1, 0, 3, "page 2 sound"},
       {1, 0, kBack, "page 0 sound"},
       {1, 0, kNext, "page 1"},
       {2, 0, 1, "page 2 rounds 2 sound"},
       {2, 0, 2, "page 2 seats 5 sound"},
-      {2, 0, 3, "closed match mode 0 seats 4 cards 5 deals 1 start sound"},
+      {2, 0, 3, "closed match mode 0 seats 4 cards 5 deals 1 dealt sound"},
       {2, 0, kBack, "page 1 sound"},
       {2, 0, kNext, "page 2"},
       {3, 0, 1, "page 4 sound"},

@@ -143,10 +143,11 @@ int run_app(const Options& o, int, char**) {
     Fireworks fireworks(random);
     Game g(runtime, draw, *audio, random, dialog, fireworks);
     SdlInput input;
-    AutoplayState autoplay_state;
+    const Startup startup = startup_of(o);
+    AutoplayState autoplay_state = autoplay_for(startup);
     FramePacer pacer;
 
-    init(g, startup_of(o));
+    init(g, startup);
     const long limit = frame_limit(o, replay);
     bool quit = false;
     for (long frame = 0; !quit && (limit < 0 || frame < limit); ++frame) {
