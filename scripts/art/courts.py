@@ -16,10 +16,10 @@ INK = "#2a1a12"
 
 # per suit: main, middle, light, dark, hair
 PALETTES = [
-    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#2c2c34"),
-    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#2c2c34"),
-    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#8e1a12"),
-    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#8e1a12"),
+    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#5a3c28"),
+    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#5a3c28"),
+    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#a8401c"),
+    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#a8401c"),
 ]
 
 HX = 88  # the figure's centre line, right of the card's centre to clear the index
@@ -56,8 +56,12 @@ def line(half, d, colour, width):
              stroke_linejoin="round")
 
 
-ROBE = ("M16,120 C18,106 30,98 52,94 C62,91 70,88 76,80 L100,80 C106,88 114,91 124,94 "
-        "C144,99 154,108 156,120 Z")
+ROBE = ("M32,120 C32,106 40,96 58,92 C66,90 72,86 76,80 L100,80 C104,86 110,90 118,92 "
+        "C130,95 140,104 142,120 Z")
+# The arm raised to hold the staff, and the other at the side.
+RIGHT_SLEEVE = ("M114,91 C126,91 136,95 142,100 L148,107 C144,112 137,112 133,108 "
+                "C129,104 122,102 114,101 Z")
+LEFT_SLEEVE = "M58,92 C46,96 37,106 35,120 L47,120 C49,110 54,104 63,100 Z"
 
 
 def face(h, suit, kind):
@@ -88,15 +92,16 @@ def face(h, suit, kind):
 def robe(h, suit, trim):
     main, mid, light, dark, hair = PALETTES[suit]
     h.add(ROBE, fill=main, stroke=dark, stroke_width=2.2, stroke_linejoin="round")
-    # a fold of lighter cloth down the front
-    h.add(f"M{HX - 12},88 L{HX + 12},88 L{HX + 20},120 L{HX - 20},120 Z", fill=mid,
-          stroke=dark, stroke_width=1.6, stroke_linejoin="round")
+    # a panel of lighter cloth down the front, edged in gold
+    front = f"M{HX - 12},88 L{HX + 12},88 L{HX + 19},120 L{HX - 19},120 Z"
+    h.add(front, fill=mid, stroke=dark, stroke_width=1.6, stroke_linejoin="round")
+    line(h, f"M{HX - 12},89 L{HX - 19},119 M{HX + 12},89 L{HX + 19},119", trim, 2)
+    h.add(LEFT_SLEEVE, fill=mid, stroke=dark, stroke_width=1.8, stroke_linejoin="round")
+    h.add(RIGHT_SLEEVE, fill=main, stroke=dark, stroke_width=1.8, stroke_linejoin="round")
+    line(h, "M133,108 C137,111 143,111 147,107", trim, 2.2)
     # the suit on the chest, left of the figure's centre
-    h.add(circle_d(56, 108, 9.5), fill=WHITE, stroke=GOLD_DARK, stroke_width=2)
-    h.add(suit_d(suit, 56, 108.5, 11), fill=main)
-    # gold hem along the shoulders' top edge
-    line(h, "M24,106 C34,99 46,96 56,94", trim, 2.4)
-    line(h, "M120,94 C134,97 146,102 152,110", trim, 2.4)
+    h.add(circle_d(60, 108, 9.5), fill=WHITE, stroke=GOLD_DARK, stroke_width=2)
+    h.add(suit_d(suit, 60, 108.5, 11), fill=main)
 
 
 def hand(h, x, y):
@@ -137,7 +142,7 @@ def king(suit):
     h.add(circle_d(141, 26, 8), fill=GOLD, stroke=GOLD_DARK, stroke_width=2)
     line(h, "M141,18 L141,9 M137,12.5 L145,12.5", GOLD_DARK, 2.4)
     h.add(circle_d(139, 23.5, 2.4), fill=GOLD_LIGHT)
-    hand(h, 141, 100)
+    hand(h, 141, 104)
     return h
 
 
@@ -180,7 +185,7 @@ def queen(suit):
               stroke=dark, stroke_width=1.4)
     h.add(circle_d(140, 36, 5), fill=main, stroke=dark, stroke_width=1.2)
     h.add(circle_d(140, 36, 2), fill=GOLD)
-    hand(h, 140, 100)
+    hand(h, 140, 104)
     return h
 
 
@@ -210,12 +215,38 @@ def jack(suit):
     h.add("M141,8 L146,22 L141,32 L136,22 Z", fill="#d8dce6", stroke="#4a5060", stroke_width=1.6)
     h.add("M141,30 C150,28 156,34 156,42 C150,40 146,38 141,40 Z", fill="#d8dce6",
           stroke="#4a5060", stroke_width=1.6)
-    hand(h, 141, 100)
+    hand(h, 141, 104)
     return h
+
+
+# The picture's frame: the card's inside less the two index corners, the same turned round.
+PANEL = [(54, 8), (152, 8), (152, 144), (106, 144), (106, 232), (8, 232), (8, 96), (54, 96)]
+
+
+def rounded_poly_d(points, r):
+    """A closed polygon with its corners rounded by r."""
+    import math
+    n = len(points)
+    parts = []
+    for i in range(n):
+        px, py = points[i - 1]
+        cx, cy = points[i]
+        nx, ny = points[(i + 1) % n]
+        a = math.hypot(px - cx, py - cy)
+        b = math.hypot(nx - cx, ny - cy)
+        p1 = (cx + (px - cx) * r / a, cy + (py - cy) * r / a)
+        p2 = (cx + (nx - cx) * r / b, cy + (ny - cy) * r / b)
+        parts.append(f"{'M' if i == 0 else 'L'}{p1[0]:.1f},{p1[1]:.1f} "
+                     f"Q{cx},{cy} {p2[0]:.1f},{p2[1]:.1f}")
+    return " ".join(parts) + " Z"
 
 
 def court(kind, suit):
     svg = Svg(160, 240)
+    main, mid, light, dark, hair = PALETTES[suit]
+    d = rounded_poly_d(PANEL, 8)
+    svg.add(path(d, fill=svg.linear(0, 8, 0, 232, [(0, light), (0.5, "#ffffff"), (1, light)]),
+                 fill_opacity=0.55, stroke=main, stroke_width=2))
     h = {"jack": jack, "queen": queen, "king": king}[kind](suit)
     # lower figure first, so the upper one's shoulders lie over the join
     h.emit(svg, turned=True)

@@ -26,7 +26,7 @@ def icon():
     svg = Svg(256, 256)
     svg.add(path(rounded_rect_d(8, 8, 240, 240, 52), fill=svg.linear(0, 8, 0, 248, [
         (0, "#2f9a52"), (1, "#145a2c")]), stroke="#0c3a1c", stroke_width=4))
-    for ang, suit, dx in ((-14, 0, -30), (12, 3, 30)):
+    for ang, suit, dx in ((-16, 0, -34), (14, 3, 34)):
         card = transform(rounded_rect_d(-52, -76, 104, 152, 14), angle=ang, dx=128 + dx, dy=132)
         svg.add(path(transform(card, dx=4, dy=6), fill="#000000", fill_opacity=0.3))
         svg.add(path(card, fill="#ffffff", stroke="#2a3450", stroke_width=3))

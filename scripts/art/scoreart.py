@@ -2,7 +2,7 @@
 
 import math
 
-from font import word_path
+from font import word_path, word_width
 from suits import suit_d
 from svglib import Svg, path, poly_d, transform
 from ui import ROUND, mini_card
@@ -20,7 +20,9 @@ def star_d(cx, cy, r, points=5, inner=0.45, angle=-90):
 def word_art(word, top, middle, bottom, rim, decorate):
     svg = Svg(220, 150)
     decorate(svg, behind=True)
-    d = word_path(word, 110, 78, 64, gap=3.0)
+    # As tall as fits: 64 pixels, or less for a long word, inside the rims.
+    height = min(64.0, (220 - 36) / (word_width(word, 3.0) / 10))
+    d = word_path(word, 110, 78, height, gap=3.0)
     sw = 13
     svg.add(path(transform(d, dx=4, dy=5), fill="none", stroke="#000000", stroke_opacity=0.4,
                  stroke_width=sw + 9, **ROUND))
@@ -41,6 +43,34 @@ def stars(places):
             d = star_d(x, y, r)
             svg.add(path(d, fill=col, stroke="#5a3404", stroke_width=2.5, stroke_linejoin="round"))
     return decorate
+
+
+def cloud(cx, cy, k):
+    """A small rain cloud with three drops, over a corner of the word."""
+    def decorate(svg, behind):
+        if behind:
+            return
+        for i, dx in enumerate((-14, 0, 14)):
+            x, y, r = cx + dx * k, cy + (26 + 6 * (i % 2)) * k, 5 * k
+            svg.add(path(drop_d(x, y, r), fill="#9cc8ff", stroke="#1c3a6a", stroke_width=2.2))
+        d = " ".join(circle_path(cx + x * k, cy + y * k, r * k)
+                     for x, y, r in ((-16, 6, 11), (0, -2, 15), (16, 6, 11), (0, 8, 11)))
+        svg.add(path(transform(d, dx=2, dy=3), fill="#000000", fill_opacity=0.3))
+        svg.add(path(d, fill="#4a5a74", stroke="#4a5a74", stroke_width=5))
+        svg.add(path(d, fill=svg.linear(0, cy - 17 * k, 0, cy + 19 * k, [
+            (0, "#e8eef6"), (1, "#98a8c0")])))
+    return decorate
+
+
+def circle_path(cx, cy, r):
+    return f"M{cx - r},{cy} A{r},{r} 0 1 0 {cx + r},{cy} A{r},{r} 0 1 0 {cx - r},{cy} Z"
+
+
+def drop_d(x, y, r):
+    return (f"M{x},{y - r * 1.6} C{x + r * 0.4},{y - r * 0.8} {x + r},{y - r * 0.2} {x + r},{y + r * 0.3} "
+            f"C{x + r},{y + r * 0.9} {x + r * 0.5},{y + r * 1.2} {x},{y + r * 1.2} "
+            f"C{x - r * 0.5},{y + r * 1.2} {x - r},{y + r * 0.9} {x - r},{y + r * 0.3} "
+            f"C{x - r},{y - r * 0.2} {x - r * 0.4},{y - r * 0.8} {x},{y - r * 1.6} Z")
 
 
 def drops(places):
@@ -70,11 +100,11 @@ def win_right():
 
 
 def lose_left():
-    return word_art("YOU", *LOSE, drops([(28, 30, 8), (196, 124, 7)]))
+    return word_art("YOU", *LOSE, cloud(30, 24, 1.15))
 
 
 def lose_right():
-    return word_art("LOSE", *LOSE, drops([(198, 28, 8), (22, 126, 7), (178, 134, 6)]))
+    return word_art("LOSE", *LOSE, cloud(192, 22, 1.15))
 
 
 def neutral():

@@ -86,6 +86,10 @@ def wood(seed):
             for r, op in ((9, 0.5), (6, 0.6), (3, 0.8)):
                 svg.add(f'<ellipse cx="{fmt(kx)}" cy="{fmt(ky)}" rx="{fmt(r * 1.8)}" ry="{fmt(r)}" '
                         f'fill="none" stroke="#4a2a12" stroke-opacity="{op}" stroke-width="1.2"/>')
+        # where one board ends and the next begins, staggered from plank to plank
+        jx = (37 + i * 101) % T
+        svg.add(rect(jx, y0, 1.5, plank, fill="#3a200c", fill_opacity=0.7))
+        svg.add(rect(jx + 1.5, y0, 1, plank, fill="#ffd8a0", fill_opacity=0.2))
         # the seam between planks
         svg.add(rect(0, y0, T, 1.5, fill="#3a200c", fill_opacity=0.8))
         svg.add(rect(0, y0 + 1.5, T, 1, fill="#ffd8a0", fill_opacity=0.25))
@@ -125,15 +129,17 @@ def back_texture(seed):
     n = 16
     step = T / n
     segs = []
-    for i in range(-1, n + 1):
+    for i in range(-n, 2 * n + 1):
         segs.append(f"M{fmt(i * step)},0 L{fmt(i * step + T)},{T}")
         segs.append(f"M{fmt(i * step)},0 L{fmt(i * step - T)},{T}")
     svg.add(path(" ".join(segs), fill="none", stroke="#6a2a58", stroke_width=1.2,
                  stroke_opacity=0.7))
     dots = []
-    for i in range(n):
+    # A dot in every diamond; those on the left edge are drawn again on the right, halves
+    # that meet when the tile repeats.
+    for i in range(n + 1):
         for j in range(n):
-            cx, cy = (i + 0.5) * step, (j + 0.0) * step
+            cx, cy = i * step, (j + 0.5) * step
             dots.append(f"M{fmt(cx - 1.4)},{fmt(cy)} a1.4,1.4 0 1 0 2.8,0 a1.4,1.4 0 1 0 -2.8,0 Z")
     svg.add(path(" ".join(dots), fill="#b0507a", fill_opacity=0.55))
     return svg

@@ -245,7 +245,7 @@ def menu_face(icon, word, word_height=30, well=None, top_icon=False, red=False):
         label_well(svg, *well)
     if icon:
         if top_icon:
-            icon(svg, 128, 58, 58)
+            icon(svg, 128, 56, 68)
         else:
             icon(svg, 128, 102, 104)
     if word:
@@ -320,16 +320,16 @@ def help_icon():
 
 def title_word():
     """The title word, bouncy gold letters with a dark rim; drawn twice side by side."""
-    svg = Svg(240, 84)
+    svg = Svg(272, 90)
     word = "PESTEN"
     tilts = [-5, 4, -3, 5, -4, 3]
     lifts = [0.04, -0.03, 0.05, -0.04, 0.03, -0.02]
-    d = word_path(word, 120, 42, 48, gap=3.2, tilts=tilts, lifts=lifts)
+    d = word_path(word, 136, 45, 48, gap=3.2, tilts=tilts, lifts=lifts)
     sw = 11
     svg.add(path(transform(d, dx=3, dy=4), fill="none", stroke="#000000", stroke_opacity=0.4,
                  stroke_width=sw + 8, **ROUND))
     svg.add(path(d, fill="none", stroke="#3b1c02", stroke_width=sw + 8, **ROUND))
-    svg.add(path(d, fill="none", stroke=svg.linear(0, 16, 0, 68, [
+    svg.add(path(d, fill="none", stroke=svg.linear(0, 19, 0, 71, [
         (0, "#fff6b0"), (0.5, "#ffc832"), (1, "#e86a10")]), stroke_width=sw, **ROUND))
     svg.add(path(transform(d, dx=-1, dy=-2.5), fill="none", stroke="#ffffff", stroke_opacity=0.35,
                  stroke_width=3, **ROUND))
@@ -345,5 +345,5 @@ def badge():
     svg.add(path(transform(d, scale=0.86, dx=160 * 0.14, dy=208 * 0.14), fill="none",
                  stroke="#000000", stroke_width=10, stroke_opacity=0.8))
     for i, (x, y) in enumerate([(112, 140), (208, 140), (112, 250), (208, 250)]):
-        svg.add(path(suit_d(i, x, y, 80), fill="#000000"))
+        svg.add(path(suit_d(i, x, y, 80), fill="#000000" if i < 2 else "#d81e1e"))
     return svg
