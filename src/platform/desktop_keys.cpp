@@ -1,4 +1,5 @@
-// The desktop's held keys: F5, F4 and F3 set typical phone sizes, F1 saves screenshots.
+// The desktop's window keys: F5, F4 and F3 held set typical phone sizes, F1 held saves
+// screenshots, F11 toggles fullscreen.
 #include "platform/desktop_keys.h"
 
 #include <filesystem>
@@ -45,6 +46,8 @@ void window_keys(Game& g) {
     g.runtime.set_window_size(k.width, k.height);
     resize_window(g);
   }
+  // Pressed, not held: one toggle per press. The window's new size arrives as a resize.
+  if (g.input.key_press(Key::f11)) g.runtime.set_fullscreen(!g.runtime.fullscreen());
   if (g.input.key_down(Key::f1)) {
     // Beside game.ini; the image is the frame drawn last, before this frame's handlers.
     const std::string dir = g.runtime.data_dir();

@@ -81,6 +81,25 @@ TEST(DesktopKeys, SizeKeysDoNothingOffTheDesktop) {
   }
 }
 
+TEST(DesktopKeys, F11TogglesFullscreenOncePerPress) {
+  TestGame t(800, 480);
+  init(t.game);
+  t.key(Key::f11);
+  t.frame();
+  EXPECT_TRUE(t.runtime.fullscreen());
+  t.frames(3);  // still held
+  EXPECT_TRUE(t.runtime.fullscreen());
+  t.key(Key::f11);
+  t.frame();
+  EXPECT_FALSE(t.runtime.fullscreen());
+
+  TestGame store(800, 480, PlatformKind::store);
+  init(store.game);
+  store.key(Key::f11);
+  store.frame();
+  EXPECT_FALSE(store.runtime.fullscreen());
+}
+
 TEST(SizePoll, PhoneAndMobileFollowAChangeOnceAndOnlyThen) {
   for (PlatformKind kind : {PlatformKind::android, PlatformKind::phone}) {
     TestGame t(320, 480, kind);

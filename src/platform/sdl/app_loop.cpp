@@ -14,6 +14,7 @@
 #include "app/replay.h"
 #include "app/state_json.h"
 #include "app/window.h"
+#include "platform/asset_paths.h"
 #include "platform/fireworks.h"
 #include "platform/frame_audio.h"
 #include "platform/sdl/frame_pacer.h"
@@ -22,6 +23,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/text_dialog.h"
+#include "platform/window_events.h"
 
 namespace pesten {
 namespace {
@@ -61,11 +63,12 @@ struct SdlSession {
   }
 };
 
+// Beside the program in a build tree, or in the installed data folder.
 std::string asset_dir() {
   char* base = SDL_GetBasePath();
   std::string dir = base ? base : "./";
   SDL_free(base);
-  return dir + "assets";
+  return find_asset_dir(dir).value_or(dir + "assets");
 }
 
 std::string data_dir(const Options& o) {
@@ -155,14 +158,14 @@ int run_app(const Options& o, int, char**) {
       SdlInput::Outcome outcome;
       for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e, g.input, dialog, runtime, outcome);
       if (outcome.quit) break;
-      if (outcome.resized && runtime.sync_size() && g.window) resize_window(g);
+      if (outcome.resized && runtime.sync_size()) window_resized(g);
 
       std::vector<std::string> shots;
       for (const ReplayEvent* e : replay.at(frame)) {
         if (apply_replay_event(*e, g.input, dialog)) continue;
         if (e->kind == ReplayEvent::Kind::resize) {
           runtime.set_window_size(e->w, e->h);
-          if (g.window) resize_window(g);
+          window_resized(g);
         } else if (e->kind == ReplayEvent::Kind::shot) {
           shots.push_back(e->text);
         }
