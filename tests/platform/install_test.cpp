@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/asset_paths.h"
+#include "support/pesten_binary.h"
 #include "support/test_game.h"
 
 namespace pesten {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::read_file;
+using testing::run_command;
+using testing::run_headless;
 using testing::TempDir;
 
 TEST(AssetDir, BesideTheProgramFirstThenTheInstalledDataFolder) {
@@ -30,31 +33,33 @@ TEST(AssetDir, TheBuildTreeHasItsAssetsBesideTheProgram) {
             (fs::path(PESTEN_BUILD_DIR) / "assets").lexically_normal().string());
 }
 
-int run(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Installs the built game into a folder of its own and starts the installed program there,
-// away from the build tree, for a few frames without a window.
+// away from the build tree, for a few frames without a window: it must find its assets and
+// draw what the program in the build tree draws.
 TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   TempDir root;
   const std::string prefix = root.file("usr");
-  ASSERT_EQ(run("'" PESTEN_CMAKE "' --install '" PESTEN_BUILD_DIR "' --prefix '" + prefix +
-                "' > '" + root.file("install.log") + "' 2>&1"),
+  ASSERT_EQ(run_command("'" PESTEN_CMAKE "' --install '" PESTEN_BUILD_DIR "' --prefix '" + prefix +
+                        "' > '" + root.file("install.log") + "' 2>&1"),
             0);
   for (const char* f :
        {"bin/pesten", "share/applications/pesten.desktop",
         "share/icons/hicolor/scalable/apps/pesten.svg", "share/pesten/assets/fonts/DejaVuSans.ttf"})
     EXPECT_TRUE(fs::is_regular_file(fs::path(prefix) / f)) << f;
   EXPECT_EQ(find_asset_dir(prefix + "/bin"), prefix + "/share/pesten/assets");
+  const std::string desktop = read_file(prefix + "/share/applications/pesten.desktop");
+  EXPECT_NE(desktop.find("\nExec=pesten\n"), std::string::npos);
+  EXPECT_NE(desktop.find("\nIcon=pesten\n"), std::string::npos);
 
-  const std::string data = root.file("data");
-  EXPECT_EQ(run("cd '" + root.path() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                prefix + "/bin/pesten' --headless --frames 5 --data-dir '" + data + "' > '" +
-                root.file("run.log") + "' 2>&1"),
+  const std::string args = " --frames 5 --seed 2 --size 480x320 --screenshot ";
+  ASSERT_EQ(run_headless(prefix + "/bin/pesten", root.path(),
+                         "--data-dir installed" + args + "installed.png"),
             0);
-  EXPECT_TRUE(fs::is_directory(data));
+  ASSERT_EQ(run_headless(PESTEN_BINARY, root.path(), "--data-dir built" + args + "built.png"), 0);
+  const std::string installed = read_file(root.file("installed.png"));
+  EXPECT_FALSE(installed.empty());
+  EXPECT_TRUE(installed == read_file(root.file("built.png")))
+      << "the installed game draws differently: are its assets missing?";
 }
 
 }  // namespace
