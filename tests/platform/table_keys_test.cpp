@@ -66,6 +66,24 @@ TEST_F(TableKeys, WLaysSeatOnesTopCardWithoutAnyRule) {
   EXPECT_EQ(tb.grab_cards, 4);
 }
 
+TEST_F(TableKeys, TheLaidCardLandsAndIsSavedWithTheTurnUnchanged) {
+  set_up(4, 5);
+  Gameplay& tb = table();
+  tb.current_player = 1;  // seat 1 waits for the player, so nothing else moves
+  tb.grab_cards = 2;
+  const Card jack = create_card(kClubs, kJack, hand_of(1));
+  tb.cards[card_top(tb, hand_of(1), true)] = jack;
+  press(Key::w);
+  for (int i = 0; i < 600 && tb.move_card_id != -1; ++i) t->frame();
+  ASSERT_EQ(tb.move_card_id, -1) << "the card never landed";
+  EXPECT_EQ(tb.cards.back(), create_card(kClubs, kJack, kStack));
+  EXPECT_EQ(tb.current_player, 1);
+  EXPECT_EQ(tb.game_direction, 1);
+  EXPECT_EQ(tb.grab_cards, 2);
+  EXPECT_EQ(tb.choose_colour, 0) << "a jack laid this way asks for no suit";
+  EXPECT_NE(t->read_ini().find("player1_cards"), std::string::npos) << "saved on landing";
+}
+
 TEST_F(TableKeys, LPlaysFromAComputerSeatAtRandom) {
   set_up(3, 15);
   std::set<int> from;
