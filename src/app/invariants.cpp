@@ -19,21 +19,29 @@ int deck_index(const Card& c) {
   return -1;
 }
 
+// Checked after every frame of a simulation, so the pass that finds nothing wrong is kept
+// lean; the descriptions are written only when something is.
 void check_cards(const Gameplay& t, std::vector<std::string>& out) {
   const int n = static_cast<int>(t.cards.size());
   const int decks = n / kDeckSize;
+  std::array<int, kDeckSize + 1> seen{};  // the last entry counts cards of no deck
+  bool misplaced = false;
+  const unsigned last_position = static_cast<unsigned>(t.player_count + 1);
+  for (const Card& c : t.cards) {
+    const int k = deck_index(c);
+    ++seen[k == -1 ? kDeckSize : k];
+    misplaced |= static_cast<unsigned>(c.card_position) > last_position;
+  }
+  bool counts_wrong = seen[kDeckSize] != 0;
+  for (int k = 0; k < kDeckSize; ++k) counts_wrong |= seen[k] != decks;
   if (n == 0 || n % kDeckSize != 0)
     out.push_back("the table holds " + std::to_string(n) + " cards");
-  std::array<int, kDeckSize> seen{};
+  if (!misplaced && !counts_wrong) return;
   for (int i = 0; i < n; ++i) {
     const Card& c = t.cards[i];
-    const int k = deck_index(c);
-    if (k == -1) {
+    if (deck_index(c) == -1)
       out.push_back("slot " + std::to_string(i) + " holds no card of a deck");
-    } else {
-      ++seen[k];
-    }
-    if (c.card_position < kDeck || c.card_position > t.player_count + 1)
+    if (static_cast<unsigned>(c.card_position) > last_position)
       out.push_back("slot " + std::to_string(i) + " lies at position " +
                     std::to_string(c.card_position));
   }

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("Pesten, the Dutch shedding card game.\n%s", pesten::usage().c_str());
+    std::printf("Pesten, the Dutch shedding card game.\n%s%s", pesten::usage().c_str(),
+                pesten::option_help().c_str());
     return 0;
   }
   if (parsed.options.version) {

@@ -32,6 +32,31 @@ std::string usage() {
          "              [--autoplay] [--simulate N] [--atlas FILE] [--perf FILE]\n";
 }
 
+std::string option_help() {
+  return "\n"
+         "  --data-dir DIR      where game.ini and screenshots live (default: the user's\n"
+         "                      data folder, e.g. ~/.local/share/pesten)\n"
+         "  --size WxH          window size in pixels at start (default 960x540)\n"
+         "  --platform KIND     the platform the game behaves as (default desktop)\n"
+         "  --headless          no window on screen and no sound device\n"
+         "  --frames N          run N frames, then exit 0. Without it a window runs until it\n"
+         "                      is closed; a headless run lasts until its replay's last event\n"
+         "                      plus one frame, or 60 frames without a replay\n"
+         "  --seed N            make every shuffle and choice reproducible\n"
+         "  --replay FILE       scripted input, one 'FRAME EVENT ARGS' a line: move X Y,\n"
+         "                      press X Y, release X Y, click X Y, key NAME, hold NAME COUNT,\n"
+         "                      text STRING, cancel, resize W H, shot FILE\n"
+         "  --screenshot FILE   a PNG of the last frame\n"
+         "  --dump-state FILE   the live objects' fields as JSON after the last frame\n"
+         "  --match KIND        start a quick, custom or elimination match at once\n"
+         "  --players P         seats of a custom match, 2 to 5\n"
+         "  --rounds R          deals of a custom match, 1 to 3\n"
+         "  --autoplay          a simulated player plays seat 1\n"
+         "  --simulate N        play N matches headless and print statistics\n"
+         "  --atlas FILE        a PNG of the card atlas after the first frame\n"
+         "  --perf FILE         frame timings as JSON after the last frame\n";
+}
+
 ParseResult parse_options(int argc, const char* const* argv) {
   ParseResult r;
   Options& o = r.options;

@@ -37,5 +37,7 @@ struct ParseResult {
 
 ParseResult parse_options(int argc, const char* const* argv);
 std::string usage();
+// What every option does, for --help.
+std::string option_help();
 
 }  // namespace pesten

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdl/leak_check.h"
 #include "platform/sprites.h"
 
 namespace pesten::testing {
@@ -14,6 +15,7 @@ SDL_Renderer* SdlDrawTest::renderer_ = nullptr;
 
 void SdlDrawTest::SetUpTestSuite() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  keep_gl_drivers_loaded();
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   ASSERT_EQ(TTF_Init(), 0);
   window_ = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);

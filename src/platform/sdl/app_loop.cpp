@@ -18,6 +18,7 @@
 #include "platform/fireworks.h"
 #include "platform/frame_audio.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/leak_check.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
@@ -47,6 +48,7 @@ struct SdlSession {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    keep_gl_drivers_loaded();
     const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO);
     if (SDL_Init(systems) != 0) return std::string("cannot start SDL: ") + SDL_GetError();
     sdl = true;
@@ -174,7 +176,7 @@ int run_app(const Options& o, int, char**) {
 
       draw.begin_frame();
       run_frame(g);
-      draw.present();
+      draw.present(!o.headless);
 
       for (const std::string& shot : shots)
         if (!save_png_reporting(draw, shot)) status = 1;

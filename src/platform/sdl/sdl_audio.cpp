@@ -43,6 +43,7 @@ void SdlAudio::adopt() {
     chunks_[i] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm_[i].data()),
                                    static_cast<Uint32>(pcm_[i].size() * sizeof(std::int16_t)));
   }
+  chunks_ready_ = true;
 }
 
 void SdlAudio::play(SoundId s) {

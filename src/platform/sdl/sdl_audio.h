@@ -21,6 +21,8 @@ class SdlAudio : public Audio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   bool ok() const { return open_; }
+  // The sounds are synthesized and playable.
+  bool ready() const { return chunks_ready_; }
 
   void play(SoundId s) override;
   bool is_playing(SoundId s) const override;
@@ -37,6 +39,7 @@ class SdlAudio : public Audio {
   std::future<Pcm> synth_;
   Pcm pcm_;
   std::array<Mix_Chunk*, kSounds> chunks_{};
+  bool chunks_ready_ = false;
   int volume_ = MIX_MAX_VOLUME;
 };
 

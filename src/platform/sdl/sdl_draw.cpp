@@ -78,15 +78,17 @@ void SdlDraw::begin_frame() {
   SDL_RenderClear(renderer_);
 }
 
-void SdlDraw::present() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (back_) {
-    SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, back_, nullptr, nullptr);
+void SdlDraw::present(bool to_window) {
+  if (to_window) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (back_) {
+      SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, back_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
   std::swap(back_, front_);
   has_frame_ = front_ != nullptr;
   int w = 0, h = 0;

@@ -33,8 +33,9 @@ class SdlDraw : public Draw {
   int screen_height() const { return screen_h_; }
   // Starts a frame: drawing goes to the screen, cleared to opaque black.
   void begin_frame();
-  // Shows the frame in the window; it becomes the last drawn frame.
-  void present();
+  // Shows the frame in the window (unless `to_window` is false: a headless run has nobody to
+  // show it to); it becomes the last drawn frame.
+  void present(bool to_window = true);
   // RGBA bytes of an image, or of the last drawn frame for kNoImage; empty when unavailable.
   std::vector<std::uint8_t> read_pixels(ImageId id, int* w, int* h);
 

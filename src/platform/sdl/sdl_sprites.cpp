@@ -15,6 +15,12 @@ namespace pesten {
 namespace {
 
 SDL_Surface* rasterize(const std::string& svg, int w, int h) {
+  // SDL_image leaks the parsed picture of a file that is no SVG at all; such a file never
+  // gets that far.
+  if (svg.find("<svg") == std::string::npos) {
+    IMG_SetError("not an SVG file");
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
