@@ -1,6 +1,8 @@
 // The card atlas: every face and back drawn once per window size, then copied per card.
 #include "render/card_atlas.h"
 
+#include <cmath>
+
 #include "app/game.h"
 #include "app/metrics.h"
 #include "app/window.h"
@@ -18,6 +20,12 @@ void draw_cell(Game& g, double x, double y, double rotation, int cell, double sc
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+  if (scale == 1 && std::fmod(rotation, 360.0) == 0) {
+    // An upright card is copied texel for pixel: one placed between pixels would be blurred
+    // by the filtering that smooths turned cards.
+    x = std::round(x - m.CW / 2.0) + m.CW / 2.0;
+    y = std::round(y - m.CH / 2.0) + m.CH / 2.0;
+  }
   d.transform_identity();
   d.transform_translate(-m.CW / 2.0, -m.CH / 2.0);
   if (scale != 1) d.transform_scale(scale, scale);
@@ -62,9 +70,14 @@ void create_cards_surface(Game& g) {
   if (w.sprite_cards != kNoImage) d.image_free(w.sprite_cards);
   w.sprite_cards = kNoImage;
 
-  const ImageId target = d.target_create(atlas_width(m.CW), atlas_height(m.CH));
-  d.target_set(target);
+  // The cards are drawn at a multiple of their size and then scaled down, so that rounded
+  // corners and pips come out smooth: the shapes themselves are not anti-aliased.
+  const int width = atlas_width(m.CW), height = atlas_height(m.CH);
+  const ImageId large = d.target_create(kAtlasSupersample * width, kAtlasSupersample * height);
+  d.target_set(large);
   d.clear(kBlack, 0);
+  d.transform_identity();
+  d.transform_scale(kAtlasSupersample, kAtlasSupersample);
   for (int cell = 0; cell < kFirstBackCell + kBackDesigns; ++cell) {
     const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
     const double x = c.x + kCellMargin, y = c.y + kCellMargin;
@@ -75,6 +88,15 @@ void create_cards_surface(Game& g) {
     else
       draw_card(g, x, y, 0, 0, cell - kFirstBackCell);
   }
+  d.transform_identity();
+
+  const ImageId target = d.target_create(width, height);
+  d.target_set(target);
+  d.clear(kBlack, 0);
+  const ImageId drawn = d.target_to_image(large);
+  // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
+  d.image(drawn, 0, 0, 1.0 / kAtlasSupersample, 1.0 / kAtlasSupersample, 0, kWhite, 1);
+  d.image_free(drawn);
   d.target_reset();
   w.sprite_cards = d.target_to_image(target);
 }

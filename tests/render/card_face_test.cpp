@@ -214,15 +214,17 @@ TEST(CardAtlas, CellsAndSize) {
 
 TEST_F(CardFace, AtlasDrawsEveryCellInOrderIntoItsTarget) {
   window_draw(g);
+  const ImageId old_atlas = g.window->sprite_cards;
   t.draw.calls.clear();
   create_cards_surface(g);
+  // Drawn twice as large, then filtered down into the atlas's own size.
   const auto targets = t.draw.named("target_create");
-  ASSERT_EQ(targets.size(), 1u);
-  EXPECT_EQ(targets[0].args[1], 740);
-  EXPECT_EQ(targets[0].args[2], 636);
-  const auto clear = t.draw.named("clear");
-  ASSERT_EQ(clear.size(), 1u);
-  EXPECT_EQ(clear[0].args[3], 0);  // transparent
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0].args[1], 2 * 740);
+  EXPECT_EQ(targets[0].args[2], 2 * 636);
+  EXPECT_EQ(targets[1].args[1], 740);
+  EXPECT_EQ(targets[1].args[2], 636);
+  for (const DrawCall& c : t.draw.named("clear")) EXPECT_EQ(c.args[3], 0);  // transparent
   // Bodies (the 5th round_rect of each card) start 5 pixels into their cells.
   const auto rects = t.draw.named("round_rect");
   ASSERT_EQ(rects.size(), 60u * 6);
@@ -231,11 +233,17 @@ TEST_F(CardFace, AtlasDrawsEveryCellInOrderIntoItsTarget) {
     EXPECT_EQ(body.args[0], (cell % 10) * 74 + 5) << cell;
     EXPECT_EQ(body.args[1], (cell / 10) * 106 + 5) << cell;
     EXPECT_EQ(body.target, targets[0].args[0]);
+    EXPECT_EQ(body.transform[0], 2);
   }
-  EXPECT_EQ(t.draw.named("image").size(), 5u);  // the five backs
+  const auto images = t.draw.named("image");
+  ASSERT_EQ(images.size(), 6u);  // the five backs, then the large drawing scaled down
+  EXPECT_EQ(images[5].args[3], 0.5);
+  EXPECT_EQ(images[5].target, targets[1].args[0]);
+  EXPECT_EQ(images[5].transform[0], 1);
   // The old atlas was released and the new one is an image of the atlas's size.
-  EXPECT_EQ(t.draw.named("image_free").size(), 1u);
+  EXPECT_FALSE(g.draw.image_exists(old_atlas));
   EXPECT_EQ(g.draw.image_width(g.window->sprite_cards), 740);
+  EXPECT_EQ(g.draw.image_height(g.window->sprite_cards), 636);
 }
 
 struct DrawCardPos : CardFace {
