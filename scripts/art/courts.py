@@ -6,8 +6,10 @@ turned half way round below it. The corner indices take the top-left and bottom-
 corners, about 48 x 94 of the canvas, so the figure stands a little right of centre.
 """
 
+import math
+
 from suits import suit_d
-from svglib import Svg, circle, ellipse, path, poly_d, rect, rot180, transform
+from svglib import Svg, circle, circle_d, ellipse, path, poly_d, rot180
 
 SKIN, SKIN_SHADE, CHEEK = "#fbdcc0", "#e2b08a", "#f4a0a0"
 GOLD, GOLD_DARK, GOLD_LIGHT = "#f4bd38", "#9c6a0c", "#ffe7a0"
@@ -29,7 +31,7 @@ class Half:
     """Collects the upper figure's shapes so they can be drawn again turned round."""
 
     def __init__(self):
-        self.items = []  # (kind, d, attrs)
+        self.items = []  # (path, attributes)
 
     def add(self, d, **kw):
         self.items.append((d, kw))
@@ -37,10 +39,6 @@ class Half:
     def emit(self, svg, turned):
         for d, kw in self.items:
             svg.add(path(rot180(d, 80, 120) if turned else d, **kw))
-
-
-def circle_d(cx, cy, r):
-    return (f"M{cx - r},{cy} A{r},{r} 0 1 0 {cx + r},{cy} A{r},{r} 0 1 0 {cx - r},{cy} Z")
 
 
 def ellipse_d(cx, cy, rx, ry):
@@ -179,7 +177,6 @@ def queen(suit):
     h.add("M140,78 C148,70 154,72 156,76 C150,80 146,80 140,78 Z", fill="#3f8a36",
           stroke="#1f4e1a", stroke_width=1.2)
     for k in range(5):
-        import math
         a = math.radians(90 + k * 72)
         h.add(circle_d(140 + 7 * math.cos(a), 36 - 7 * math.sin(a), 6.5), fill=light,
               stroke=dark, stroke_width=1.4)
@@ -225,7 +222,6 @@ PANEL = [(54, 8), (152, 8), (152, 144), (106, 144), (106, 232), (8, 232), (8, 96
 
 def rounded_poly_d(points, r):
     """A closed polygon with its corners rounded by r."""
-    import math
     n = len(points)
     parts = []
     for i in range(n):
@@ -246,7 +242,7 @@ def court(kind, suit):
     main, mid, light, dark, hair = PALETTES[suit]
     d = rounded_poly_d(PANEL, 8)
     svg.add(path(d, fill=svg.linear(0, 8, 0, 232, [(0, light), (0.5, "#ffffff"), (1, light)]),
-                 fill_opacity=0.55, stroke=main, stroke_width=2))
+                 fill_opacity=0.4 if suit >= 2 else 0.3, stroke=main, stroke_width=2))
     h = {"jack": jack, "queen": queen, "king": king}[kind](suit)
     # lower figure first, so the upper one's shoulders lie over the join
     h.emit(svg, turned=True)

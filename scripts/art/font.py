@@ -3,7 +3,7 @@
 Letters are on a grid with the cap height 10 (y down, 0 at the top); each has its width.
 """
 
-from svglib import fmt, transform
+from svglib import transform
 
 # letter: (width, centre-line path)
 LETTERS = {

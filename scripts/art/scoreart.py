@@ -3,8 +3,7 @@
 import math
 
 from font import word_path, word_width
-from suits import suit_d
-from svglib import Svg, path, poly_d, transform
+from svglib import Svg, circle_d, path, poly_d, transform
 from ui import ROUND, mini_card
 
 
@@ -53,17 +52,13 @@ def cloud(cx, cy, k):
         for i, dx in enumerate((-14, 0, 14)):
             x, y, r = cx + dx * k, cy + (26 + 6 * (i % 2)) * k, 5 * k
             svg.add(path(drop_d(x, y, r), fill="#9cc8ff", stroke="#1c3a6a", stroke_width=2.2))
-        d = " ".join(circle_path(cx + x * k, cy + y * k, r * k)
+        d = " ".join(circle_d(cx + x * k, cy + y * k, r * k)
                      for x, y, r in ((-16, 6, 11), (0, -2, 15), (16, 6, 11), (0, 8, 11)))
         svg.add(path(transform(d, dx=2, dy=3), fill="#000000", fill_opacity=0.3))
         svg.add(path(d, fill="#4a5a74", stroke="#4a5a74", stroke_width=5))
         svg.add(path(d, fill=svg.linear(0, cy - 17 * k, 0, cy + 19 * k, [
             (0, "#e8eef6"), (1, "#98a8c0")])))
     return decorate
-
-
-def circle_path(cx, cy, r):
-    return f"M{cx - r},{cy} A{r},{r} 0 1 0 {cx + r},{cy} A{r},{r} 0 1 0 {cx - r},{cy} Z"
 
 
 def drop_d(x, y, r):
@@ -100,11 +95,11 @@ def win_right():
 
 
 def lose_left():
-    return word_art("YOU", *LOSE, cloud(30, 24, 1.15))
+    return word_art("YOU", *LOSE, cloud(34, 24, 1.15))
 
 
 def lose_right():
-    return word_art("LOSE", *LOSE, cloud(192, 22, 1.15))
+    return word_art("LOSE", *LOSE, cloud(186, 24, 1.15))
 
 
 def neutral():

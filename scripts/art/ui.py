@@ -4,8 +4,7 @@ import math
 
 from font import stroke_width, word_path
 from suits import suit_d
-from svglib import (Svg, circle, circle_d, ellipse, path, poly_d, rect, rounded_rect_d,
-                    transform)
+from svglib import Svg, circle, circle_d, ellipse, path, poly_d, rounded_rect_d, transform
 
 NAVY_TOP, NAVY_BOTTOM = "#3359b0", "#142457"
 RED_TOP, RED_BOTTOM = "#c8362c", "#5e0f0c"
