@@ -1,0 +1,52 @@
+#include "support/game_binary.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace pesten::testing {
+namespace {
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+}  // namespace
+
+GameRun GameBinary::run(long frames, const std::vector<std::string>& replay,
+                        const std::vector<std::string>& options) {
+  const std::string tag = std::to_string(++runs_);
+  const std::string replay_file = dir_.file("replay" + tag + ".txt");
+  const std::string state_file = dir_.file("state" + tag + ".json");
+  {
+    std::ofstream out(replay_file);
+    for (const std::string& line : replay) out << line << "\n";
+  }
+  // Under the sanitizers, the child's leak report is the graphics driver's, unloaded before
+  // the report and so beyond suppression by name; our own code's leaks show in this process.
+  std::string command =
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+      quoted(PESTEN_BINARY) + " --headless --seed 1 --data-dir " + quoted(dir_.path()) +
+      " --frames " + std::to_string(frames) + " --replay " + quoted(replay_file) +
+      " --dump-state " + quoted(state_file);
+  for (const std::string& o : options) command += " " + quoted(o);
+  GameRun r;
+  const int raw = std::system(command.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(state_file);
+  if (in) r.state = nlohmann::json::parse(in, nullptr, false);
+  return r;
+}
+
+std::string GameBinary::ini() const {
+  std::ifstream in(dir_.file("game.ini"));
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace pesten::testing

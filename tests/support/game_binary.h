@@ -1,0 +1,32 @@
+// Runs the real game binary headless, as a player's machine would run it, and reads what it
+// leaves behind: the state after its last frame and its game.ini.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace pesten::testing {
+
+struct GameRun {
+  int status = -1;       // the exit status
+  nlohmann::json state;  // --dump-state after the last frame; null when none was written
+};
+
+class GameBinary {
+ public:
+  // The folder that holds game.ini between runs.
+  const std::string& data_dir() const { return dir_.path(); }
+  // Runs `frames` frames with the replay's lines (FRAME EVENT ARGS) and the extra options.
+  GameRun run(long frames, const std::vector<std::string>& replay = {},
+              const std::vector<std::string>& options = {});
+  std::string ini() const;
+
+ private:
+  TempDir dir_;
+  int runs_ = 0;
+};
+
+}  // namespace pesten::testing
