@@ -1,19 +1,32 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/asset_paths.h"
-#include "support/pesten_binary.h"
+#include "support/png_file.h"
 #include "support/test_game.h"
 
 namespace pesten {
 namespace {
 
 namespace fs = std::filesystem;
+
+int run_command(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a program headless in `dir`. Under the sanitizers the child's leak report is the
+// graphics driver's; our own code's leaks show in the tests that run in this process.
+int run_headless(const std::string& binary, const std::string& dir, const std::string& args) {
+  return run_command("cd '" + dir +
+                     "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 "
+                     "ASAN_OPTIONS=detect_leaks=0 '" +
+                     binary + "' --headless " + args + " >> run.log 2>&1");
+}
 using testing::read_file;
-using testing::run_command;
-using testing::run_headless;
 using testing::TempDir;
 
 TEST(AssetDir, BesideTheProgramFirstThenTheInstalledDataFolder) {

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
-#include "support/pesten_binary.h"
-#include "support/test_game.h"
+#include "support/game_binary.h"
+#include "support/png_file.h"
 
 namespace pesten {
 namespace {
 
+using testing::GameBinary;
 using testing::png_size;
 using testing::read_file;
-using testing::run_headless;
-using testing::TempDir;
 
 // A deal under way, resumed at start: every hand holds cards from the first frame on.
 constexpr const char* kSavedDeal = R"([savegame]
@@ -41,7 +39,7 @@ player4_points=0
 )";
 
 std::string size_arg(int w, int h) {
-  return " --size " + std::to_string(w) + "x" + std::to_string(h);
+  return std::to_string(w) + "x" + std::to_string(h);
 }
 
 // The table is laid out from the window's size in every frame and nothing of the deal
@@ -56,28 +54,28 @@ TEST(ReplayResize, TheNextFrameIsDrawnWhollyAtTheNewSize) {
   // The desktop takes the loop's resize event; the phone its own size poll.
   for (const Case c : {Case{"desktop", 800, 480, 480, 800}, Case{"phone", 320, 480, 480, 320}}) {
     SCOPED_TRACE(::testing::Message() << c.platform << " " << c.w << "x" << c.h);
-    TempDir dir;
-    for (const char* data : {"resized", "fresh"}) {
-      std::filesystem::create_directories(dir.file(data));
-      std::ofstream(dir.file(data) + "/game.ini") << kSavedDeal;
-    }
-    std::ofstream(dir.file("resized.txt"))
-        << "19 shot before.png\n20 resize " << c.to_w << " " << c.to_h << "\n20 shot resized.png\n";
-    std::ofstream(dir.file("fresh.txt")) << "20 shot fresh.png\n";
-    const std::string common = " --seed 5 --frames 21 --platform " + std::string(c.platform);
-    ASSERT_EQ(
-        run_headless(PESTEN_BINARY, dir.path(),
-                     size_arg(c.w, c.h) + common + " --data-dir resized --replay resized.txt"),
-        0);
-    ASSERT_EQ(
-        run_headless(PESTEN_BINARY, dir.path(),
-                     size_arg(c.to_w, c.to_h) + common + " --data-dir fresh --replay fresh.txt"),
-        0);
-    EXPECT_EQ(png_size(dir.file("before.png")), std::pair(c.w, c.h));
-    EXPECT_EQ(png_size(dir.file("resized.png")), std::pair(c.to_w, c.to_h));
-    const std::string resized = read_file(dir.file("resized.png"));
-    ASSERT_FALSE(resized.empty());
-    EXPECT_TRUE(resized == read_file(dir.file("fresh.png")))
+    GameBinary resized, fresh;
+    std::ofstream(resized.data_dir() + "/game.ini") << kSavedDeal;
+    std::ofstream(fresh.data_dir() + "/game.ini") << kSavedDeal;
+    const std::string before = resized.data_dir() + "/before.png";
+    const std::string after = resized.data_dir() + "/resized.png";
+    const std::string started = fresh.data_dir() + "/fresh.png";
+    const std::string resize = "20 resize " + std::to_string(c.to_w) + " " + std::to_string(c.to_h);
+    ASSERT_EQ(resized
+                  .run(21, {"19 shot " + before, resize, "20 shot " + after},
+                       {"--size", size_arg(c.w, c.h), "--platform", c.platform})
+                  .status,
+              0);
+    ASSERT_EQ(fresh
+                  .run(21, {"20 shot " + started},
+                       {"--size", size_arg(c.to_w, c.to_h), "--platform", c.platform})
+                  .status,
+              0);
+    EXPECT_EQ(png_size(before), std::pair(c.w, c.h));
+    EXPECT_EQ(png_size(after), std::pair(c.to_w, c.to_h));
+    const std::string resized_png = read_file(after);
+    ASSERT_FALSE(resized_png.empty());
+    EXPECT_TRUE(resized_png == read_file(started))
         << "the resized frame differs from a run started at that size";
   }
 }

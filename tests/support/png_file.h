@@ -1,29 +1,13 @@
-// Running the built program from a test: headless, in a folder of the test's own.
+// Reading the files that a run of the program leaves: PNG screenshots and the like.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
 
 namespace pesten::testing {
-
-// Runs a shell command; its exit status, or -1 when it did not exit normally.
-inline int run_command(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs `binary` with `args` in `dir` without a window; output goes to dir/run.log.
-inline int run_headless(const std::string& binary, const std::string& dir,
-                        const std::string& args) {
-  return run_command("cd '" + dir + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                     binary + "' --headless " + args + " >> run.log 2>&1");
-}
 
 inline std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
