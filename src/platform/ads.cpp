@@ -64,11 +64,7 @@ void draw_banner(Game& g) {
   if (!banner) return;
   Draw& d = g.draw;
   const Box b = banner->box();
-  d.transform_identity();
-  d.set_blend(Blend::normal);
-  d.set_alpha(1);
-  d.set_colour(layers::kBannerColour);
-  d.rectangle(b.x1, b.y1, b.x2, b.y2, false);
+  fill_layer_box(d, b, layers::kBannerColour, 1);
   d.set_colour(layers::kBannerText);
   d.rectangle(b.x1, b.y1, b.x2, b.y2, true);
   d.set_font(FontId::info);

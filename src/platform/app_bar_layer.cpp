@@ -119,12 +119,7 @@ void draw_app_bar(Game& g) {
   if (!bar.shown()) return;
   Draw& d = g.draw;
   const Metrics m = metrics(g);
-  const Box strip = app_bar_box(m);
-  d.transform_identity();
-  d.set_blend(Blend::normal);
-  d.set_colour(kBarColour);
-  d.set_alpha(kBarAlpha);
-  d.rectangle(strip.x1, strip.y1, strip.x2, strip.y2, false);
+  fill_layer_box(d, app_bar_box(m), kBarColour, kBarAlpha);
 
   const double r = kButtonRadius_s * m.S;
   const double px = g.input.pointer_x, py = g.input.pointer_y;
@@ -136,9 +131,7 @@ void draw_app_bar(Game& g) {
     const double cy = b.box.y1 + kIconTop_s * m.S + r;
     if (b.box.contains(px, py)) {
       hovered = &button, hovered_box = b.box;
-      d.set_colour(kButtonHover);
-      d.set_alpha(1);
-      d.rectangle(b.box.x1, b.box.y1, b.box.x2, b.box.y2, false);
+      fill_layer_box(d, b.box, kButtonHover, 1);
     }
     d.set_colour(kWhite);
     d.set_alpha(1);

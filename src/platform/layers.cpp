@@ -141,6 +141,14 @@ void layers_input(Game& g) {
   watch_long_press(g, m);
 }
 
+void fill_layer_box(Draw& d, const Box& b, Colour c, double alpha) {
+  d.transform_identity();
+  d.set_blend(Blend::normal);
+  d.set_colour(c);
+  d.set_alpha(alpha);
+  d.rectangle(b.x1, b.y1, b.x2, b.y2, false);
+}
+
 void layers_draw(Game& g) {
   draw_banner(g);
   draw_app_bar(g);

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace pesten {
 
 class Game;
+class Draw;
 struct Metrics;
 
 using LayerAction = void (*)(Game&);
@@ -118,6 +121,8 @@ void layers_input(Game& g);
 // After every object has drawn: the banner, the app bar and the settings pane.
 void layers_draw(Game& g);
 
+// Fills a box from a fresh drawing state: the layers draw over whatever the objects left.
+void fill_layer_box(Draw& d, const Box& b, Colour c, double alpha);
 void draw_app_bar(Game& g);
 void draw_settings_pane(Game& g);
 void draw_banner(Game& g);

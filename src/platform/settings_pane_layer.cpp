@@ -34,11 +34,7 @@ void draw_settings_pane(Game& g) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   const Box box = settings_pane_box(m);
-  d.transform_identity();
-  d.set_blend(Blend::normal);
-  d.set_colour(kPaneColour);
-  d.set_alpha(1);
-  d.rectangle(box.x1, box.y1, box.x2, box.y2, false);
+  fill_layer_box(d, box, kPaneColour, 1);
 
   const double margin = 20 * m.S;
   d.set_font(FontId::info);
@@ -50,8 +46,7 @@ void draw_settings_pane(Game& g) {
   for (int i = 0; i < static_cast<int>(pane.entries.size()); ++i) {
     const Box e = settings_entry_box(m, i);
     if (e.contains(g.input.pointer_x, g.input.pointer_y)) {
-      d.set_colour(kPaneHover);
-      d.rectangle(e.x1, e.y1, e.x2, e.y2, false);
+      fill_layer_box(d, e, kPaneHover, 1);
     }
     d.set_colour(kWhite);
     d.text(e.x1 + margin, (e.y1 + e.y2) / 2, pane.entries[i].label, kPaneEntryScale_s * m.S,
