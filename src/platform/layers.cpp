@@ -81,7 +81,8 @@ void watch_long_press(Game& g, const Metrics& m) {
     l.press_watched = false;
     return;
   }
-  if (++l.press_frames < layers::kLongPressFrames) return;
+  l.press_frames += game_speed(g);
+  if (l.press_frames < layers::kLongPressFrames) return;
   toggle_app_bar(l);
   take(g, m, Taker::dismiss, std::nullopt);
 }

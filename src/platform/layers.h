@@ -111,7 +111,7 @@ struct PlatformLayers {
 
   // A press that went to the game, watched for becoming a long press.
   bool press_watched = false;
-  int press_frames = 0;
+  double press_frames = 0;  // frames at 60 a second
   double press_x = 0, press_y = 0;
 };
 
