@@ -120,3 +120,21 @@ TEST(IniStore, NumbersReadBackAsWritten) {
 
 }  // namespace
 }  // namespace pesten
+
+namespace pesten {
+namespace {
+
+TEST(IniStore, MemoryOnlyNeverTouchesTheDisk) {
+  testing::TempDir dir;
+  IniStore s(dir.file("game.ini"));
+  s.set_memory_only(true);
+  s.open();
+  s.write_string("savegame", "cards_deck", "1,2,3");
+  EXPECT_TRUE(s.close());
+  s.open();
+  EXPECT_EQ(s.read_string("savegame", "cards_deck", ""), "1,2,3");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("game.ini")));
+}
+
+}  // namespace
+}  // namespace pesten

@@ -24,9 +24,9 @@ def lettering(svg, word, cx, cy, height, colour=CREAM, shadow=INK, weight=1.0, g
     svg.add(path(d, fill="none", stroke=colour, stroke_width=sw, **ROUND))
 
 
-def plaque(svg, top=NAVY_TOP, bottom=NAVY_BOTTOM, size=256):
+def plaque(svg, top=NAVY_TOP, bottom=NAVY_BOTTOM, size=256, r=44):
     """The rounded square every menu button stands on: a glossy tile with a gold rim."""
-    m, r = 8, 44
+    m = 8
     w = size - 2 * m
     svg.add(path(rounded_rect_d(m + 2, m + 5, w, w, r), fill="#000000", fill_opacity=0.35))
     svg.add(path(rounded_rect_d(m, m, w, w, r), fill=svg.linear(0, m, 0, m + w, [
@@ -238,13 +238,15 @@ def icon_elimination(svg, cx, cy, s):
 # ---- the sprites ----
 
 def menu_face(icon, word, word_height=30, well=None, top_icon=False, red=False):
+    """A button face: an icon and a word; or, where the game writes a label on the button's
+    centre, a small icon above a dark well for it (and the word below, if any)."""
     svg = Svg(256, 256)
     plaque(svg, *((RED_TOP, RED_BOTTOM) if red else (NAVY_TOP, NAVY_BOTTOM)))
     if well:
         label_well(svg, *well)
     if icon:
         if top_icon:
-            icon(svg, 128, 56, 68)
+            icon(svg, 128, 52 if word else 48, 68 if word else 56)
         else:
             icon(svg, 128, 102, 104)
     if word:
@@ -268,7 +270,7 @@ def menu_faces():
         "menu_backgrounds": menu_face(icon_table, "BACKGROUND", 20),
         "menu_card_backs": menu_face(icon_cards, "CARDS", 32),
         "menu_name": menu_face(icon_person, "NAME", 30, well=(22, 98, 212, 64), top_icon=True),
-        "menu_end_game": menu_face(icon_door, None, red=True, well=(40, 96, 176, 104),
+        "menu_end_game": menu_face(icon_door, None, red=True, well=(36, 86, 184, 84),
                                    top_icon=True),
     }
 
@@ -279,8 +281,10 @@ def icon_cards_fast(svg, cx, cy, s):
 
 
 def button():
+    """The plain face under a preview: tighter corners, so the rim frames the square
+    preview of a table background."""
     svg = Svg(256, 256)
-    plaque(svg)
+    plaque(svg, r=18)
     return svg
 
 

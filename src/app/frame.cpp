@@ -28,15 +28,10 @@ Game::~Game() = default;
 void init(Game& g, const Startup& startup) {
   ads_init(g);
   create_window(g);
-  if (savegame_exists(g)) {
+  if (resumable_savegame(g)) {
     create_gamecontrol(g);
     create_gameplay(g);
-    // A damaged savegame is set aside and the main menu opens instead.
-    if (!load_gameplay(g)) {
-      g.destroy(g.gameplay);
-      g.destroy(g.gamecontrol);
-      create_menu(g);
-    }
+    load_gameplay(g);
     return;
   }
   if (startup.match) {

@@ -7,6 +7,7 @@
 // handler may destroy its own object and return safely.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,9 @@ class Game {
 
   // Frames run since start.
   long frame = 0;
+  // Run after every save of the deal; --simulate checks there that the saved text reads back
+  // as the table's deal.
+  std::function<void(const Game&)> after_save;
 
   // Clears the slot now; the object is freed at the end of the frame.
   template <class T>

@@ -22,6 +22,7 @@
 #include "platform/headless_runtime.h"
 #include "platform/recording_draw.h"
 #include "platform/text_dialog.h"
+#include "storage/savegame.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
 #include "table/table_constants.h"
@@ -66,6 +67,7 @@ struct TableView {
 struct Statistics {
   long matches = 0, deals = 0, frames = 0, cards_laid = 0, cards_drawn = 0, penalty_cards = 0,
        extra_decks = 0, recycles = 0, max_deal_frames = 0, seat1_wins = 0, violations = 0;
+  long seat1_losses = 0, undecided = 0, saves = 0;
 };
 
 class Simulation {
@@ -78,15 +80,21 @@ class Simulation {
         fireworks_(random_),
         g_(runtime_, draw_, audio_, random_, dialog_, fireworks_) {
     draw_.recording = false;
+    // Thousands of deals, each saved after every card: keep game.ini in memory.
+    g_.ini.set_memory_only(true);
     if (o.match == "custom") kind_ = MatchKind::custom;
     if (o.match == "elimination") kind_ = MatchKind::elimination;
+    players_ = o.players;
+    rounds_ = o.rounds;
+    g_.after_save = [this](const Game& g) { check_save(g); };
   }
 
   Statistics run(long matches) {
     Startup startup;
+    next_match();
     startup.match = kind_;
-    startup.players = o_.players;
-    startup.rounds = o_.rounds;
+    startup.players = players_;
+    startup.rounds = rounds_;
     autoplay_ = autoplay_for(startup);
     init(g_, startup);
     begin_match();
@@ -98,10 +106,11 @@ class Simulation {
         if (stats_.matches >= matches) break;
         // The next match is chosen at the menu, by the simulated person's presses.
         if (!g_.menu) open_main_menu(g_);
+        if (menu_frames == 0) choose_next_match();
         if (++menu_frames > kMenuFrames) {
           violation("the menu started no match");
           g_.destroy(g_.menu);
-          start_match(g_, kind_, o_.players, o_.rounds);
+          start_match(g_, kind_, players_, rounds_);
         }
       } else if (!match_running_) {
         menu_frames = 0;
@@ -172,6 +181,7 @@ class Simulation {
     if (g_.score_board) {
       board_seen_ = true;
       board_win_ = board_win_ || g_.score_board->win;
+      board_lose_ = board_lose_ || g_.score_board->lose;
     }
     if (b.dealing) return;
     const int sounds = a.take_sounds - b.take_sounds, gained = a.hands - b.hands;
@@ -188,7 +198,7 @@ class Simulation {
 
   void begin_match() {
     match_running_ = g_.gamecontrol != nullptr;
-    board_seen_ = board_win_ = seat1_out_ = false;
+    board_seen_ = board_win_ = board_lose_ = seat1_out_ = false;
     stall_frames_ = 0;
   }
 
@@ -196,7 +206,44 @@ class Simulation {
   // says so; without a board, when it emptied its hand in the last deal.
   void end_match() {
     ++stats_.matches;
-    if (board_seen_ ? board_win_ : seat1_out_) ++stats_.seat1_wins;
+    if (board_seen_ ? board_win_ : seat1_out_)
+      ++stats_.seat1_wins;
+    else if (board_lose_)
+      ++stats_.seat1_losses;
+    else
+      ++stats_.undecided;
+  }
+
+  // Without --match every kind is played in turn, the custom match through its seat and
+  // deal counts.
+  // Picks the next match and tells the simulated person which buttons lead to it.
+  void choose_next_match() {
+    next_match();
+    autoplay_.match = kind_;
+    autoplay_.players = players_;
+    autoplay_.rounds = rounds_;
+  }
+
+  void next_match() {
+    if (!o_.match.empty()) return;
+    static constexpr MatchKind kKinds[] = {MatchKind::quick, MatchKind::custom,
+                                           MatchKind::elimination};
+    kind_ = kKinds[match_number_ % 3];
+    const long custom = match_number_ / 3;
+    players_ = 2 + static_cast<int>(custom % 4);
+    rounds_ = 1 + static_cast<int>(custom % 3);
+    ++match_number_;
+  }
+
+  // The text just saved must read back as the table's deal. The simulator's store keeps
+  // game.ini in memory, as the stored texts of its keys.
+  void check_save(const Game& g) {
+    ++stats_.saves;
+    const std::optional<SavedDeal> read = read_savegame(g.ini);
+    if (!read)
+      violation("a save does not read back");
+    else if (*read != deal_of(g))
+      violation("a save reads back as another deal");
   }
 
   void abandon_match() {
@@ -222,11 +269,14 @@ class Simulation {
   Fireworks fireworks_;
   Game g_;
   MatchKind kind_ = MatchKind::quick;
+  int players_ = 4, rounds_ = 1;
+  long match_number_ = 0;
   AutoplayState autoplay_;
   Statistics stats_;
   std::vector<std::string> problems_;
   long deal_frames_ = 0, stall_frames_ = 0;
-  bool match_running_ = false, board_seen_ = false, board_win_ = false, seat1_out_ = false;
+  bool match_running_ = false, board_seen_ = false, board_win_ = false, board_lose_ = false,
+       seat1_out_ = false;
 };
 
 }  // namespace
@@ -254,6 +304,9 @@ int run_simulation(const Options& o) {
   j["recycles"] = s.recycles;
   j["max_deal_frames"] = s.max_deal_frames;
   j["seat1_wins"] = s.seat1_wins;
+  j["seat1_losses"] = s.seat1_losses;
+  j["undecided"] = s.undecided;
+  j["saves"] = s.saves;
   j["violations"] = s.violations;
   j["seconds"] = seconds;
   j["frames_per_second"] = seconds > 0 ? s.frames / seconds : 0.0;

@@ -128,6 +128,7 @@ std::optional<std::string> IniStore::unescape(const std::string& stored) {
 }
 
 void IniStore::open() {
+  if (memory_only_) return;
   sections_.clear();
   dirty_ = false;
   std::ifstream in(path_, std::ios::binary);
@@ -162,6 +163,7 @@ void IniStore::open() {
 }
 
 bool IniStore::close() {
+  if (memory_only_) dirty_ = false;
   if (!dirty_) return true;
   std::ostringstream out;
   for (std::size_t i = 0; i < sections_.size(); ++i) {

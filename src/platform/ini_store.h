@@ -36,6 +36,9 @@ class IniStore {
   void rename_section(const std::string& from, const std::string& to);
 
   const std::string& path() const { return path_; }
+  // Keeps the file's contents in this object only, never touching the disk: for runs that
+  // play thousands of deals (--simulate), where saving to disk would be most of the time.
+  void set_memory_only(bool on) { memory_only_ = on; }
 
   static std::string escape(const std::string& text);
   static std::optional<std::string> unescape(const std::string& stored);
@@ -55,6 +58,7 @@ class IniStore {
   std::string path_;
   std::vector<Section> sections_;
   bool dirty_ = false;
+  bool memory_only_ = false;
 };
 
 }  // namespace pesten

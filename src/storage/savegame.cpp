@@ -202,6 +202,16 @@ void save_gameplay(Game& g) {
   g.ini.open();
   write_savegame(g.ini, deal_of(g));
   g.ini.close();
+  if (g.after_save) g.after_save(g);
+}
+
+bool resumable_savegame(Game& g) {
+  g.ini.open();
+  if (!g.ini.section_exists(kSection)) return false;
+  if (read_savegame(g.ini)) return true;
+  g.ini.rename_section(kSection, kDamaged);
+  g.ini.close();
+  return false;
 }
 
 bool load_gameplay(Game& g) {

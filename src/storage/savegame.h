@@ -18,6 +18,9 @@ void save_gameplay(Game& g);
 // Reads the saved deal into the existing gamecontrol and gameplay. A savegame that the game
 // did not write is moved aside (section "savegame_damaged") and false is returned.
 bool load_gameplay(Game& g);
+// True when game.ini holds a savegame that can be resumed. A damaged one is moved aside
+// (section "savegame_damaged") first, so start-up opens the menu without building a table.
+bool resumable_savegame(Game& g);
 void delete_gameplay(Game& g);
 Card number_to_card(int number, int position);
 int card_to_number(const Card& c);

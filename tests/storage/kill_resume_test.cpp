@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -25,9 +26,14 @@ namespace {
 // Starts the program with these arguments; a tiny window and a single-threaded software
 // rasterizer keep the headless frames fast.
 pid_t spawn(const std::vector<std::string>& args) {
-  std::vector<std::string> env = {"LP_NUM_THREADS=0", "SDL_VIDEODRIVER=offscreen",
-                                  "SDL_AUDIODRIVER=dummy"};
-  for (char** e = environ; *e; ++e) env.push_back(*e);
+  // The graphics driver leaves allocations behind at exit, which a sanitized build would
+  // report as the program's own leaks.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> env = {
+      "LP_NUM_THREADS=0", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+      std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0"};
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.push_back(*e);
   std::vector<char*> argv, envp;
   std::string binary = PESTEN_BINARY;
   argv.push_back(binary.data());
@@ -82,11 +88,12 @@ TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
   const std::string ini_path = dir.file("game.ini"), state = dir.file("state.json");
   const std::vector<std::string> common = {"--headless", "--size", "64x64", "--data-dir",
                                            dir.path()};
-  // A deal close to its end, so that the kills fall in play, between deals and in dealing.
+  // A deal at its end, so that the kills fall in play, between deals and in dealing.
   {
     SavedDeal d;
     d.players = 4;
-    const std::vector<std::vector<int>> hands = {{2, 3}, {15, 16}, {41, 42}, {18, 21}};
+    // Seat 1 is to move and ends the deal with its five of spades.
+    const std::vector<std::vector<int>> hands = {{4}, {15, 16}, {41, 42}, {18, 21}};
     std::vector<bool> dealt(56, false);
     d.piles[kStack] = {number_to_card(30, kStack)};  // the five of diamonds
     dealt[30] = true;
@@ -105,7 +112,7 @@ TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
   }
   std::mt19937 rng(20240611);
   // Start-up takes about a sixth of a second; the rest are frames of play.
-  std::uniform_int_distribution<int> delay_ms(100, 600);
+  std::uniform_int_distribution<int> delay_ms(100, 450);
   int resumed = 0, menus = 0;
   for (int kill = 0; kill < 20; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));

@@ -26,13 +26,10 @@ GameRun GameBinary::run(long frames, const std::vector<std::string>& replay,
     std::ofstream out(replay_file);
     for (const std::string& line : replay) out << line << "\n";
   }
-  // Under the sanitizers, the child's leak report is the graphics driver's, unloaded before
-  // the report and so beyond suppression by name; our own code's leaks show in this process.
-  std::string command =
-      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-      quoted(PESTEN_BINARY) + " --headless --seed 1 --data-dir " + quoted(dir_.path()) +
-      " --frames " + std::to_string(frames) + " --replay " + quoted(replay_file) +
-      " --dump-state " + quoted(state_file);
+  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + quoted(PESTEN_BINARY) +
+                        " --headless --seed 1 --data-dir " + quoted(dir_.path()) + " --frames " +
+                        std::to_string(frames) + " --replay " + quoted(replay_file) +
+                        " --dump-state " + quoted(state_file);
   for (const std::string& o : options) command += " " + quoted(o);
   GameRun r;
   const int raw = std::system(command.c_str());

@@ -47,6 +47,8 @@ struct SdlSession {
   std::string open(const Options& o) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Real pixels on high-DPI screens (other systems take SDL_WINDOW_ALLOW_HIGHDPI).
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     keep_gl_drivers_loaded();
     const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO);
@@ -104,9 +106,40 @@ long frame_limit(const Options& o, const Replay& replay) {
   return kHeadlessDefaultFrames;
 }
 
+// This frame's scripted events; returns the files its shots go to, after the frame's draw.
+std::vector<std::string> apply_replay(const Replay& replay, long frame, Game& g,
+                                      TextDialog& dialog) {
+  std::vector<std::string> shots;
+  for (const ReplayEvent* e : replay.at(frame)) {
+    const bool answers = e->kind == ReplayEvent::Kind::text || e->kind == ReplayEvent::Kind::cancel;
+    if (answers && !dialog.is_open())
+      std::fprintf(stderr, "pesten: replay frame %ld: no dialog is open to answer\n", frame);
+    if (apply_replay_event(*e, g.input, dialog)) continue;
+    if (e->kind == ReplayEvent::Kind::resize) {
+      // As the player resizing the window would.
+      g.runtime.set_window_size(e->w, e->h);
+      window_resized(g);
+    } else if (e->kind == ReplayEvent::Kind::shot) {
+      shots.push_back(e->text);
+    }
+  }
+  return shots;
+}
+
 bool save_png_reporting(SdlDraw& draw, const std::string& path) {
   if (draw.save_png(path)) return true;
   std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}
+
+// The card atlas as the first frame left it.
+bool save_atlas(const Game& g, SdlDraw& draw, const std::string& path) {
+  if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
+    std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
+    return false;
+  }
+  if (draw.save_image_png(g.window->sprite_cards, path)) return true;
+  std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
   return false;
 }
 
@@ -154,24 +187,20 @@ int run_app(const Options& o, int, char**) {
 
     init(g, startup);
     const long limit = frame_limit(o, replay);
-    bool quit = false;
-    for (long frame = 0; !quit && (limit < 0 || frame < limit); ++frame) {
+    for (long frame = 0; limit < 0 || frame < limit; ++frame) {
       g.input.begin_frame();
       SdlInput::Outcome outcome;
       for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e, g.input, dialog, runtime, outcome);
       if (outcome.quit) break;
-      if (outcome.resized && runtime.sync_size()) window_resized(g);
+      const bool resized = outcome.resized && runtime.sync_size();
+      if (resized) window_resized(g);
+      // Textures lost with the renderer: dropping the cached images makes the next draw build
+      // them afresh. A new size that waits for the poll platforms' own check is left to it.
+      if (outcome.images_lost && g.window && runtime.view_width() == runtime.width() &&
+          runtime.view_height() == runtime.height())
+        resize_window(g);
 
-      std::vector<std::string> shots;
-      for (const ReplayEvent* e : replay.at(frame)) {
-        if (apply_replay_event(*e, g.input, dialog)) continue;
-        if (e->kind == ReplayEvent::Kind::resize) {
-          runtime.set_window_size(e->w, e->h);
-          window_resized(g);
-        } else if (e->kind == ReplayEvent::Kind::shot) {
-          shots.push_back(e->text);
-        }
-      }
+      const std::vector<std::string> shots = apply_replay(replay, frame, g, dialog);
       if (o.autoplay) autoplay(g, autoplay_state, g.input);
 
       draw.begin_frame();
@@ -180,15 +209,9 @@ int run_app(const Options& o, int, char**) {
 
       for (const std::string& shot : shots)
         if (!save_png_reporting(draw, shot)) status = 1;
-      if (frame == 0 && !o.atlas.empty()) {
-        if (!g.window || !g.draw.image_exists(g.window->sprite_cards))
-          std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
-        else if (!draw.save_image_png(g.window->sprite_cards, o.atlas))
-          std::fprintf(stderr, "pesten: cannot write the atlas %s\n", o.atlas.c_str()), status = 1;
-      }
+      if (frame == 0 && !o.atlas.empty() && !save_atlas(g, draw, o.atlas)) status = 1;
       input.follow_dialog(dialog);
       if (!o.headless) pacer.wait(runtime.frame_rate());
-      quit = quit || outcome.quit;
     }
 
     if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status = 1;

@@ -81,6 +81,10 @@ void SdlInput::handle(const SDL_Event& e, InputState& in, TextDialog& dialog,
           e.window.event == SDL_WINDOWEVENT_RESIZED)
         out.resized = true;
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      out.images_lost = true;
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touch comes as finger events
       in.pointer_x = e.motion.x * runtime.pixel_ratio_x();

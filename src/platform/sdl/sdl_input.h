@@ -20,6 +20,9 @@ class SdlInput {
   struct Outcome {
     bool quit = false;
     bool resized = false;  // the window's size may have changed
+    // The graphics device dropped the contents of offscreen images (some systems do, when
+    // the device is lost); the window's cached card images must be drawn again.
+    bool images_lost = false;
   };
   // Folds one event into `in` or the dialog.
   void handle(const SDL_Event& e, InputState& in, TextDialog& dialog, const SdlRuntime& runtime,

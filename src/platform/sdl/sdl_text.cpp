@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/sdl/sdl_limits.h"
@@ -39,11 +40,17 @@ std::vector<std::string> split_lines(const std::string& s) {
 SdlText::SdlText(SDL_Renderer* renderer, const std::string& font_dir)
     : renderer_(renderer), cache_(kTextCacheBytes) {
   if (!TTF_WasInit()) TTF_Init();
+  // Two fonts share a file: it is read once.
+  std::map<std::string, std::shared_ptr<const std::string>> files;
   for (const FontFile& f : kFonts) {
-    std::ifstream in(font_dir + "/" + f.file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    data_.push_back(bytes.str());
+    auto& bytes = files[f.file];
+    if (!bytes) {
+      std::ifstream in(font_dir + "/" + f.file, std::ios::binary);
+      std::stringstream read;
+      read << in.rdbuf();
+      bytes = std::make_shared<const std::string>(read.str());
+    }
+    data_.push_back(bytes);
   }
 }
 
@@ -63,7 +70,7 @@ TTF_Font* SdlText::font(FontId f, int px) {
     open_.splice(open_.begin(), open_, it);
     return open_.front().second;
   }
-  const std::string& bytes = data_[static_cast<int>(f)];
+  const std::string& bytes = *data_[static_cast<int>(f)];
   TTF_Font* font = nullptr;
   if (!bytes.empty()) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

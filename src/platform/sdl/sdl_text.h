@@ -7,6 +7,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +36,7 @@ class SdlText {
   TTF_Font* font(FontId f, int px);
 
   SDL_Renderer* renderer_;
-  std::vector<std::string> data_;                              // the font files' bytes, by FontId
+  std::vector<std::shared_ptr<const std::string>> data_;       // the font files' bytes, by FontId
   std::list<std::pair<std::pair<int, int>, TTF_Font*>> open_;  // most recent first
   TextureCache cache_;
   bool reported_[3] = {false, false, false};
