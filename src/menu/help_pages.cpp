@@ -11,15 +11,16 @@ const HelpPage kPages[kHelpPages] = {
     {{"How to play", "", "Lay a card that matches the suit or", "the value of the top card of the",
       "stack. Be the first to get rid of", "all your cards. Special cards make",
       "it harder, and nobody may finish", "on a special card.", "",
-      "The rules follow the Dutch card game", "Pesten, which means bullying."},
+      // The last line shares the footer's baseline in landscape, so it stays short.
+      "The rules follow the Dutch card game", "Pesten, meaning bullying."},
      std::nullopt},
-    // Lines 1 to 4 stand beside the card; a new sentence starts where the text returns to
-    // the margin.
+    // Lines 1 to 4 stand beside the card (1 to 5 in portrait); a new sentence starts where
+    // the text returns to the margin in either orientation.
     {{"Ace", "", "An ace turns the direction of", "play around.",
       "The player before you goes next."},
      example(kHearts, kAce, 4)},
     {{"Two", "", "The next player takes 2 cards,", "unless they lay a two or a joker.",
-      "Then the penalty adds up and", "passes on to the player after.", "",
+      "The penalty then adds up.", "It passes on until someone takes it.", "",
       "When the deck runs out, an extra", "set of cards is shuffled in, so",
       "there is always enough to take."},
      example(kClubs, 2, 2)},
@@ -34,7 +35,7 @@ const HelpPage kPages[kHelpPages] = {
       "a jack, and its player chooses anew."},
      example(kClubs, kJack, 3)},
     {{"Joker", "", "A joker may be laid on any card.", "The next player takes 5 cards.",
-      "Laying a two or a joker instead", "passes the summed penalty on.", "",
+      "A two or a joker passes them on.", "The penalty then adds up.", "",
       "Tip: a joker is worth 20 points at", "the end, so play it while you can",
       "rather than get caught holding it."},
      example(kBlueJoker, kJoker, -2)},
