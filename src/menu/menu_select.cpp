@@ -22,6 +22,7 @@ void end_match(Game& g) {
   g.destroy(g.gamecontrol);
   g.destroy(g.gameplay);
   g.destroy(g.score_board);
+  g.particles.clear();  // the board's fireworks would go on over the main menu
   delete_gameplay(g);
   become_main_menu(*g.menu);
 }

@@ -239,7 +239,9 @@ TEST(MenuSelect, EndingTheMatchOverTheScoreBoard) {
   open_in_game_menu(t.game);
   const Menu* before = t.game.menu.get();
   ASSERT_EQ(t.frames_until_settled(), 10);
+  t.fireworks.firework(400, 100, kYellow);  // the board's, still bursting
   t.click(1);
+  EXPECT_EQ(t.fireworks.live(), 0u) << "the board's fireworks go with it";
   EXPECT_FALSE(t.game.gamecontrol);
   EXPECT_FALSE(t.game.gameplay);
   EXPECT_FALSE(t.game.score_board);
