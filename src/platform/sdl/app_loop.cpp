@@ -11,6 +11,7 @@
 #include "app/autoplay.h"
 #include "app/frame.h"
 #include "app/game.h"
+#include "app/perf_report.h"
 #include "app/replay.h"
 #include "app/state_json.h"
 #include "app/window.h"
@@ -22,6 +23,8 @@
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/window_frame.h"
+#include "platform/sdl/window_shown.h"
 #include "platform/text_dialog.h"
 
 namespace pesten {
@@ -181,13 +184,19 @@ int run_app(const Options& o, int, char**) {
     const Startup startup = startup_of(o);
     AutoplayState autoplay_state = autoplay_for(startup);
     FramePacer pacer;
+    WindowShown shown(session.window, o.headless);
+    std::unique_ptr<PerfReport> perf;
+    if (!o.perf.empty()) perf = std::make_unique<PerfReport>();
 
     init(g, startup);
     const long limit = frame_limit(o, replay);
     for (long frame = 0; limit < 0 || frame < limit; ++frame) {
       g.input.begin_frame();
       SdlInput::Outcome outcome;
-      for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e, g.input, dialog, runtime, outcome);
+      for (SDL_Event e; SDL_PollEvent(&e);) {
+        input.handle(e, g.input, dialog, runtime, outcome);
+        shown.handle(e);
+      }
       if (outcome.quit) break;
       const bool resized = outcome.resized && runtime.sync_size();
       // Dropping the cached images makes the next draw build them afresh.
@@ -196,9 +205,9 @@ int run_app(const Options& o, int, char**) {
       const std::vector<std::string> shots = apply_replay(replay, frame, g, dialog);
       if (o.autoplay) autoplay(g, autoplay_state, g.input);
 
-      draw.begin_frame();
-      run_frame(g);
-      draw.present(!o.headless);
+      // A screenshot shows a frame that was really drawn.
+      if (!shots.empty() || (frame + 1 == limit && !o.screenshot.empty())) draw.force_draw();
+      run_window_frame(g, draw, shown, !o.headless, perf.get());
 
       for (const std::string& shot : shots)
         if (!save_png_reporting(draw, shot)) status = 1;
@@ -208,6 +217,10 @@ int run_app(const Options& o, int, char**) {
     }
 
     if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status = 1;
+    if (perf && !perf->write(o.perf)) {
+      std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+      status = 1;
+    }
     if (!o.dump_state.empty()) {
       std::ofstream out(o.dump_state);
       out << dump_state(g).dump(2) << '\n';

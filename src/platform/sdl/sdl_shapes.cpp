@@ -63,7 +63,7 @@ void SdlDraw::fill_fan(const std::vector<Point>& outline, Point centre, SDL_Colo
   for (const Point& p : outline) m.add(m_.apply(p), edge_colour);
   const int n = static_cast<int>(outline.size());
   for (int i = 0; i < n; ++i) m.triangle(c, c + 1 + i, c + 1 + (i + 1) % n);
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::fill_band(const std::vector<Point>& outer, const std::vector<Point>& inner) {
@@ -78,7 +78,7 @@ void SdlDraw::fill_band(const std::vector<Point>& outer, const std::vector<Point
     const int j = (i + 1) % n;
     m.quad(2 * i, 2 * j, 2 * j + 1, 2 * i + 1);
   }
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
@@ -101,7 +101,7 @@ void SdlDraw::rectangle(double x1, double y1, double x2, double y2, bool outline
     box(b.l, b.t + 1, b.l + 1, b.b - 1);
     box(b.r - 1, b.t + 1, b.r, b.b - 1);
   }
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::round_rect(double x1, double y1, double x2, double y2, double radius, bool outline) {
@@ -157,7 +157,7 @@ void SdlDraw::triangle(double x1, double y1, double x2, double y2, double x3, do
   m.add(m_.apply(x2, y2), col);
   m.add(m_.apply(x3, y3), col);
   m.triangle(0, 1, 2);
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::line(double x1, double y1, double x2, double y2, double width) {
@@ -173,7 +173,7 @@ void SdlDraw::line(double x1, double y1, double x2, double y2, double width) {
   m.add(m_.apply(x2 - nx, y2 - ny), col);
   m.add(m_.apply(x1 - nx, y1 - ny), col);
   m.quad(0, 1, 2, 3);
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 }  // namespace pesten

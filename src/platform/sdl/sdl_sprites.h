@@ -22,6 +22,11 @@ class SdlSprites {
   // The frame rasterized at `raster_scale` times its scale-1 size; nullptr when it cannot load.
   const CachedTexture* raster(SpriteId s, int frame, double raster_scale);
 
+  // Called with each cached texture just before it is destroyed.
+  void on_release(std::function<void(const SDL_Texture*)> hook) {
+    cache_.on_release(std::move(hook));
+  }
+
  private:
   struct Source {
     bool loaded = false, ok = false;
