@@ -128,11 +128,13 @@ void SdlDraw::show(bool to_window) {
   ++frames_drawn_;
   if (to_window) {
     bind(nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     if (back_) {
+      // The copy covers the whole window, so it needs no clearing first.
       SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
       SDL_RenderCopy(renderer_, back_, nullptr, nullptr);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
     }
     SDL_RenderPresent(renderer_);
   }
@@ -203,9 +205,14 @@ void SdlDraw::Mesh::quad(int a, int b, int c, int d) {
   indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version) {
+void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque) {
   if (discard_ || mesh.indices.empty()) return;
-  const SDL_BlendMode mode = blend_mode();
+  SDL_BlendMode mode = blend_mode();
+  // Blending a fully opaque picture only copies it; a software renderer copies much faster.
+  if (mode == SDL_BLENDMODE_BLEND && opaque &&
+      std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                  [](const SDL_Vertex& v) { return v.color.a == 255; }))
+    mode = SDL_BLENDMODE_NONE;
   if (target_ == kNoImage) {
     record_.triangles(mesh.vertices, mesh.indices, texture, version, mode);
     return;

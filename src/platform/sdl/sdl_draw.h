@@ -131,7 +131,8 @@ class SdlDraw : public Draw {
   // The colour a vertex gets: the subtractive blend takes its strength from the opacity.
   SDL_Color vertex_colour(Colour c, double alpha) const;
   // Draws the mesh: recorded for the screen, at once into an offscreen target.
-  void submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version);
+  // `opaque`: the texture has full alpha everywhere.
+  void submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque = false);
   // A convex polygon given in drawing coordinates, filled as a fan from its centre.
   void fill_fan(const std::vector<Point>& outline, Point centre, SDL_Color centre_colour,
                 SDL_Color edge_colour);

@@ -82,7 +82,7 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
       m.quad(i, i + 1, i + 2, i + 3);
     }
   }
-  submit(m, t->texture, t->version);
+  submit(m, t->texture, t->version, t->opaque);
   m_ = saved;
 }
 

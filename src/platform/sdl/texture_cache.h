@@ -19,6 +19,7 @@ struct CachedTexture {
   // The part of the texture that holds the picture, in texels (rasterizers round up).
   double content_w = 0, content_h = 0;
   std::uint64_t version = 0;  // names the contents; set when the cache takes the texture
+  bool opaque = false;        // every texel has full alpha
 };
 
 class TextureCache {
