@@ -269,7 +269,7 @@ def menu_faces():
         "menu_start": menu_face(icon_flag, "START", 32),
         "menu_backgrounds": menu_face(icon_table, "BACKGROUND", 20),
         "menu_card_backs": menu_face(icon_cards, "CARDS", 32),
-        "menu_name": menu_face(icon_person, "NAME", 30, well=(22, 98, 212, 64), top_icon=True),
+        "menu_name": menu_face(icon_person, "NAME", 30, well=(12, 98, 232, 64), top_icon=True),
         "menu_end_game": menu_face(icon_door, None, red=True, well=(36, 86, 184, 84),
                                    top_icon=True),
     }

@@ -43,6 +43,9 @@ void init(Game& g, const Startup& startup) {
 
 void run_frame(Game& g, bool draw) {
   if (auto answer = g.dialog.take_result(); answer && g.menu) menu_dialog_result(g, *answer);
+  // The platform's layers lie above every object: they see the input first and keep from
+  // the objects what lands on them.
+  layers_input(g);
 
   if (g.window) window_begin_step(g);
   if (g.menu) menu_begin_step(g);
@@ -76,6 +79,8 @@ void draw_frame(Game& g) {
   if (g.menu) menu_draw(g);
   if (g.help) help_draw(g);
   g.particles.update_and_draw(g.draw, game_speed(g));
+  // Above every object; only the modal name dialog lies higher.
+  layers_draw(g);
   g.dialog.draw(g.draw, get_width(g), get_height(g));
 }
 

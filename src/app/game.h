@@ -16,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/ini_store.h"
 #include "platform/input.h"
+#include "platform/layers.h"
 #include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -43,6 +44,8 @@ class Game {
   Particles& particles;
   InputState input;  // this frame's input
   IniStore ini;      // game.ini in the data directory
+  // The platform's own layers over the game (store app bar and settings pane, ads banner).
+  PlatformLayers layers;
 
   std::unique_ptr<Window> window;
   std::unique_ptr<Menu> menu;

@@ -28,6 +28,7 @@ constexpr KeyName kKeyNames[] = {
     {"Enter", Key::enter},
     {"Escape", Key::escape},
     {"F1", Key::f1},
+    {"F2", Key::f2},
     {"F3", Key::f3},
     {"F4", Key::f4},
     {"F5", Key::f5},

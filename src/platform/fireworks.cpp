@@ -9,7 +9,7 @@
 namespace pesten {
 namespace {
 
-constexpr int kSparks = 90;
+constexpr int kSparks = 72;
 constexpr double kMinSpeed = 2.0, kMaxSpeed = 6.5;  // pixels a frame at launch
 constexpr double kDrag = 0.955;                     // per frame: the burst slows to a hover
 constexpr double kGravity = 0.05;
@@ -93,10 +93,13 @@ void Fireworks::update_and_draw(Draw& draw, double speed) {
     if (left < 0.45) alpha *= twinkle(s.seed, s.life);  // the dying sparks crackle
     const Colour c = mix(kWhite, s.colour, age / kHotFrames);
     draw.set_colour(c);
-    draw.set_alpha(alpha * 0.45);
+    draw.set_alpha(alpha * 0.5);
     draw.line(s.x - s.vx * kTrail, s.y - s.vy * kTrail, s.x, s.y, 2);
+    // A soft glow round a bright core.
+    draw.set_alpha(alpha * 0.25);
+    draw.circle(s.x, s.y, 3 + 1.5 * left, false);
     draw.set_alpha(alpha);
-    draw.circle(s.x, s.y, 1.2 + 0.8 * left, false);
+    draw.circle(s.x, s.y, 1.4 + 0.6 * left, false);
   }
   draw.set_alpha(1);
 }

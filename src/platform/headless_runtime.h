@@ -21,6 +21,8 @@ class HeadlessRuntime : public Runtime {
   }
   int view_width() const override { return view_w_; }
   int view_height() const override { return view_h_; }
+  bool fullscreen() const override { return fullscreen_; }
+  void set_fullscreen(bool on) override { fullscreen_ = on; }
   int frame_rate() const override { return fps_; }
   void set_frame_rate(int fps) override { fps_ = fps; }
   PlatformKind kind() const override { return kind_; }
@@ -31,6 +33,7 @@ class HeadlessRuntime : public Runtime {
  private:
   int w_, h_, view_w_, view_h_;
   int fps_ = 60;
+  bool fullscreen_ = false;
   PlatformKind kind_;
   std::string data_dir_;
 };

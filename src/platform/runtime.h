@@ -17,6 +17,9 @@ class Runtime {
   virtual void resize_view(int w, int h) = 0;
   virtual int view_width() const = 0;
   virtual int view_height() const = 0;
+  // The desktop window filling the screen; a window without a screen of its own ignores it.
+  virtual bool fullscreen() const { return false; }
+  virtual void set_fullscreen(bool) {}
   virtual int frame_rate() const = 0;
   virtual void set_frame_rate(int fps) = 0;
   virtual PlatformKind kind() const = 0;

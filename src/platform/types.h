@@ -86,6 +86,7 @@ enum class Key {
   enter,
   escape,
   f1,
+  f2,
   f3,
   f4,
   f5,

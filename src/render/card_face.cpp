@@ -1,4 +1,6 @@
 // One card drawn at its body's top-left: halo, body, then a face or a back, then shading.
+#include "render/card_face.h"
+
 #include <array>
 #include <vector>
 
@@ -102,7 +104,7 @@ void draw_corner_index(Game& g, double x, double y, double r, double b, int colo
               r - kIndexGlyphX * S, b - kIndexGlyphY * S);
 }
 
-void draw_centre(Game& g, double x, double y, int colour, int value) {
+void draw_pips(Game& g, double x, double y, int colour, int value) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   const std::string glyph = get_card_colour(g, colour);
@@ -112,16 +114,6 @@ void draw_centre(Game& g, double x, double y, int colour, int value) {
   const double scale = (value >= 9 ? kSmallPipScale : kPipScale) * m.S;
   for (const Pip& pip : pips_of(value))
     d.text(x + pip.p * m.CW, y + pip.q * m.CH, glyph, scale, scale, 0);
-
-  const double cx = x + m.CW / 2.0, cy = y + m.CH / 2.0;
-  if (value >= kJack && value <= kKing && colour >= kSpades && colour <= kHearts) {
-    static constexpr SpriteId kCourt[] = {SpriteId::jack, SpriteId::queen, SpriteId::king};
-    d.sprite(kCourt[value - kJack], colour, cx, cy, kCourtScale * m.S, kCourtScale * m.S, 0, kWhite,
-             1);
-  } else if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker) {
-    d.sprite(SpriteId::joker, colour - kBlackJoker, cx, cy, kJokerScale * m.S, kJokerScale * m.S, 0,
-             kWhite, 1);
-  }
 }
 
 }  // namespace
@@ -167,7 +159,7 @@ std::string get_card_value(int value) {
   return std::to_string(value);
 }
 
-void draw_card(Game& g, double x, double y, int colour, int value, int back) {
+void draw_card_blank(Game& g, double x, double y) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   const double r = x + m.CW - 1, b = y + m.CH - 1;
@@ -182,24 +174,63 @@ void draw_card(Game& g, double x, double y, int colour, int value, int back) {
   d.set_alpha(1);
   d.round_rect(x, y, r, b, radius, false);
 
-  // Everything after paints colour only, so nothing drawn on the card can change its outline.
   d.set_colour_write(true, true, true, false);
   d.set_colour(kWhite);
   d.round_rect(x, y, r, b, radius, false);
+  d.set_colour_write(true, true, true, true);
+}
 
+void draw_card_marks(Game& g, double x, double y, int colour, int value, int back) {
+  if (back >= 0) return;
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  // Everything on the body paints colour only, so nothing can change the card's outline.
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, false);
+  d.set_alpha(1);
+  draw_corner_index(g, x, y, x + m.CW - 1, y + m.CH - 1, colour, value);
+  draw_pips(g, x, y, colour, value);
+  d.set_colour_write(true, true, true, true);
+}
+
+void draw_card_picture(Game& g, double x, double y, int colour, int value, int back) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, false);
+  d.set_alpha(1);
+  const double cx = x + m.CW / 2.0, cy = y + m.CH / 2.0;
   if (back >= 0) {
     const ImageId image = back < kBackDesigns ? g.window->sprite_deck[back] : kNoImage;
     if (image != kNoImage && d.image_exists(image))
       d.image(image, x + kBackInset * m.S, y + kBackInset * m.S, 1, 1, 0, kWhite, 1);
-  } else {
-    draw_corner_index(g, x, y, r, b, colour, value);
-    draw_centre(g, x, y, colour, value);
+  } else if (value >= kJack && value <= kKing && colour >= kSpades && colour <= kHearts) {
+    static constexpr SpriteId kCourt[] = {SpriteId::jack, SpriteId::queen, SpriteId::king};
+    d.sprite(kCourt[value - kJack], colour, cx, cy, kCourtScale * m.S, kCourtScale * m.S, 0, kWhite,
+             1);
+  } else if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker) {
+    d.sprite(SpriteId::joker, colour - kBlackJoker, cx, cy, kJokerScale * m.S, kJokerScale * m.S, 0,
+             kWhite, 1);
   }
+  d.set_colour_write(true, true, true, true);
+}
 
+void draw_card_shading(Game& g, double x, double y) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  d.set_colour_write(true, true, true, false);
   d.set_blend(Blend::subtractive);
-  d.round_rect_gradient(x, y, r, b, radius, kShadeCentre, kShadeEdge);
+  d.round_rect_gradient(x, y, x + m.CW - 1, y + m.CH - 1, kCornerRadius * m.S, kShadeCentre,
+                        kShadeEdge);
   d.set_blend(Blend::normal);
   d.set_colour_write(true, true, true, true);
+}
+
+void draw_card(Game& g, double x, double y, int colour, int value, int back) {
+  draw_card_blank(g, x, y);
+  draw_card_marks(g, x, y, colour, value, back);
+  draw_card_picture(g, x, y, colour, value, back);
+  draw_card_shading(g, x, y);
 }
 
 }  // namespace pesten

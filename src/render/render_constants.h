@@ -32,6 +32,9 @@ inline constexpr int kAtlasColumns = 10, kAtlasRows = 6;
 inline constexpr int kCellMargin = 5;
 inline constexpr int kFirstBackCell = 55;
 inline constexpr int kBackDesigns = 5;
+// The atlas is drawn this many times larger and filtered down: smooth edges without
+// anti-aliased shapes. 2 gives 4 samples a pixel and keeps a rebuild quick.
+inline constexpr int kAtlasSupersample = 2;
 
 // --- The table ----------------------------------------------------------------------------
 inline constexpr double kArrowScale = 0.3;

@@ -12,6 +12,7 @@
 #include "render/table_geometry.h"
 #include "render/table_overlays.h"
 #include "table/gameplay.h"
+#include "table/hit_areas.h"
 
 namespace pesten {
 namespace {
@@ -123,14 +124,13 @@ void gameplay_draw(Game& g) {
   const Point from_deck{std::ceil(piles.deck.x), std::ceil(piles.deck.y)};
   const double p = t.move_card_perc;
 
-  // The card under the pointer rises; its click is taken in the same rectangles.
-  int hovered = -1;  // hand index in seat 1's row
+  // The card under the pointer rises: the one that a press there would play.
+  int hovered = -1;  // its list slot
   if (t.current_player == 1 && t.move_card_id == -1)
-    hovered = hand_card_under(seat[1], card_count(t, hand_of(1)), m, g.input.pointer_x,
-                              g.input.pointer_y);
+    hovered = seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
+  Point lifted{};
 
   std::array<int, kMaxSeats + 1> next{};  // each seat's running slot
-  int hovered_slot = -1;
   for (int i = 0; i < static_cast<int>(t.cards.size()); ++i) {
     const Card& c = t.cards[i];
     const bool flying = i == t.move_card_id;
@@ -153,10 +153,10 @@ void gameplay_draw(Game& g) {
     if (s == 1) {
       if (flying)
         draw_flying(g, c, from_deck, slot, 0, false, p);
-      else if (next[s] != hovered)
+      else if (i != hovered)
         draw_card_pos(g, slot.x, slot.y, 0, c, false, 1);
       else
-        hovered_slot = i;
+        lifted = slot;
     } else if (flying) {
       draw_flying(g, c, from_deck, slot, p * r / 100, true, p);
     } else {
@@ -164,10 +164,8 @@ void gameplay_draw(Game& g) {
     }
     ++next[s];
   }
-  if (hovered_slot >= 0) {
-    const Point slot = seat_card_centre(seat[1], 1, hovered);
-    draw_card_pos(g, slot.x, slot.y - kLiftedCard * m.CH, 0, t.cards[hovered_slot], false, 1);
-  }
+  if (hovered >= 0)
+    draw_card_pos(g, lifted.x, lifted.y - kLiftedCard * m.CH, 0, t.cards[hovered], false, 1);
 
   if (!t.end_game && !g.menu && !g.help) draw_table_overlays(g);
   d.set_alpha(1);

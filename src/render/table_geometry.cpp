@@ -79,22 +79,8 @@ double message_opacity(double t) {
   return 1;
 }
 
-Rect suit_button_rect(const Metrics& m, int i) {
-  return {0.21 * m.W + 0.15 * m.W * i, 0.41 * m.H, 0.34 * m.W + 0.15 * m.W * i, 0.59 * m.H};
-}
-
 Point suit_button_centre(const Metrics& m, int i) {
   return {0.285 * m.W + 0.15 * m.W * i, m.H / 2.0};
-}
-
-int hand_card_under(const SeatVector& v, int hand_size, const Metrics& m, double x, double y) {
-  int hovered = -1;
-  for (int k = 0; k < hand_size; ++k) {
-    const Point c = seat_card_centre(v, 1, k);
-    const Rect r{c.x - m.CW / 2.0, c.y - m.CH / 2.0, c.x + m.CW / 2.0, c.y + m.CH / 2.0};
-    if (r.contains(x, y)) hovered = k;
-  }
-  return hovered;
 }
 
 }  // namespace pesten

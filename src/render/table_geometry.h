@@ -1,19 +1,11 @@
-// Where the table's drawn pieces lie: plain functions of the window's metrics, so that the
-// drawing and the hit tests agree and tests can check them without drawing.
+// Where the table's drawn pieces lie: plain functions of the window's metrics, so that tests
+// can check them without drawing. The pieces that take presses use the table's hit areas.
 #pragma once
-
-#include <array>
 
 #include "app/metrics.h"
 #include "render/seat_layout.h"
 
 namespace pesten {
-
-struct Rect {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  // Edges included, as every hit test on the table.
-  bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
 
 // The centre of the bottom layer of the deck (or of the stack).
 Point pile_point(const Metrics& m, bool deck);
@@ -42,13 +34,7 @@ double shuffle_opacity(double p);
 // The message banner's opacity with t frames of its life left.
 double message_opacity(double t);
 
-// The suit chooser's four buttons, left to right, and the suit that each one chooses.
-inline constexpr std::array<int, 4> kSuitButtonSuits = {0, 2, 1, 3};
-Rect suit_button_rect(const Metrics& m, int i);
+// The centre of the suit chooser's button i; its rectangle is the table's hit area.
 Point suit_button_centre(const Metrics& m, int i);
-
-// Seat 1's card under the pointer: the last in hand order whose upright card rectangle on
-// its slot holds (x, y); -1 when none. Slots are hand indexes.
-int hand_card_under(const SeatVector& v, int hand_size, const Metrics& m, double x, double y);
 
 }  // namespace pesten

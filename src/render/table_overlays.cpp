@@ -7,6 +7,7 @@
 #include "render/render_constants.h"
 #include "render/table_geometry.h"
 #include "table/gameplay.h"
+#include "table/hit_areas.h"
 
 namespace pesten {
 namespace {
@@ -56,12 +57,12 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   for (int i = 0; i < 4; ++i) {
-    const Rect r = suit_button_rect(m, i);
+    const Rect r = suit_area(m, i);  // where the table takes the press
     d.set_colour(r.contains(g.input.pointer_x, g.input.pointer_y) ? kWhite : kBlack);
     d.set_alpha(kShadowAlpha);
     d.round_rect(r.x1, r.y1, r.x2, r.y2, kBannerRadius * m.S, false);
     d.set_alpha(1);
-    const std::string glyph = get_card_colour(g, kSuitButtonSuits[i]);
+    const std::string glyph = get_card_colour(g, suit_of_area(i));
     const Point c = suit_button_centre(m, i);
     d.text(c.x, c.y, glyph, m.S, m.S, 0);
   }

@@ -89,7 +89,8 @@ TEST(Replay, KeyNamesAreSdlsInAnyCase) {
   EXPECT_EQ(key_from_name("escape"), Key::escape);
   EXPECT_EQ(key_from_name("AC Back"), Key::backspace);
   EXPECT_EQ(key_from_name("w"), Key::w);
-  EXPECT_EQ(key_from_name("F2"), std::nullopt);
+  EXPECT_EQ(key_from_name("F2"), Key::f2);  // the store's settings pane
+  EXPECT_EQ(key_from_name("F6"), std::nullopt);
   const ReplayParse r = parse("1 hold AC Back 2\n");
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.replay.at(3)[0]->kind, Kind::key_up);

@@ -80,27 +80,38 @@ TEST_F(CardFace, HaloBodyMaskAndShading) {
   for (int c = 0; c < 4; ++c) EXPECT_TRUE(t.draw.colour_write()[c]);
 }
 
-TEST_F(CardFace, FacesNeverWriteAlphaAfterTheBody) {
-  // Record the mask at every call by wrapping the draw: the white body and everything after
-  // it must leave alpha alone.
+TEST_F(CardFace, NothingAfterTheBodyWritesAlpha) {
+  // Marks every change of the write mask among the recorded calls.
   struct MaskSpy : RecordingDraw {
-    std::vector<bool> alpha_writes;
     void set_colour_write(bool r, bool g, bool b, bool a) override {
       RecordingDraw::set_colour_write(r, g, b, a);
-      alpha_writes.push_back(a);
+      DrawCall c;
+      c.name = "mask";
+      c.args = {double(a)};
+      calls.push_back(c);
     }
   };
-  MaskSpy spy;
-  Game g2(t.runtime, spy, t.audio, t.random, t.dialog, t.fireworks);
-  create_window(g2);
-  draw_card(g2, 10, 10, kSpades, 7, -1);
-  ASSERT_EQ(spy.alpha_writes.size(), 3u);
-  EXPECT_TRUE(spy.alpha_writes[0]);
-  EXPECT_FALSE(spy.alpha_writes[1]);
-  EXPECT_TRUE(spy.alpha_writes[2]);
-  const auto& calls = spy.calls;
-  // The subtractive shading comes while alpha is masked: between the 2nd and 3rd mask change.
-  EXPECT_EQ(calls.back().name, "round_rect_gradient");
+  for (int back : {-1, 2}) {
+    MaskSpy spy;
+    Game g2(t.runtime, spy, t.audio, t.random, t.dialog, t.fireworks);
+    create_window(g2);
+    window_draw(g2);
+    spy.calls.clear();
+    draw_card(g2, 10, 10, kHearts, 12, back);
+    bool alpha = true;
+    int shapes = 0;
+    for (const DrawCall& c : spy.calls) {
+      if (c.name == "mask") {
+        alpha = c.args[0] != 0;
+        continue;
+      }
+      // The halo's four layers and the black body set the alpha; everything after keeps it.
+      EXPECT_EQ(alpha, ++shapes <= 5) << c.name << " " << shapes;
+    }
+    EXPECT_GT(shapes, 7);
+    EXPECT_EQ(spy.calls.back().name, "mask");  // all channels writable at the end
+    EXPECT_TRUE(spy.colour_write()[3]);
+  }
 }
 
 TEST_F(CardFace, PipLayouts) {
@@ -214,28 +225,67 @@ TEST(CardAtlas, CellsAndSize) {
 
 TEST_F(CardFace, AtlasDrawsEveryCellInOrderIntoItsTarget) {
   window_draw(g);
+  const ImageId old_atlas = g.window->sprite_cards;
   t.draw.calls.clear();
   create_cards_surface(g);
+  // The halo and body once, then the cells, both drawn twice as large; then the atlas.
   const auto targets = t.draw.named("target_create");
-  ASSERT_EQ(targets.size(), 1u);
-  EXPECT_EQ(targets[0].args[1], 740);
-  EXPECT_EQ(targets[0].args[2], 636);
-  const auto clear = t.draw.named("clear");
-  ASSERT_EQ(clear.size(), 1u);
-  EXPECT_EQ(clear[0].args[3], 0);  // transparent
-  // Bodies (the 5th round_rect of each card) start 5 pixels into their cells.
+  ASSERT_EQ(targets.size(), 3u);
+  EXPECT_EQ(targets[0].args[1], 2 * 74);
+  EXPECT_EQ(targets[0].args[2], 2 * 106);
+  EXPECT_EQ(targets[1].args[1], 2 * 740);
+  EXPECT_EQ(targets[1].args[2], 2 * 636);
+  EXPECT_EQ(targets[2].args[1], 740);
+  EXPECT_EQ(targets[2].args[2], 636);
+  const ImageId blank = targets[0].args[0], large = targets[1].args[0], atlas = targets[2].args[0];
+
   const auto rects = t.draw.named("round_rect");
-  ASSERT_EQ(rects.size(), 60u * 6);
-  for (int cell = 0; cell < 60; ++cell) {
-    const DrawCall& body = rects[cell * 6 + 4];
-    EXPECT_EQ(body.args[0], (cell % 10) * 74 + 5) << cell;
-    EXPECT_EQ(body.args[1], (cell / 10) * 106 + 5) << cell;
-    EXPECT_EQ(body.target, targets[0].args[0]);
+  ASSERT_EQ(rects.size(), 6u);  // four halo layers, the black body, the white body
+  for (const DrawCall& r : rects) {
+    EXPECT_EQ(r.target, blank);
+    EXPECT_EQ(r.transform[0], 2);
   }
-  EXPECT_EQ(t.draw.named("image").size(), 5u);  // the five backs
-  // The old atlas was released and the new one is an image of the atlas's size.
-  EXPECT_EQ(t.draw.named("image_free").size(), 1u);
+  EXPECT_EQ(rects[4].args[0], 5);  // the body 5 pixels into its cell
+
+  // Each cell gets the blank card at its origin, then its indices and pips, drawn large.
+  std::vector<DrawCall> copies, atlas_images;
+  for (const DrawCall& c : t.draw.named("image"))
+    (c.target == large ? copies : atlas_images).push_back(c);
+  ASSERT_EQ(copies.size(), 60u);
+  for (int cell = 0; cell < 60; ++cell) {
+    EXPECT_EQ(copies[cell].args[1], (cell % 10) * 74) << cell;
+    EXPECT_EQ(copies[cell].args[2], (cell / 10) * 106) << cell;
+    EXPECT_EQ(copies[cell].args[3], 0.5) << cell;
+  }
+  for (const DrawCall& c : t.draw.named("text")) EXPECT_EQ(c.target, large);
+  // Scaled down into the atlas; then the backs' images and the pictures at the atlas's size.
+  ASSERT_EQ(atlas_images.size(), 6u);
+  EXPECT_EQ(atlas_images[0].args[3], 0.5);
+  EXPECT_EQ(atlas_images[1].args[0], g.window->sprite_deck[0]);
+  EXPECT_EQ(atlas_images[1].args[1], 5 * 74 + 5 + 4);
+  EXPECT_EQ(atlas_images[1].args[3], 1);
+  const auto pictures = t.draw.named("sprite");
+  ASSERT_EQ(pictures.size(), 12u + 3);
+  for (const DrawCall& c : pictures) {
+    EXPECT_EQ(c.target, atlas);
+    EXPECT_EQ(c.transform[0], 1);
+  }
+  for (const DrawCall& c : atlas_images) EXPECT_EQ(c.target, atlas);
+
+  // The shading at the atlas's own size, on every body.
+  const auto shading = t.draw.named("round_rect_gradient");
+  ASSERT_EQ(shading.size(), 60u);
+  for (int cell = 0; cell < 60; ++cell) {
+    EXPECT_EQ(shading[cell].target, atlas);
+    EXPECT_EQ(shading[cell].transform[0], 1);
+    EXPECT_EQ(shading[cell].args[0], (cell % 10) * 74 + 5) << cell;
+    EXPECT_EQ(shading[cell].args[3], (cell / 10) * 106 + 5 + 95) << cell;
+  }
+  // The old atlas and the drawing aids were released; the new atlas has the atlas's size.
+  EXPECT_FALSE(g.draw.image_exists(old_atlas));
+  EXPECT_EQ(t.draw.named("image_free").size(), 3u);
   EXPECT_EQ(g.draw.image_width(g.window->sprite_cards), 740);
+  EXPECT_EQ(g.draw.image_height(g.window->sprite_cards), 636);
 }
 
 struct DrawCardPos : CardFace {
@@ -271,6 +321,25 @@ TEST_F(DrawCardPos, BodyCentreFollowsScaleAndRotation) {
   // The transform is back to identity afterwards: a later shape is untransformed.
   g.draw.rectangle(0, 0, 1, 1, false);
   EXPECT_EQ(t.draw.calls.back().transform[4], 0);
+}
+
+TEST_F(DrawCardPos, CardsSquareToTheScreenLandOnWholePixels) {
+  // Unscaled and turned by right angles, a card is copied texel for pixel; otherwise it is
+  // placed exactly.
+  for (double r : {0.0, 90.0, 180.0, 270.0, -90.0, 45.0}) {
+    t.draw.calls.clear();
+    draw_card_pos(g, 742.4, 100.3, r, {kSpades, 2, 0}, true, 1);
+    const DrawCall c = t.draw.named("image_part")[0];
+    const auto c2 = cards()[0];
+    EXPECT_NEAR(c2.x, 742.4, 0.5) << r;
+    EXPECT_NEAR(c2.y, 100.3, 0.5) << r;
+    const bool whole = c.transform[4] == std::round(c.transform[4]) &&
+                       c.transform[5] == std::round(c.transform[5]);
+    EXPECT_EQ(whole, r != 45) << r;
+    if (r == 45) {
+      EXPECT_NEAR(c2.x, 742.4, 1e-9);
+    }
+  }
 }
 
 TEST_F(DrawCardPos, BackCrossFade) {

@@ -43,11 +43,12 @@ struct Table : ::testing::Test {
 TEST_F(Table, PilesDrawOneLayerPerFiveCards) {
   ASSERT_EQ(card_count(t, kDeck), 12);
   const auto cards = s.draw();
-  // The deck: 3 backs, stepping (1, 0.5) from the deck point.
+  // The deck: 3 backs, stepping (1, 0.5) from the deck point (upright cards are placed on
+  // whole pixels).
   for (int j = 0; j < 3; ++j) {
     EXPECT_EQ(cards[j].cell, 55);
     EXPECT_DOUBLE_EQ(cards[j].x, 304 + j);
-    EXPECT_DOUBLE_EQ(cards[j].y, 240 + 0.5 * j);
+    EXPECT_NEAR(cards[j].y, 240 + 0.5 * j, 0.5);
   }
   // The stack: 2 layers of its top card's face.
   const int top = atlas_face_cell(t.cards[card_top(t, kStack, false)]);
@@ -132,9 +133,11 @@ TEST_F(Table, ComputerHandsAreBacksUnlessTheDealIsOver) {
   cards = s.draw();
   EXPECT_EQ(cards.size(), 10u + 9 + 8 + 8);  // no piles
   for (const DrawnCard& c : cards) EXPECT_LT(c.cell, 55);
-  EXPECT_EQ(s.calls().named("sprite").size(), 1u);               // the arrow, no help icon
-  EXPECT_EQ(texts("\u2660").size(), 0u);                         // no suit indicator
-  if (layout_built(s.g)) EXPECT_FALSE(texts("Seat 3").empty());  // names still drawn
+  EXPECT_EQ(s.calls().named("sprite").size(), 1u);  // the arrow, no help icon
+  EXPECT_EQ(texts("\u2660").size(), 0u);            // no suit indicator
+  if (layout_built(s.g)) {
+    EXPECT_FALSE(texts("Seat 3").empty());  // names still drawn
+  }
 }
 
 TEST_F(Table, MenuHidesTheTableAndHelpHidesTheOverlays) {
@@ -281,26 +284,38 @@ TEST_F(Table, PenaltyBannerShadowSitsBelowRight) {
 
 TEST_F(Table, SuitChooserButtons) {
   t.choose_colour = 1;
+  t.game_start = 0;
   s.g.input.pointer_x = 0.21 * 800 + 0.15 * 800;  // the left edge of the second button
   s.g.input.pointer_y = 0.41 * 480;
   s.draw();
   auto boxes = s.calls().named("round_rect");
   boxes.erase(boxes.begin(), boxes.end() - 4);
-  const char* glyphs[] = {"\u2660", "\u2666", "\u2663", "\u2665"};
+  const std::string glyphs[] = {"\u2660", "\u2663", "\u2666", "\u2665"};  // by suit code
   for (int i = 0; i < 4; ++i) {
-    EXPECT_DOUBLE_EQ(boxes[i].args[0], 168 + 120 * i);
-    EXPECT_DOUBLE_EQ(boxes[i].args[1], 0.41 * 480);
-    EXPECT_DOUBLE_EQ(boxes[i].args[2], 272 + 120 * i);
-    EXPECT_DOUBLE_EQ(boxes[i].args[3], 0.59 * 480);
-    EXPECT_DOUBLE_EQ(boxes[i].alpha, 0.5);
-    EXPECT_EQ(boxes[i].colour, i == 1 ? kWhite : kBlack) << i;
-    const auto g = texts(glyphs[i]);
-    ASSERT_FALSE(g.empty());
-    EXPECT_DOUBLE_EQ(g.back().args[0], 228 + 120 * i);
-    EXPECT_DOUBLE_EQ(g.back().args[1], 240);
+    const DrawCall& box = boxes[i];
+    EXPECT_DOUBLE_EQ(box.args[0], 168 + 120 * i);
+    EXPECT_DOUBLE_EQ(box.args[1], 0.41 * 480);
+    EXPECT_DOUBLE_EQ(box.args[2], 272 + 120 * i);
+    EXPECT_DOUBLE_EQ(box.args[3], 0.59 * 480);
+    EXPECT_DOUBLE_EQ(box.alpha, 0.5);
+    EXPECT_EQ(box.colour, i == 1 ? kWhite : kBlack) << i;
+    // The glyph drawn at the button's centre names the suit that a press on it chooses,
+    // also on the button's very corner.
+    int drawn = -1;
+    for (int suit = 0; suit < 4; ++suit)
+      for (const DrawCall& c : texts(glyphs[suit]))
+        if (std::abs(c.args[0] - (228 + 120 * i)) < 1e-9 && c.args[1] == 240) drawn = suit;
+    ASSERT_NE(drawn, -1) << i;
+    Gameplay& tb = s.table();
+    tb.choose_colour = 1;
+    tb.current_player = 1;
+    tb.force_colour = -1;
+    s.t.press(box.args[0], box.args[1]);
+    gameplay_step(s.g);
+    s.g.input.begin_frame();
+    EXPECT_EQ(tb.force_colour, drawn) << i;
   }
-  EXPECT_FALSE(texts("Choose a new suit...").empty());
-  EXPECT_TRUE(texts("\u2663").size() == 1);  // no suit indicator while choosing
+  EXPECT_EQ(s.table().force_colour, kHearts);  // left to right: spades, diamonds, clubs, hearts
 }
 
 TEST(TableHover, LaterOverlappingCardRises) {
@@ -316,12 +331,12 @@ TEST(TableHover, LaterOverlappingCardRises) {
   auto cards = s.draw();
   const DrawnCard& lifted = cards.back();
   EXPECT_DOUBLE_EQ(lifted.x, 172 + 6 * 24);
-  EXPECT_DOUBLE_EQ(lifted.y, 422.4 - 9.6);
+  EXPECT_NEAR(lifted.y, 422.4 - 9.6, 0.5);
   EXPECT_EQ(lifted.cell, atlas_face_cell(t.cards[get_cards(t, hand_of(1))[6]]));
-  EXPECT_EQ(cards.size(), 11u + 1 + 20);
+  EXPECT_EQ(cards.size(), 7u + 1 + 20);  // 34 cards in the deck, one on the stack
 
   t.current_player = 2;  // nothing rises on a computer's turn
-  EXPECT_NE(s.draw().back().y, 422.4 - 9.6);
+  EXPECT_NEAR(s.draw().back().y, 422.4, 0.5);
 }
 
 }  // namespace

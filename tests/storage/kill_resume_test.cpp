@@ -83,36 +83,65 @@ void expect_parses(const std::string& text) {
   }
 }
 
+// A deal at its end, so that the kills fall in play, between deals and in dealing.
+void write_deal_near_its_end(const std::string& ini_path) {
+  SavedDeal d;
+  d.players = 4;
+  // Seat 1 is to move and ends the deal with its five of spades.
+  const std::vector<std::vector<int>> hands = {{4}, {15, 16}, {41, 42}, {18, 21}};
+  std::vector<bool> dealt(56, false);
+  d.piles[kStack] = {number_to_card(30, kStack)};  // the five of diamonds
+  dealt[30] = true;
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int n : hands[seat - 1]) {
+      d.piles[hand_of(seat)].push_back(number_to_card(n, hand_of(seat)));
+      dealt[n] = true;
+    }
+  for (int n = 0; n <= 55; ++n)
+    if (n != 52 && !dealt[n]) d.piles[kDeck].push_back(number_to_card(n, kDeck));
+  d.names = {"You", "Mary", "Tim", "Alan", "", ""};
+  IniStore ini(ini_path);
+  ini.open();
+  write_savegame(ini, d);
+  ASSERT_TRUE(ini.close());
+}
+
+// Milliseconds that a run with these arguments takes, start to exit.
+long run_ms(const std::vector<std::string>& args) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = spawn(args);
+  if (pid <= 0) return 0;
+  wait_for(pid);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               start)
+      .count();
+}
+
 TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
   testing::TempDir dir;
   const std::string ini_path = dir.file("game.ini"), state = dir.file("state.json");
   const std::vector<std::string> common = {"--headless", "--size", "64x64", "--data-dir",
                                            dir.path()};
-  // A deal at its end, so that the kills fall in play, between deals and in dealing.
+  // The kills must fall before and after the deal's end, whatever the speed of this machine
+  // and build (a sanitized one is several times slower): time start-up and the frames that
+  // the deal's end and the score board take, on a copy of the same deal.
+  long startup_ms = 0, played_ms = 0;
   {
-    SavedDeal d;
-    d.players = 4;
-    // Seat 1 is to move and ends the deal with its five of spades.
-    const std::vector<std::vector<int>> hands = {{4}, {15, 16}, {41, 42}, {18, 21}};
-    std::vector<bool> dealt(56, false);
-    d.piles[kStack] = {number_to_card(30, kStack)};  // the five of diamonds
-    dealt[30] = true;
-    for (int seat = 1; seat <= 4; ++seat)
-      for (int n : hands[seat - 1]) {
-        d.piles[hand_of(seat)].push_back(number_to_card(n, hand_of(seat)));
-        dealt[n] = true;
-      }
-    for (int n = 0; n <= 55; ++n)
-      if (n != 52 && !dealt[n]) d.piles[kDeck].push_back(number_to_card(n, kDeck));
-    d.names = {"You", "Mary", "Tim", "Alan", "", ""};
-    IniStore ini(ini_path);
-    ini.open();
-    write_savegame(ini, d);
-    ASSERT_TRUE(ini.close());
+    testing::TempDir trial;
+    write_deal_near_its_end(trial.file("game.ini"));
+    const std::vector<std::string> base = {"--headless", "--size",     "64x64",   "--data-dir",
+                                           trial.path(), "--autoplay", "--match", "quick"};
+    std::vector<std::string> none = base, some = base;
+    none.insert(none.end(), {"--frames", "0"});
+    some.insert(some.end(), {"--frames", "300"});
+    startup_ms = run_ms(none);
+    write_deal_near_its_end(trial.file("game.ini"));
+    played_ms = run_ms(some);
   }
+  write_deal_near_its_end(ini_path);
   std::mt19937 rng(20240611);
-  // Start-up takes about a sixth of a second; the rest are frames of play.
-  std::uniform_int_distribution<int> delay_ms(100, 450);
+  std::uniform_int_distribution<long> delay_ms(startup_ms / 2,
+                                               std::max(played_ms, startup_ms + 50));
   int resumed = 0, menus = 0;
   for (int kill = 0; kill < 20; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));

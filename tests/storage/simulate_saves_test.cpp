@@ -12,8 +12,8 @@ namespace {
 
 TEST(SimulateSaves, EverySaveOfSixMatchesReadsBack) {
   testing::TempDir dir;
-  const std::string command = std::string(PESTEN_BINARY) + " --simulate 6 --seed 11 --data-dir " +
-                              dir.path() + " 2>&1";
+  const std::string command =
+      std::string(PESTEN_BINARY) + " --simulate 6 --seed 11 --data-dir " + dir.path() + " 2>&1";
   FILE* out = popen(command.c_str(), "r");
   ASSERT_TRUE(out);
   std::string text;
@@ -24,9 +24,8 @@ TEST(SimulateSaves, EverySaveOfSixMatchesReadsBack) {
   EXPECT_EQ(j["violations"], 0) << text;
   EXPECT_EQ(j["matches"], 6);
   EXPECT_GT(j["saves"].get<long>(), 100);
-  EXPECT_EQ(j["seat1_wins"].get<long>() + j["seat1_losses"].get<long>() +
-                j["undecided"].get<long>(),
-            6);
+  EXPECT_EQ(
+      j["seat1_wins"].get<long>() + j["seat1_losses"].get<long>() + j["undecided"].get<long>(), 6);
   EXPECT_GE(j["deals"].get<long>(), 6);
 }
 

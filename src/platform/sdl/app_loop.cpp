@@ -15,6 +15,7 @@
 #include "app/replay.h"
 #include "app/state_json.h"
 #include "app/window.h"
+#include "platform/asset_paths.h"
 #include "platform/fireworks.h"
 #include "platform/frame_audio.h"
 #include "platform/sdl/frame_pacer.h"
@@ -26,6 +27,7 @@
 #include "platform/sdl/window_frame.h"
 #include "platform/sdl/window_shown.h"
 #include "platform/text_dialog.h"
+#include "platform/window_events.h"
 
 namespace pesten {
 namespace {
@@ -68,11 +70,12 @@ struct SdlSession {
   }
 };
 
+// Beside the program in a build tree, or in the installed data folder.
 std::string asset_dir() {
   char* base = SDL_GetBasePath();
   std::string dir = base ? base : "./";
   SDL_free(base);
-  return dir + "assets";
+  return find_asset_dir(dir).value_or(dir + "assets");
 }
 
 std::string data_dir(const Options& o) {
@@ -118,7 +121,7 @@ std::vector<std::string> apply_replay(const Replay& replay, long frame, Game& g,
     if (e->kind == ReplayEvent::Kind::resize) {
       // As the player resizing the window would.
       g.runtime.set_window_size(e->w, e->h);
-      if (g.window) resize_window(g);
+      window_resized(g);
     } else if (e->kind == ReplayEvent::Kind::shot) {
       shots.push_back(e->text);
     }
@@ -199,8 +202,12 @@ int run_app(const Options& o, int, char**) {
       }
       if (outcome.quit) break;
       const bool resized = outcome.resized && runtime.sync_size();
-      // Dropping the cached images makes the next draw build them afresh.
-      if ((resized || outcome.images_lost) && g.window) resize_window(g);
+      if (resized) window_resized(g);
+      // Textures lost with the renderer: dropping the cached images makes the next draw build
+      // them afresh. A new size that waits for the poll platforms' own check is left to it.
+      if (outcome.images_lost && g.window && runtime.view_width() == runtime.width() &&
+          runtime.view_height() == runtime.height())
+        resize_window(g);
 
       const std::vector<std::string> shots = apply_replay(replay, frame, g, dialog);
       if (o.autoplay) autoplay(g, autoplay_state, g.input);

@@ -14,6 +14,8 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
       return Key::escape;
     case SDLK_F1:
       return Key::f1;
+    case SDLK_F2:  // opens the store's settings pane
+      return Key::f2;
     case SDLK_F3:
       return Key::f3;
     case SDLK_F4:

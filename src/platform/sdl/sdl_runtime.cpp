@@ -47,6 +47,15 @@ void SdlRuntime::set_window_size(int w, int h) {
   SDL_SetWindowSize(window_, std::max(1, ww), std::max(1, wh));
 }
 
+bool SdlRuntime::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlRuntime::set_fullscreen(bool on) {
+  // The desktop's own resolution: the window's new size arrives as a size-changed event.
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void SdlRuntime::resize_view(int w, int h) {
   draw_.resize_screen(w, h);
   view_w_ = draw_.screen_width();

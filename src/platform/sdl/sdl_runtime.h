@@ -21,6 +21,8 @@ class SdlRuntime : public Runtime {
   void resize_view(int w, int h) override;
   int view_width() const override { return view_w_; }
   int view_height() const override { return view_h_; }
+  bool fullscreen() const override;
+  void set_fullscreen(bool on) override;
   int frame_rate() const override { return fps_; }
   void set_frame_rate(int fps) override { fps_ = fps > 0 ? fps : 60; }
   PlatformKind kind() const override { return kind_; }

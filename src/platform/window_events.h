@@ -1,0 +1,13 @@
+// Events of the window that the loop passes on to the game.
+#pragma once
+
+namespace pesten {
+
+class Game;
+
+// The window has a new size (the player dragged its border, maximised it, or turned the
+// screen): the view and the card images follow it. The loop calls it after the runtime's
+// size has changed.
+void window_resized(Game& g);
+
+}  // namespace pesten

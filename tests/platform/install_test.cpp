@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/asset_paths.h"
+#include "support/png_file.h"
+#include "support/test_game.h"
+
+namespace pesten {
+namespace {
+
+namespace fs = std::filesystem;
+
+int run_command(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a program headless in `dir`. Under the sanitizers the child's leak report is the
+// graphics driver's; our own code's leaks show in the tests that run in this process.
+int run_headless(const std::string& binary, const std::string& dir, const std::string& args) {
+  return run_command("cd '" + dir +
+                     "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 "
+                     "ASAN_OPTIONS=detect_leaks=0 '" +
+                     binary + "' --headless " + args + " >> run.log 2>&1");
+}
+using testing::read_file;
+using testing::TempDir;
+
+TEST(AssetDir, BesideTheProgramFirstThenTheInstalledDataFolder) {
+  EXPECT_EQ(asset_dir_candidates("/opt/game/bin"),
+            (std::vector<std::string>{"/opt/game/bin/assets", "/opt/game/share/pesten/assets"}));
+  const auto only = [](const std::string& want) {
+    return [want](const std::string& dir) { return dir == want; };
+  };
+  EXPECT_EQ(find_asset_dir("/usr/bin", only("/usr/share/pesten/assets")),
+            "/usr/share/pesten/assets");
+  EXPECT_EQ(find_asset_dir("/b", only("/b/assets")), "/b/assets");
+  EXPECT_EQ(find_asset_dir("/b", only("/elsewhere")), std::nullopt);
+}
+
+TEST(AssetDir, TheBuildTreeHasItsAssetsBesideTheProgram) {
+  EXPECT_EQ(find_asset_dir(fs::path(PESTEN_BINARY).parent_path().string()),
+            (fs::path(PESTEN_BUILD_DIR) / "assets").lexically_normal().string());
+}
+
+// Installs the built game into a folder of its own and starts the installed program there,
+// away from the build tree, for a few frames without a window: it must find its assets and
+// draw what the program in the build tree draws.
+TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
+  TempDir root;
+  const std::string prefix = root.file("usr");
+  ASSERT_EQ(run_command("'" PESTEN_CMAKE "' --install '" PESTEN_BUILD_DIR "' --prefix '" + prefix +
+                        "' > '" + root.file("install.log") + "' 2>&1"),
+            0);
+  for (const char* f :
+       {"bin/pesten", "share/applications/pesten.desktop",
+        "share/icons/hicolor/scalable/apps/pesten.svg", "share/pesten/assets/fonts/DejaVuSans.ttf"})
+    EXPECT_TRUE(fs::is_regular_file(fs::path(prefix) / f)) << f;
+  EXPECT_EQ(find_asset_dir(prefix + "/bin"), prefix + "/share/pesten/assets");
+  const std::string desktop = read_file(prefix + "/share/applications/pesten.desktop");
+  EXPECT_NE(desktop.find("\nExec=pesten\n"), std::string::npos);
+  EXPECT_NE(desktop.find("\nIcon=pesten\n"), std::string::npos);
+
+  const std::string args = " --frames 5 --seed 2 --size 480x320 --screenshot ";
+  ASSERT_EQ(run_headless(prefix + "/bin/pesten", root.path(),
+                         "--data-dir installed" + args + "installed.png"),
+            0);
+  ASSERT_EQ(run_headless(PESTEN_BINARY, root.path(), "--data-dir built" + args + "built.png"), 0);
+  const std::string installed = read_file(root.file("installed.png"));
+  EXPECT_FALSE(installed.empty());
+  EXPECT_TRUE(installed == read_file(root.file("built.png")))
+      << "the installed game draws differently: are its assets missing?";
+}
+
+}  // namespace
+}  // namespace pesten
