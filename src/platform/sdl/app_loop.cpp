@@ -18,8 +18,10 @@
 #include "platform/asset_paths.h"
 #include "platform/fireworks.h"
 #include "platform/frame_audio.h"
+#include "platform/sdl/first_frame_sprites.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/leak_check.h"
+#include "platform/sdl/raster_prefetch.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
@@ -159,6 +161,10 @@ int run_app(const Options& o, int, char**) {
     replay = std::move(parsed.replay);
   }
 
+  const Startup startup = startup_of(o);
+  const std::string data = data_dir(o);
+  // The first frame's pictures are rasterized on other cores while the window opens.
+  RasterPrefetch prefetch(asset_dir() + "/sprites", first_frame_sprites(o, startup, data));
   SdlSession session;
   if (const std::string error = session.open(o); !error.empty()) {
     std::fprintf(stderr, "pesten: %s\n", error.c_str());
@@ -170,8 +176,8 @@ int run_app(const Options& o, int, char**) {
 
   int status = 0;
   {
-    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h);
-    SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data_dir(o));
+    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, &prefetch);
+    SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
     std::unique_ptr<Audio> audio;
     if (!o.headless) {
       auto sdl_audio = std::make_unique<SdlAudio>();
@@ -184,7 +190,6 @@ int run_app(const Options& o, int, char**) {
     Fireworks fireworks(random);
     Game g(runtime, draw, *audio, random, dialog, fireworks);
     SdlInput input;
-    const Startup startup = startup_of(o);
     AutoplayState autoplay_state = autoplay_for(startup);
     FramePacer pacer;
     WindowShown shown(session.window, o.headless);

@@ -48,9 +48,10 @@ SDL_Renderer* create_accelerated_renderer(SDL_Window* window, std::string& error
   return r;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h)
+SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h,
+                 RasterPrefetch* prefetch)
     : renderer_(renderer),
-      sprites_(std::make_unique<SdlSprites>(renderer, asset_dir + "/sprites")),
+      sprites_(std::make_unique<SdlSprites>(renderer, asset_dir + "/sprites", prefetch)),
       text_(std::make_unique<SdlText>(renderer, asset_dir + "/fonts")) {
   // The caches drop textures when over budget, perhaps one that this frame's record reads.
   auto hook = [this](const SDL_Texture* t) { before_texture_change(t); };

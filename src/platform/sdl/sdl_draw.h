@@ -25,8 +25,10 @@ namespace pesten {
 
 class SdlDraw : public Draw {
  public:
-  // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels.
-  SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h);
+  // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels. Sprites that
+  // `prefetch` (if any) rasterized ahead are taken from it.
+  SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h,
+          RasterPrefetch* prefetch = nullptr);
   ~SdlDraw() override;
   SdlDraw(const SdlDraw&) = delete;
   SdlDraw& operator=(const SdlDraw&) = delete;

@@ -12,24 +12,32 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/sdl/raster_prefetch.h"
 #include "platform/sdl/sdl_limits.h"
 #include "platform/sprites.h"
 
 namespace pesten {
 namespace {
 
-SDL_Surface* rasterize(const std::string& svg, int w, int h) {
-  // SDL_image leaks the parsed picture of a file that is no SVG at all; such a file never
-  // gets that far.
-  if (svg.find("<svg") == std::string::npos) {
-    IMG_SetError("not an SVG file");
-    return nullptr;
+bool fully_opaque(SDL_Surface* s) {
+  const Uint32 mask = s->format->Amask;
+  if (mask == 0) return true;
+  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w && opaque; ++x) opaque = (row[x] & mask) == mask;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  return s;
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
+std::string sprite_path(const std::string& dir, SpriteId s, int frame) {
+  const SpriteInfo& info = sprite_info(s);
+  std::string name = info.name;
+  if (info.frames > 1) name.append(1, '_').append(std::to_string(frame));
+  return dir + "/" + name + ".svg";
 }
 
 // A length attribute of the root element in pixels, as the rasterizer reads it: a plain
@@ -65,27 +73,24 @@ bool declared_size(std::string_view svg, int& w, int& h) {
 
 }  // namespace
 
-int wrap_frame(SpriteId s, int frame) {
-  const int n = std::max(1, sprite_info(s).frames);
-  return ((frame % n) + n) % n;
+SDL_Surface* rasterize_svg(const std::string& svg, int w, int h) {
+  // SDL_image leaks the parsed picture of a file that is no SVG at all; such a file never
+  // gets that far.
+  if (svg.find("<svg") == std::string::npos) {
+    IMG_SetError("not an SVG file");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return s;
 }
 
-SdlSprites::SdlSprites(SDL_Renderer* renderer, std::string sprite_dir)
-    : renderer_(renderer), dir_(std::move(sprite_dir)), cache_(kSpriteCacheBytes) {}
-
-std::string SdlSprites::path(SpriteId s, int frame) const {
-  const SpriteInfo& info = sprite_info(s);
-  std::string name = info.name;
-  if (info.frames > 1) name.append(1, '_').append(std::to_string(frame));
-  return dir_ + "/" + name + ".svg";
-}
-
-SdlSprites::Source& SdlSprites::source(SpriteId s, int frame) {
-  frame = wrap_frame(s, frame);
-  Source& src = sources_[{static_cast<int>(s), frame}];
-  if (src.loaded) return src;
-  src.loaded = true;
-  const std::string file = path(s, frame);
+SpriteSource read_sprite_source(const std::string& sprite_dir, SpriteId s, int frame,
+                                std::string* error) {
+  SpriteSource src;
+  const std::string file = sprite_path(sprite_dir, s, wrap_frame(s, frame));
   std::ifstream in(file, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -95,13 +100,11 @@ SdlSprites::Source& SdlSprites::source(SpriteId s, int frame) {
     return src;
   }
   // Rasterizing at the natural size tells the size the SVG declares.
-  SDL_Surface* natural = in ? rasterize(src.svg, 0, 0) : nullptr;
+  SDL_Surface* natural = in ? rasterize_svg(src.svg, 0, 0) : nullptr;
   if (!natural || natural->w <= 0 || natural->h <= 0) {
-    std::fprintf(stderr, "pesten: cannot load sprite %s%s%s\n", file.c_str(), in ? ": " : "",
-                 in ? IMG_GetError() : "");
+    if (error) *error = file + (in ? std::string(": ") + IMG_GetError() : "");
     if (natural) SDL_FreeSurface(natural);
-    src.svg.clear();
-    return src;
+    return {};
   }
   src.w = natural->w;
   src.h = natural->h;
@@ -110,30 +113,59 @@ SdlSprites::Source& SdlSprites::source(SpriteId s, int frame) {
   return src;
 }
 
+std::pair<int, int> raster_size(const SpriteSource& src, double scale) {
+  const double limit = double(kMaxRasterSide) / std::max({src.w, src.h, 1});
+  scale = std::min(scale, limit);
+  return {std::max(1, static_cast<int>(std::ceil(src.w * scale - 1e-6))),
+          std::max(1, static_cast<int>(std::ceil(src.h * scale - 1e-6)))};
+}
+
+std::string raster_key(SpriteId s, int frame, int w, int h) {
+  return std::to_string(int(s)) + "/" + std::to_string(frame) + "/" + std::to_string(w) + "x" +
+         std::to_string(h);
+}
+
+int wrap_frame(SpriteId s, int frame) {
+  const int n = std::max(1, sprite_info(s).frames);
+  return ((frame % n) + n) % n;
+}
+
+SdlSprites::SdlSprites(SDL_Renderer* renderer, std::string sprite_dir, RasterPrefetch* prefetch)
+    : renderer_(renderer),
+      dir_(std::move(sprite_dir)),
+      prefetch_(prefetch),
+      cache_(kSpriteCacheBytes) {}
+
+SpriteSource& SdlSprites::source(SpriteId s, int frame) {
+  frame = wrap_frame(s, frame);
+  const auto key = std::make_pair(static_cast<int>(s), frame);
+  if (auto it = sources_.find(key); it != sources_.end()) return it->second;
+  std::string error;
+  SpriteSource& src = sources_[key] = read_sprite_source(dir_, s, frame, &error);
+  if (!src.ok) std::fprintf(stderr, "pesten: cannot load sprite %s\n", error.c_str());
+  return src;
+}
+
 std::pair<double, double> SdlSprites::size(SpriteId s, int frame) {
-  const Source& src = source(s, frame);
+  const SpriteSource& src = source(s, frame);
   return {double(src.w), double(src.h)};
 }
 
 const CachedTexture* SdlSprites::raster(SpriteId s, int frame, double raster_scale) {
   frame = wrap_frame(s, frame);
-  Source& src = source(s, frame);
+  SpriteSource& src = source(s, frame);
   if (!src.ok || !(raster_scale > 0)) return nullptr;
-  // Round up, so the picture is never drawn larger than it was rasterized.
-  const double limit = double(kMaxRasterSide) / std::max(src.w, src.h);
-  raster_scale = std::min(raster_scale, limit);
-  const int w = std::max(1, static_cast<int>(std::ceil(src.w * raster_scale - 1e-6)));
-  const int h = std::max(1, static_cast<int>(std::ceil(src.h * raster_scale - 1e-6)));
-  const std::string key = std::to_string(int(s)) + "/" + std::to_string(frame) + "/" +
-                          std::to_string(w) + "x" + std::to_string(h);
+  const auto [w, h] = raster_size(src, raster_scale);
+  const std::string key = raster_key(s, frame, w, h);
   if (const CachedTexture* t = cache_.find(key)) return t;
 
-  SDL_Surface* surface = rasterize(src.svg, w, h);
+  SDL_Surface* surface = prefetch_ ? prefetch_->take(key) : nullptr;
+  if (!surface) surface = rasterize_svg(src.svg, w, h);
   if (!surface) {
     // A picture that declared its size but does not draw: reported once, then left out.
-    std::fprintf(stderr, "pesten: cannot load sprite %s: %s\n", path(s, frame).c_str(),
+    std::fprintf(stderr, "pesten: cannot load sprite %s: %s\n", sprite_path(dir_, s, frame).c_str(),
                  IMG_GetError());
-    src = Source{true, false, {}, 0, 0};
+    src = SpriteSource{};
     return nullptr;
   }
   CachedTexture t;
@@ -144,6 +176,7 @@ const CachedTexture* SdlSprites::raster(SpriteId s, int frame, double raster_sca
   const double used = std::min(double(w) / src.w, double(h) / src.h);
   t.content_w = std::min<double>(t.w, src.w * used);
   t.content_h = std::min<double>(t.h, src.h * used);
+  t.opaque = fully_opaque(surface);
   SDL_FreeSurface(surface);
   if (!t.texture) return nullptr;
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
