@@ -233,7 +233,7 @@ void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t versi
 void SdlDraw::textured_quad(SDL_Texture* t, std::uint64_t version, int tw, int th, double u0,
                             double v0, double u1, double v1, const Point corners[4],
                             const SDL_Color colours[4]) {
-  Mesh m;
+  Mesh& m = scratch();
   const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) m.add(m_.apply(corners[i]), colours[i], us[i] / tw, vs[i] / th);
   m.quad(0, 1, 2, 3);

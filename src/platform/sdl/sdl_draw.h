@@ -128,6 +128,12 @@ class SdlDraw : public Draw {
     void triangle(int a, int b, int c);
     void quad(int a, int b, int c, int d);
   };
+  // An empty mesh that keeps its memory from one primitive to the next.
+  Mesh& scratch() {
+    scratch_.vertices.clear();
+    scratch_.indices.clear();
+    return scratch_;
+  }
 
   SDL_BlendMode blend_mode() const;
   // The colour a vertex gets: the subtractive blend takes its strength from the opacity.
@@ -187,6 +193,7 @@ class SdlDraw : public Draw {
   SDL_Texture* bound_ = nullptr;  // the renderer's target, when bound_known_
   bool bound_known_ = false;
 
+  Mesh scratch_;
   FrameRecord record_;
   bool force_ = false;      // this frame is drawn whatever it shows
   bool flushed_ = false;    // part of this frame already went to the back texture

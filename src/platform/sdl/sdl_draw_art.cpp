@@ -72,7 +72,7 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
   m_ = Affine{};
   const SDL_Color c = vertex_colour(kWhite, alpha);
   const double u = t->content_w / t->w, v = t->content_h / t->h;
-  Mesh m;
+  Mesh& m = scratch();
   for (double ty = 0; ty < target_h(); ty += h) {
     for (double tx = 0; tx < target_w(); tx += w) {
       const int i = m.add({tx, ty}, c, 0, 0);
