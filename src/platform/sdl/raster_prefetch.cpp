@@ -53,6 +53,7 @@ RasterPrefetch::~RasterPrefetch() {
 SDL_Surface* RasterPrefetch::take(const std::string& key) {
   auto it = results_.find(key);
   if (it == results_.end() || !it->second.valid()) return nullptr;
+  ++taken_;
   return it->second.get();
 }
 

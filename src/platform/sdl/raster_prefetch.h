@@ -34,6 +34,9 @@ class RasterPrefetch {
   // The raster named `key` (raster_key), waiting for it if it is still being made; the caller
   // owns it. nullptr when it was not asked for or did not draw.
   SDL_Surface* take(const std::string& key);
+  // Rasters asked for, and how many of them were taken.
+  std::size_t size() const { return results_.size(); }
+  std::size_t taken() const { return taken_; }
 
  private:
   struct Job {
@@ -44,6 +47,7 @@ class RasterPrefetch {
   std::vector<Job> jobs_;
   std::map<std::string, std::future<SDL_Surface*>> results_;
   std::vector<std::thread> workers_;
+  std::size_t taken_ = 0;
 };
 
 }  // namespace pesten
