@@ -364,8 +364,8 @@ bool write_png(std::vector<std::uint8_t>& px, int w, int h, const std::string& p
 }  // namespace
 
 bool SdlDraw::save_png(const std::string& path) {
-  // The last frame on screen, which a frame left undrawn matched; the frame under way is
-  // drawn, so that the screenshot is followed by a fresh picture too.
+  // The last frame on screen: any frame left undrawn since showed the same. A screenshot
+  // makes the frame under way a real draw all the same, like the window's losing its picture.
   force_ = true;
   int w = 0, h = 0;
   std::vector<std::uint8_t> px = read_pixels(kNoImage, &w, &h);
