@@ -14,6 +14,14 @@
 namespace pesten {
 namespace {
 
+#if defined(__unix__)
+rusage self_usage() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u;
+}
+#endif
+
 nlohmann::json spread_json(const std::vector<float>& samples) {
   const Spread s = spread_of(samples);
   return {{"p50", s.p50}, {"p99", s.p99}, {"max", s.max}};
@@ -45,26 +53,25 @@ double process_age_ms() {
 #endif
 }
 
-double process_cpu_seconds() {
 #if defined(__unix__)
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
+double process_cpu_seconds() {
+  const rusage u = self_usage();
   return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
          u.ru_stime.tv_usec / 1e6;
-#else
-  return 0;
-#endif
 }
 
 double process_max_rss_mib() {
-#if defined(__unix__)
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;  // KiB on Linux
-#else
-  return 0;
-#endif
+  return self_usage().ru_maxrss / 1024.0;  // KiB on Linux
 }
+#else
+double process_cpu_seconds() {
+  return 0;
+}
+
+double process_max_rss_mib() {
+  return 0;
+}
+#endif
 
 Spread spread_of(std::vector<float> samples) {
   if (samples.empty()) return {};

@@ -54,12 +54,16 @@ void FrameRecord::reset() {
 void FrameRecord::clear(SDL_Color c) {
   mix(kClearTag);
   mix(colour_word(c));
-  Batch b;
+  Batch& b = open_batch();
   b.clear = true;
   b.colour = c;
+}
+
+FrameRecord::Batch& FrameRecord::open_batch() {
+  Batch& b = batches_.emplace_back();
   b.first_vertex = static_cast<int>(vertices_.size());
   b.first_index = static_cast<int>(indices_.size());
-  batches_.push_back(b);
+  return b;
 }
 
 void FrameRecord::triangles(const std::vector<SDL_Vertex>& vertices,
@@ -77,12 +81,9 @@ void FrameRecord::triangles(const std::vector<SDL_Vertex>& vertices,
   const bool joins = !batches_.empty() && !batches_.back().clear &&
                      batches_.back().texture == texture && batches_.back().mode == mode;
   if (!joins) {
-    Batch b;
+    Batch& b = open_batch();
     b.texture = texture;
     b.mode = mode;
-    b.first_vertex = static_cast<int>(vertices_.size());
-    b.first_index = static_cast<int>(indices_.size());
-    batches_.push_back(b);
   }
   Batch& b = batches_.back();
   const int base = static_cast<int>(vertices_.size()) - b.first_vertex;

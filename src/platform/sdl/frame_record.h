@@ -42,6 +42,8 @@ class FrameRecord {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     int first_vertex = 0, first_index = 0, indices = 0;
   };
+  // A new batch that starts at the end of the geometry so far.
+  Batch& open_batch();
   void mix(std::uint64_t word);
   void mix_bytes(const void* data, std::size_t size);
 
