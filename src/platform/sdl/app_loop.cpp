@@ -11,18 +11,23 @@
 #include "app/autoplay.h"
 #include "app/frame.h"
 #include "app/game.h"
+#include "app/perf_report.h"
 #include "app/replay.h"
 #include "app/state_json.h"
 #include "app/window.h"
 #include "platform/asset_paths.h"
 #include "platform/fireworks.h"
 #include "platform/frame_audio.h"
+#include "platform/sdl/first_frame_sprites.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/leak_check.h"
+#include "platform/sdl/raster_prefetch.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/window_frame.h"
+#include "platform/sdl/window_shown.h"
 #include "platform/text_dialog.h"
 #include "platform/window_events.h"
 
@@ -156,6 +161,10 @@ int run_app(const Options& o, int, char**) {
     replay = std::move(parsed.replay);
   }
 
+  const Startup startup = startup_of(o);
+  const std::string data = data_dir(o);
+  // The first frame's pictures are rasterized on other cores while the window opens.
+  RasterPrefetch prefetch(asset_dir() + "/sprites", first_frame_sprites(o, startup, data));
   SdlSession session;
   if (const std::string error = session.open(o); !error.empty()) {
     std::fprintf(stderr, "pesten: %s\n", error.c_str());
@@ -167,8 +176,8 @@ int run_app(const Options& o, int, char**) {
 
   int status = 0;
   {
-    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h);
-    SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data_dir(o));
+    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, &prefetch);
+    SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
     std::unique_ptr<Audio> audio;
     if (!o.headless) {
       auto sdl_audio = std::make_unique<SdlAudio>();
@@ -181,16 +190,21 @@ int run_app(const Options& o, int, char**) {
     Fireworks fireworks(random);
     Game g(runtime, draw, *audio, random, dialog, fireworks);
     SdlInput input;
-    const Startup startup = startup_of(o);
     AutoplayState autoplay_state = autoplay_for(startup);
     FramePacer pacer;
+    WindowShown shown(session.window, o.headless);
+    std::unique_ptr<PerfReport> perf;
+    if (!o.perf.empty()) perf = std::make_unique<PerfReport>();
 
     init(g, startup);
     const long limit = frame_limit(o, replay);
     for (long frame = 0; limit < 0 || frame < limit; ++frame) {
       g.input.begin_frame();
       SdlInput::Outcome outcome;
-      for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e, g.input, dialog, runtime, outcome);
+      for (SDL_Event e; SDL_PollEvent(&e);) {
+        input.handle(e, g.input, dialog, runtime, outcome);
+        shown.handle(e);
+      }
       if (outcome.quit) break;
       const bool resized = outcome.resized && runtime.sync_size();
       if (resized) window_resized(g);
@@ -203,9 +217,9 @@ int run_app(const Options& o, int, char**) {
       const std::vector<std::string> shots = apply_replay(replay, frame, g, dialog);
       if (o.autoplay) autoplay(g, autoplay_state, g.input);
 
-      draw.begin_frame();
-      run_frame(g);
-      draw.present(!o.headless);
+      // A screenshot shows a frame that was really drawn.
+      if (!shots.empty() || (frame + 1 == limit && !o.screenshot.empty())) draw.force_draw();
+      run_window_frame(g, draw, shown, !o.headless, perf.get());
 
       for (const std::string& shot : shots)
         if (!save_png_reporting(draw, shot)) status = 1;
@@ -215,6 +229,10 @@ int run_app(const Options& o, int, char**) {
     }
 
     if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status = 1;
+    if (perf && !perf->write(o.perf)) {
+      std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+      status = 1;
+    }
     if (!o.dump_state.empty()) {
       std::ofstream out(o.dump_state);
       out << dump_state(g).dump(2) << '\n';

@@ -48,15 +48,22 @@ SDL_Renderer* create_accelerated_renderer(SDL_Window* window, std::string& error
   return r;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h)
+SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h,
+                 RasterPrefetch* prefetch)
     : renderer_(renderer),
-      sprites_(std::make_unique<SdlSprites>(renderer, asset_dir + "/sprites")),
+      sprites_(std::make_unique<SdlSprites>(renderer, asset_dir + "/sprites", prefetch)),
       text_(std::make_unique<SdlText>(renderer, asset_dir + "/fonts")) {
+  // The caches drop textures when over budget, perhaps one that this frame's record reads.
+  auto hook = [this](const SDL_Texture* t) { before_texture_change(t); };
+  sprites_->on_release(hook);
+  text_->on_release(hook);
   resize_screen(w, h);
   begin_frame();
 }
 
 SdlDraw::~SdlDraw() {
+  sprites_->on_release(nullptr);
+  text_->on_release(nullptr);
   for (auto& [id, image] : images_) SDL_DestroyTexture(image.texture);
   if (back_) SDL_DestroyTexture(back_);
   if (front_) SDL_DestroyTexture(front_);
@@ -66,26 +73,69 @@ void SdlDraw::resize_screen(int w, int h) {
   w = std::max(1, w), h = std::max(1, h);
   if (back_ && w == screen_w_ && h == screen_h_) return;
   screen_w_ = w, screen_h_ = h;
-  // The last presented frame stays as it was until the next present.
+  // The last presented frame stays as it was until the next present; the frame under way is
+  // drawn, at the new size.
   if (back_) SDL_DestroyTexture(back_);
+  bound_known_ = false;
   back_ = create_target(renderer_, w, h);
-  if (target_ == kNoImage) target_reset();
+  force_ = true;
 }
 
 void SdlDraw::begin_frame() {
   target_reset();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  record_.reset();
+  flushed_ = submitted_ = false;
+  record_.clear({0, 0, 0, 255});
 }
 
-void SdlDraw::present(bool to_window) {
+void SdlDraw::bind(SDL_Texture* t) {
+  if (bound_known_ && bound_ == t) return;
+  SDL_SetRenderTarget(renderer_, t);
+  bound_ = t;
+  bound_known_ = true;
+}
+
+void SdlDraw::flush_record() {
+  if (record_.empty()) return;
+  bind(back_);
+  record_.replay(renderer_);
+  flushed_ = true;
+}
+
+void SdlDraw::before_texture_change(const SDL_Texture* t) {
+  if (t && record_.uses(t)) flush_record();
+}
+
+bool SdlDraw::submit_frame(bool visible) {
+  const bool must = force_ || flushed_ || !has_last_;
+  submitted_ = false;
+  if (!visible && !force_) {
+    // Nobody sees it: nothing is drawn, and the window is drawn afresh once it shows again.
+    has_last_ = false;
+  } else if (must || record_.hash() != last_hash_) {
+    flush_record();
+    last_hash_ = record_.hash();
+    has_last_ = true;
+    submitted_ = true;
+  }
+  record_.reset();
+  force_ = flushed_ = false;
+  return submitted_;
+}
+
+void SdlDraw::show(bool to_window) {
+  if (!submitted_) return;
+  submitted_ = false;
+  ++frames_drawn_;
   if (to_window) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    bind(nullptr);
     if (back_) {
+      // The copy covers the whole window, so it needs no clearing first.
       SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
       SDL_RenderCopy(renderer_, back_, nullptr, nullptr);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
     }
     SDL_RenderPresent(renderer_);
   }
@@ -95,9 +145,15 @@ void SdlDraw::present(bool to_window) {
   if (back_) SDL_QueryTexture(back_, nullptr, nullptr, &w, &h);
   if (!back_ || w != screen_w_ || h != screen_h_) {
     if (back_) SDL_DestroyTexture(back_);
+    bound_known_ = false;
     back_ = create_target(renderer_, screen_w_, screen_h_);
   }
-  target_reset();
+}
+
+bool SdlDraw::present(bool to_window) {
+  const bool drawn = submit_frame();
+  show(to_window);
+  return drawn;
 }
 
 void SdlDraw::set_colour_write(bool r, bool g, bool b, bool a) {
@@ -150,9 +206,21 @@ void SdlDraw::Mesh::quad(int a, int b, int c, int d) {
   indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture) {
+void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque) {
   if (discard_ || mesh.indices.empty()) return;
-  const SDL_BlendMode mode = blend_mode();
+  SDL_BlendMode mode = blend_mode();
+  // Blending a fully opaque picture only copies it; a software renderer copies much faster.
+  if (mode == SDL_BLENDMODE_BLEND && opaque &&
+      std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                  [](const SDL_Vertex& v) { return v.color.a == 255; }))
+    mode = SDL_BLENDMODE_NONE;
+  if (target_ == kNoImage) {
+    record_.triangles(mesh.vertices, mesh.indices, texture, version, mode);
+    return;
+  }
+  Image& into = images_[target_];
+  into.version = new_texture_version();
+  bind(into.texture);
   if (texture)
     SDL_SetTextureBlendMode(texture, mode);
   else
@@ -162,13 +230,14 @@ void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture) {
                      static_cast<int>(mesh.indices.size()));
 }
 
-void SdlDraw::textured_quad(SDL_Texture* t, int tw, int th, double u0, double v0, double u1,
-                            double v1, const Point corners[4], const SDL_Color colours[4]) {
-  Mesh m;
+void SdlDraw::textured_quad(SDL_Texture* t, std::uint64_t version, int tw, int th, double u0,
+                            double v0, double u1, double v1, const Point corners[4],
+                            const SDL_Color colours[4]) {
+  Mesh& m = scratch();
   const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) m.add(m_.apply(corners[i]), colours[i], us[i] / tw, vs[i] / th);
   m.quad(0, 1, 2, 3);
-  submit(m, t);
+  submit(m, t, version);
 }
 
 // Runtime images and targets.
@@ -186,6 +255,8 @@ void SdlDraw::image_free(ImageId id) {
   auto it = images_.find(id);
   if (it == images_.end()) return;
   if (target_ == id) target_reset();
+  before_texture_change(it->second.texture);
+  if (bound_ == it->second.texture) bound_known_ = false;
   SDL_DestroyTexture(it->second.texture);
   images_.erase(it);
 }
@@ -198,12 +269,11 @@ ImageId SdlDraw::target_create(int w, int h) {
                  SDL_GetError());
     return kNoImage;
   }
-  SDL_SetRenderTarget(renderer_, t);
+  bind(t);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderTarget(renderer_, current_texture());
   const ImageId id = next_id_++;
-  images_[id] = {t, w, h};
+  images_[id] = {t, w, h, new_texture_version()};
   return id;
 }
 
@@ -211,13 +281,13 @@ void SdlDraw::target_set(ImageId target) {
   auto it = images_.find(target);
   target_ = target;
   discard_ = it == images_.end();
-  SDL_SetRenderTarget(renderer_, discard_ ? back_ : it->second.texture);
+  // Drawing into an image that the screen's record reads would change what it shows.
+  if (!discard_) before_texture_change(it->second.texture);
 }
 
 void SdlDraw::target_reset() {
   target_ = kNoImage;
   discard_ = false;
-  SDL_SetRenderTarget(renderer_, back_);
 }
 
 ImageId SdlDraw::target_to_image(ImageId target) {
@@ -234,14 +304,16 @@ ImageId SdlDraw::target_to_image(ImageId target) {
 
 void SdlDraw::clear(Colour c, double alpha) {
   if (discard_) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
+  const SDL_Color colour{c.r, c.g, c.b, to_byte(alpha)};
+  if (target_ == kNoImage) {
+    record_.clear(colour);
+    return;
+  }
+  Image& into = images_[target_];
+  into.version = new_texture_version();
+  bind(into.texture);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderClear(renderer_);
-}
-
-SDL_Texture* SdlDraw::current_texture() const {
-  if (target_ == kNoImage) return back_;
-  auto it = images_.find(target_);
-  return it == images_.end() ? back_ : it->second.texture;
 }
 
 int SdlDraw::target_w() const {
@@ -255,10 +327,9 @@ int SdlDraw::target_h() const {
 
 std::vector<std::uint8_t> SdlDraw::read_texture(SDL_Texture* t, int w, int h) {
   std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
-  SDL_SetRenderTarget(renderer_, t);
+  bind(t);
   const bool ok =
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
-  SDL_SetRenderTarget(renderer_, current_texture());
   if (!ok) px.clear();
   return px;
 }
@@ -293,6 +364,9 @@ bool write_png(std::vector<std::uint8_t>& px, int w, int h, const std::string& p
 }  // namespace
 
 bool SdlDraw::save_png(const std::string& path) {
+  // The last frame on screen: any frame left undrawn since showed the same. A screenshot
+  // makes the frame under way a real draw all the same, like the window's losing its picture.
+  force_ = true;
   int w = 0, h = 0;
   std::vector<std::uint8_t> px = read_pixels(kNoImage, &w, &h);
   return write_png(px, w, h, path);

@@ -1,12 +1,15 @@
 // The drawing layer on an accelerated SDL_Renderer. Every primitive becomes triangles for
 // SDL_RenderGeometry with the world transform applied to its vertices; the write mask and the
-// subtractive blend are custom blend modes. Each frame is drawn into an offscreen "back"
-// texture that present() copies to the window, so the last finished frame stays readable
-// (screenshots) whatever the window does.
+// subtractive blend are custom blend modes. Drawing into offscreen targets goes to the GPU at
+// once; drawing for the screen is recorded (FrameRecord) and sent when the frame ends, into an
+// offscreen "back" texture that is then copied to the window, so the last finished frame stays
+// readable (screenshots) whatever the window does. A frame whose record matches the frame on
+// screen is not drawn again: the window keeps showing it.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@
 
 #include "platform/draw.h"
 #include "platform/sdl/affine.h"
+#include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_sprites.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -21,8 +25,10 @@ namespace pesten {
 
 class SdlDraw : public Draw {
  public:
-  // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels.
-  SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h);
+  // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels. Sprites that
+  // `prefetch` (if any) rasterized ahead are taken from it.
+  SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, int h,
+          RasterPrefetch* prefetch = nullptr);
   ~SdlDraw() override;
   SdlDraw(const SdlDraw&) = delete;
   SdlDraw& operator=(const SdlDraw&) = delete;
@@ -33,9 +39,20 @@ class SdlDraw : public Draw {
   int screen_height() const { return screen_h_; }
   // Starts a frame: drawing goes to the screen, cleared to opaque black.
   void begin_frame();
-  // Shows the frame in the window (unless `to_window` is false: a headless run has nobody to
-  // show it to); it becomes the last drawn frame.
-  void present(bool to_window = true);
+  // The frame under way is drawn even if it shows what the frame on screen shows: the window
+  // lost its contents (exposed, resized, restored) or a screenshot wants a fresh picture.
+  void force_draw() { force_ = true; }
+  // Ends the frame's drawing. When it differs from the last drawn frame or must be drawn, it
+  // goes to the GPU (true); otherwise it is dropped (false). While the window cannot be seen
+  // (`visible` false) only a forced frame is drawn.
+  bool submit_frame(bool visible = true);
+  // Shows a submitted frame in the window (unless `to_window` is false: a headless run has
+  // nobody to show it to); it becomes the last drawn frame. Does nothing for a dropped one.
+  void show(bool to_window = true);
+  // Both of the above; true when the frame was drawn.
+  bool present(bool to_window = true);
+  // Frames that reached the GPU since the start.
+  long frames_drawn() const { return frames_drawn_; }
   // RGBA bytes of an image, or of the last drawn frame for kNoImage; empty when unavailable.
   std::vector<std::uint8_t> read_pixels(ImageId id, int* w, int* h);
 
@@ -101,6 +118,7 @@ class SdlDraw : public Draw {
   struct Image {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::uint64_t version = 0;  // changes with every change to its pixels
   };
   // Triangles in target coordinates, gathered for one SDL_RenderGeometry call.
   struct Mesh {
@@ -110,11 +128,19 @@ class SdlDraw : public Draw {
     void triangle(int a, int b, int c);
     void quad(int a, int b, int c, int d);
   };
+  // An empty mesh that keeps its memory from one primitive to the next.
+  Mesh& scratch() {
+    scratch_.vertices.clear();
+    scratch_.indices.clear();
+    return scratch_;
+  }
 
   SDL_BlendMode blend_mode() const;
   // The colour a vertex gets: the subtractive blend takes its strength from the opacity.
   SDL_Color vertex_colour(Colour c, double alpha) const;
-  void submit(const Mesh& mesh, SDL_Texture* texture);
+  // Draws the mesh: recorded for the screen, at once into an offscreen target.
+  // `opaque`: the texture has full alpha everywhere.
+  void submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque = false);
   // A convex polygon given in drawing coordinates, filled as a fan from its centre.
   void fill_fan(const std::vector<Point>& outline, Point centre, SDL_Color centre_colour,
                 SDL_Color edge_colour);
@@ -122,8 +148,8 @@ class SdlDraw : public Draw {
   void fill_band(const std::vector<Point>& outer, const std::vector<Point>& inner);
   // A textured quad: the texels (u0, v0)-(u1, v1) of `t` onto corners given in drawing
   // coordinates, top-left, top-right, bottom-right, bottom-left.
-  void textured_quad(SDL_Texture* t, int tw, int th, double u0, double v0, double u1, double v1,
-                     const Point corners[4], const SDL_Color colours[4]);
+  void textured_quad(SDL_Texture* t, std::uint64_t version, int tw, int th, double u0, double v0,
+                     double u1, double v1, const Point corners[4], const SDL_Color colours[4]);
   // Segments for a curve of this radius in drawing units, given the transform's scale.
   int segments(double radius, double quarter_turns) const;
   void draw_sprite_region(SpriteId s, int frame, double left, double top, double w, double h,
@@ -133,8 +159,14 @@ class SdlDraw : public Draw {
                  double degrees, const SDL_Color corners[4]);
   int target_w() const;
   int target_h() const;
-  SDL_Texture* current_texture() const;
   std::vector<std::uint8_t> read_texture(SDL_Texture* t, int w, int h);
+  // Makes `t` the renderer's target (nullptr: the window), unless it already is.
+  void bind(SDL_Texture* t);
+  // A texture is about to change or go: the screen's drawing recorded so far that reads it
+  // goes to the GPU first, and the frame will be drawn.
+  void before_texture_change(const SDL_Texture* t);
+  // The recorded drawing into the back texture now.
+  void flush_record();
 
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlSprites> sprites_;
@@ -158,6 +190,17 @@ class SdlDraw : public Draw {
   SDL_Texture* front_ = nullptr;  // the last frame presented
   bool has_frame_ = false;
   int screen_w_ = 0, screen_h_ = 0;
+  SDL_Texture* bound_ = nullptr;  // the renderer's target, when bound_known_
+  bool bound_known_ = false;
+
+  Mesh scratch_;
+  FrameRecord record_;
+  bool force_ = false;      // this frame is drawn whatever it shows
+  bool flushed_ = false;    // part of this frame already went to the back texture
+  bool submitted_ = false;  // this frame went to the GPU and awaits show()
+  bool has_last_ = false;   // last_hash_ is the frame on screen
+  std::uint64_t last_hash_ = 0;
+  long frames_drawn_ = 0;
 };
 
 // An accelerated renderer for the window, never SDL's software one (it lacks custom blend

@@ -44,8 +44,8 @@ void SdlDraw::draw_sprite_region(SpriteId s, int frame, double left, double top,
                             place(x, y, degrees, lx1, ly1), place(x, y, degrees, lx0, ly1)};
   const SDL_Color c = vertex_colour(tint, alpha);
   const SDL_Color colours[4] = {c, c, c, c};
-  textured_quad(t->texture, t->w, t->h, left * kx, top * ky, (left + w) * kx, (top + h) * ky,
-                corners, colours);
+  textured_quad(t->texture, t->version, t->w, t->h, left * kx, top * ky, (left + w) * kx,
+                (top + h) * ky, corners, colours);
 }
 
 void SdlDraw::sprite(SpriteId s, int frame, double x, double y, double xscale, double yscale,
@@ -72,7 +72,7 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
   m_ = Affine{};
   const SDL_Color c = vertex_colour(kWhite, alpha);
   const double u = t->content_w / t->w, v = t->content_h / t->h;
-  Mesh m;
+  Mesh& m = scratch();
   for (double ty = 0; ty < target_h(); ty += h) {
     for (double tx = 0; tx < target_w(); tx += w) {
       const int i = m.add({tx, ty}, c, 0, 0);
@@ -82,7 +82,7 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
       m.quad(i, i + 1, i + 2, i + 3);
     }
   }
-  submit(m, t->texture);
+  submit(m, t->texture, t->version, t->opaque);
   m_ = saved;
 }
 
@@ -96,7 +96,7 @@ void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale
                             place(x, y, degrees, w, h), place(x, y, degrees, 0, h)};
   const SDL_Color c = vertex_colour(tint, alpha);
   const SDL_Color colours[4] = {c, c, c, c};
-  textured_quad(im.texture, im.w, im.h, 0, 0, im.w, im.h, corners, colours);
+  textured_quad(im.texture, im.version, im.w, im.h, 0, 0, im.w, im.h, corners, colours);
 }
 
 void SdlDraw::image_part(ImageId id, double left, double top, double w, double h, double x,
@@ -113,7 +113,7 @@ void SdlDraw::image_part(ImageId id, double left, double top, double w, double h
   const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   const SDL_Color c = vertex_colour(tint, alpha);
   const SDL_Color colours[4] = {c, c, c, c};
-  textured_quad(im.texture, im.w, im.h, l, t, r, b, corners, colours);
+  textured_quad(im.texture, im.version, im.w, im.h, l, t, r, b, corners, colours);
 }
 
 void SdlDraw::draw_text(double x, double y, const std::string& s, double xscale, double yscale,
@@ -163,7 +163,7 @@ void SdlDraw::draw_text(double x, double y, const std::string& s, double xscale,
       quad[k] = place(x, y, degrees, qx * fx, qy * fy);
       colours[k] = colour_at(qx, qy);
     }
-    textured_quad(p.t->texture, p.t->w, p.t->h, 0, 0, p.t->w, p.t->h, quad, colours);
+    textured_quad(p.t->texture, p.t->version, p.t->w, p.t->h, 0, 0, p.t->w, p.t->h, quad, colours);
   }
 }
 

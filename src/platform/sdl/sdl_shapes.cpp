@@ -58,17 +58,17 @@ int SdlDraw::segments(double radius, double quarter_turns) const {
 
 void SdlDraw::fill_fan(const std::vector<Point>& outline, Point centre, SDL_Color centre_colour,
                        SDL_Color edge_colour) {
-  Mesh m;
+  Mesh& m = scratch();
   const int c = m.add(m_.apply(centre), centre_colour);
   for (const Point& p : outline) m.add(m_.apply(p), edge_colour);
   const int n = static_cast<int>(outline.size());
   for (int i = 0; i < n; ++i) m.triangle(c, c + 1 + i, c + 1 + (i + 1) % n);
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::fill_band(const std::vector<Point>& outer, const std::vector<Point>& inner) {
   const SDL_Color col = vertex_colour(colour_, alpha_);
-  Mesh m;
+  Mesh& m = scratch();
   const int n = static_cast<int>(outer.size());
   for (int i = 0; i < n; ++i) {
     m.add(m_.apply(outer[i]), col);
@@ -78,13 +78,13 @@ void SdlDraw::fill_band(const std::vector<Point>& outer, const std::vector<Point
     const int j = (i + 1) % n;
     m.quad(2 * i, 2 * j, 2 * j + 1, 2 * i + 1);
   }
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   const Box b = pixel_box(x1, y1, x2, y2);
   const SDL_Color col = vertex_colour(colour_, alpha_);
-  Mesh m;
+  Mesh& m = scratch();
   auto box = [&](double l, double t, double r, double bt) {
     const int i = m.add(m_.apply(l, t), col);
     m.add(m_.apply(r, t), col);
@@ -101,7 +101,7 @@ void SdlDraw::rectangle(double x1, double y1, double x2, double y2, bool outline
     box(b.l, b.t + 1, b.l + 1, b.b - 1);
     box(b.r - 1, b.t + 1, b.r, b.b - 1);
   }
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::round_rect(double x1, double y1, double x2, double y2, double radius, bool outline) {
@@ -152,12 +152,12 @@ void SdlDraw::triangle(double x1, double y1, double x2, double y2, double x3, do
     return;
   }
   const SDL_Color col = vertex_colour(colour_, alpha_);
-  Mesh m;
+  Mesh& m = scratch();
   m.add(m_.apply(x1, y1), col);
   m.add(m_.apply(x2, y2), col);
   m.add(m_.apply(x3, y3), col);
   m.triangle(0, 1, 2);
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 void SdlDraw::line(double x1, double y1, double x2, double y2, double width) {
@@ -167,13 +167,13 @@ void SdlDraw::line(double x1, double y1, double x2, double y2, double width) {
   const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
   x1 += 0.5, y1 += 0.5, x2 += 0.5, y2 += 0.5;
   const SDL_Color col = vertex_colour(colour_, alpha_);
-  Mesh m;
+  Mesh& m = scratch();
   m.add(m_.apply(x1 + nx, y1 + ny), col);
   m.add(m_.apply(x2 + nx, y2 + ny), col);
   m.add(m_.apply(x2 - nx, y2 - ny), col);
   m.add(m_.apply(x1 - nx, y1 - ny), col);
   m.quad(0, 1, 2, 3);
-  submit(m, nullptr);
+  submit(m, nullptr, 0);
 }
 
 }  // namespace pesten

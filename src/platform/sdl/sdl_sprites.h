@@ -13,27 +13,48 @@
 
 namespace pesten {
 
+class RasterPrefetch;
+
+// One frame's SVG file: its bytes and the size it declares.
+struct SpriteSource {
+  bool ok = false;
+  std::string svg;
+  int w = 0, h = 0;
+};
+// Reads frame `frame` of `s` from the folder; on failure `error` (if given) says why.
+SpriteSource read_sprite_source(const std::string& sprite_dir, SpriteId s, int frame,
+                                std::string* error = nullptr);
+// The pixels of a raster at `scale` times the source's size, rounded up, so that the picture
+// is never drawn larger than it was rasterized.
+std::pair<int, int> raster_size(const SpriteSource& src, double scale);
+// Names one raster of one frame.
+std::string raster_key(SpriteId s, int frame, int w, int h);
+// The picture at w x h (0 x 0: its own size); nullptr when it does not draw. Safe on any
+// thread.
+SDL_Surface* rasterize_svg(const std::string& svg, int w, int h);
+
 class SdlSprites {
  public:
-  SdlSprites(SDL_Renderer* renderer, std::string sprite_dir);
+  // Rasters that `prefetch` (if any) made ahead are taken from it.
+  SdlSprites(SDL_Renderer* renderer, std::string sprite_dir, RasterPrefetch* prefetch = nullptr);
 
   // The frame's size at scale 1 (the SVG's own width and height); 0 x 0 when it cannot load.
   std::pair<double, double> size(SpriteId s, int frame);
   // The frame rasterized at `raster_scale` times its scale-1 size; nullptr when it cannot load.
   const CachedTexture* raster(SpriteId s, int frame, double raster_scale);
 
+  // Called with each cached texture just before it is destroyed.
+  void on_release(std::function<void(const SDL_Texture*)> hook) {
+    cache_.on_release(std::move(hook));
+  }
+
  private:
-  struct Source {
-    bool loaded = false, ok = false;
-    std::string svg;  // the file's bytes
-    int w = 0, h = 0;
-  };
-  Source& source(SpriteId s, int frame);
-  std::string path(SpriteId s, int frame) const;
+  SpriteSource& source(SpriteId s, int frame);
 
   SDL_Renderer* renderer_;
   std::string dir_;
-  std::map<std::pair<int, int>, Source> sources_;
+  RasterPrefetch* prefetch_;
+  std::map<std::pair<int, int>, SpriteSource> sources_;  // read once, broken ones too
   TextureCache cache_;
 };
 

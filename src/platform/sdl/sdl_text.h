@@ -32,6 +32,11 @@ class SdlText {
   // One line rendered white at `px`; nullptr for an empty line or when the font is missing.
   const CachedTexture* line(FontId f, int px, const std::string& line);
 
+  // Called with each cached texture just before it is destroyed.
+  void on_release(std::function<void(const SDL_Texture*)> hook) {
+    cache_.on_release(std::move(hook));
+  }
+
  private:
   TTF_Font* font(FontId f, int px);
 

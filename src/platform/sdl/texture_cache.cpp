@@ -1,5 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
+#include "platform/sdl/frame_record.h"
+
 namespace pesten {
 namespace {
 
@@ -16,10 +18,16 @@ const CachedTexture* TextureCache::find(const std::string& key) {
   return &it->second->t;
 }
 
+void TextureCache::release(SDL_Texture* t) {
+  if (on_release_) on_release_(t);
+  SDL_DestroyTexture(t);
+}
+
 const CachedTexture* TextureCache::insert(const std::string& key, CachedTexture t) {
+  t.version = new_texture_version();
   if (auto it = map_.find(key); it != map_.end()) {
     bytes_ -= bytes_of(it->second->t);
-    SDL_DestroyTexture(it->second->t.texture);
+    release(it->second->t.texture);
     order_.erase(it->second);
     map_.erase(it);
   }
@@ -30,7 +38,7 @@ const CachedTexture* TextureCache::insert(const std::string& key, CachedTexture 
     Entry& old = order_.back();
     bytes_ -= bytes_of(old.t);
     // SDL flushes queued drawing that still uses the texture before destroying it.
-    SDL_DestroyTexture(old.t.texture);
+    release(old.t.texture);
     map_.erase(old.key);
     order_.pop_back();
   }
@@ -38,7 +46,7 @@ const CachedTexture* TextureCache::insert(const std::string& key, CachedTexture 
 }
 
 void TextureCache::clear() {
-  for (Entry& e : order_) SDL_DestroyTexture(e.t.texture);
+  for (Entry& e : order_) release(e.t.texture);
   order_.clear();
   map_.clear();
   bytes_ = 0;

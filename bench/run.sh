@@ -1,0 +1,183 @@
+#!/bin/sh
+# The game beside the platform's floor (bench/floor.cpp), in one run under Xvfb:
+#   - the time to the first presented frame, the minimum of five starts;
+#   - the resident memory five seconds after the start;
+#   - the CPU used over six seconds of (a) a still table: a resumed five-seat deal with full
+#     hands, waiting for seat 1; (b) a moving table: a fresh quick match, dealing; (c) the main
+#     menu with its falling cards;
+#   - the main thread's time per frame for a five-seat table with full hands at 1920 x 1080,
+#     with the pointer hopping between two cards of seat 1's hand, so that every frame is drawn.
+# CPU is the user and system time of the whole process (every thread, Mesa's included) as a
+# share of one core. The X server's own work is not counted, for either program.
+#
+#   bench/run.sh [BUILD_DIR]      (default: build; needs Xvfb, package xvfb)
+set -eu
+
+BUILD=${1:-build}
+GAME=$BUILD/pesten
+FLOOR=$BUILD/pesten_floor
+for f in "$GAME" "$FLOOR"; do
+  [ -x "$f" ] || { echo "bench: $f is missing; build first (cmake --build $BUILD)" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null 2>&1 || {
+  echo "bench: Xvfb is missing; install the package xvfb (apt-get install xvfb)" >&2
+  exit 1
+}
+
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT INT TERM
+
+# A display of our own, numbered by the server.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || { echo "bench: Xvfb did not start" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
+DISPLAY=:$(cat "$WORK/display")
+# An audio device that plays to nowhere: the game's mixer runs as it would with speakers.
+SDL_AUDIODRIVER=dummy
+export DISPLAY SDL_AUDIODRIVER
+
+TICKS=$(getconf CLK_TCK)
+
+# A data folder holding a five-seat deal with ten cards in every hand, seat 1 to play.
+still_table() {
+  mkdir -p "$1"
+  cat >"$1/game.ini" <<'EOF'
+[settings]
+background=0
+[savegame]
+round_total=1
+round_current=1
+mode=1
+grab_cards=0
+players=5
+current=1
+direction=1
+suit=-1
+cards_deck="50,51,53,54"
+cards_stack="4"
+player1_name="You"
+player1_cards="0,1,2,3,5,6,7,8,9,10"
+player1_points=0
+player2_name="Laura"
+player2_cards="11,12,13,14,15,16,17,18,19,20"
+player2_points=0
+player3_name="Sarah"
+player3_cards="21,22,23,24,25,26,27,28,29,30"
+player3_points=0
+player4_name="Donna"
+player4_cards="31,32,33,34,35,36,37,38,39,40"
+player4_points=0
+player5_name="William"
+player5_cards="41,42,43,44,45,46,47,48,49,55"
+player5_points=0
+EOF
+}
+
+# The JSON number at KEY (a dotted path) of a --perf file.
+json() {
+  python3 -c 'import json,sys
+v=json.load(open(sys.argv[1]))
+for k in sys.argv[2].split("."): v=v[k]
+print(v)' "$1" "$2"
+}
+
+# The fastest of five starts to the first presented frame, in ms: PROGRAM ARGS...
+first_frame() {
+  best=
+  for i in 1 2 3 4 5; do
+    rm -rf "$WORK/ff" && mkdir -p "$WORK/ff"
+    "$@" --frames 1 --perf "$WORK/ff/perf.json" >/dev/null 2>&1
+    ms=$(json "$WORK/ff/perf.json" first_frame_ms)
+    best=$(python3 -c "print(min(float('$ms'), float('${best:-1e9}')))")
+  done
+  printf '%.0f' "$best"
+}
+
+# Utime plus stime of a process, in clock ticks.
+cpu_ticks() {
+  sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'
+}
+
+# Starts PROGRAM ARGS... and prints "RSS CPU": its resident memory in MiB five seconds after
+# the start, and its CPU over the six seconds from FROM seconds (1 to 5), in % of one core.
+run_for() {
+  from=$1
+  shift
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$from"
+  t0=$(cpu_ticks $pid)
+  sleep $((5 - from))
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+  sleep $((6 - (5 - from)))
+  t1=$(cpu_ticks $pid)
+  kill $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  python3 -c "print('%.0f %.1f' % ($rss / 1024, ($t1 - $t0) * 100.0 / $TICKS / 6))"
+}
+
+ratio() {
+  python3 -c "print('%.2f' % (float('$1') / float('$2')) if float('$2') > 0 else '-')"
+}
+
+echo "Measuring the floor..." >&2
+floor_first=$(first_frame "$FLOOR")
+set -- $(run_for 5 "$FLOOR")
+floor_rss=$1 floor_cpu=$2
+
+echo "Measuring the game..." >&2
+rm -rf "$WORK/menu" && mkdir -p "$WORK/menu"
+game_first=$(first_frame "$GAME" --data-dir "$WORK/menu")
+
+still_table "$WORK/still"
+set -- $(run_for 5 "$GAME" --data-dir "$WORK/still")
+still_rss=$1 still_cpu=$2
+
+rm -rf "$WORK/deal" && mkdir -p "$WORK/deal"
+# The deal moves for about six seconds from the start; it is measured from one second in.
+set -- $(run_for 1 "$GAME" --data-dir "$WORK/deal" --match quick --seed 3)
+deal_rss=$1 deal_cpu=$2
+
+rm -rf "$WORK/menu" && mkdir -p "$WORK/menu"
+set -- $(run_for 5 "$GAME" --data-dir "$WORK/menu")
+menu_rss=$1 menu_cpu=$2
+
+# Every frame drawn: the pointer hops between two of seat 1's cards, so that each frame
+# lifts another one.
+still_table "$WORK/big"
+python3 -c '
+for f in range(200, 800):
+    print(f, "move", 700 if f % 2 else 1100, 1000)
+' >"$WORK/sweep.txt"
+"$GAME" --data-dir "$WORK/big" --size 1920x1080 --frames 800 --replay "$WORK/sweep.txt" \
+  --perf "$WORK/big.json" >/dev/null 2>&1
+
+printf '\n%-44s %10s %10s %8s\n' "" "floor" "game" "ratio"
+printf '%-44s %10s %10s %8s\n' "first presented frame, ms (min of 5)" \
+  "$floor_first" "$game_first" "$(ratio "$game_first" "$floor_first")"
+printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (a) still table" "$floor_rss" "$still_rss" \
+  "$(ratio "$still_rss" "$floor_rss")"
+printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (b) moving table" "$floor_rss" "$deal_rss" \
+  "$(ratio "$deal_rss" "$floor_rss")"
+printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (c) main menu" "$floor_rss" "$menu_rss" \
+  "$(ratio "$menu_rss" "$floor_rss")"
+printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (a) still table" "$floor_cpu" "$still_cpu" \
+  "$(ratio "$still_cpu" "$floor_cpu")"
+printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (b) moving table (dealing)" "$floor_cpu" \
+  "$deal_cpu" "$(ratio "$deal_cpu" "$floor_cpu")"
+printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (c) main menu" "$floor_cpu" "$menu_cpu" \
+  "$(ratio "$menu_cpu" "$floor_cpu")"
+echo
+echo "Five-seat table, full hands, 1920x1080, another card lifted every frame (ms, main thread):"
+for k in step_ms draw_ms present_ms; do
+  printf '  %-11s p50 %7.3f  p99 %7.3f  max %7.3f\n' "$k" "$(json "$WORK/big.json" $k.p50)" \
+    "$(json "$WORK/big.json" $k.p99)" "$(json "$WORK/big.json" $k.max)"
+done
+printf '  frames %s, drawn %s\n' "$(json "$WORK/big.json" frames)" \
+  "$(json "$WORK/big.json" frames_drawn)"
