@@ -19,6 +19,9 @@ constexpr const char* kDamaged = "savegame_damaged";
 constexpr int kCardsPerDeck = 55;
 // The most a pending penalty can add up to per deck: four twos of 2 and three jokers of 5.
 constexpr int kPenaltyPerDeck = 4 * 2 + 3 * 5;
+// The format has room for six seats, but a table lays out and plays at most five: with a
+// sixth, seat 1's cards would be nowhere to be seen or tapped.
+constexpr int kMostSeatsPlayed = 5;
 // Points are kept well inside an int, so that adding a deal's points cannot overflow.
 constexpr double kMaxPoints = 1e9;
 
@@ -168,7 +171,7 @@ std::optional<SavedDeal> read_savegame(const IniStore& ini) {
   d.round_current = r.whole("round_current", 4, 1, d.round_total);
   d.mode = r.whole("mode", 4, kStandard, kElimination);
   d.grab_cards = r.whole("grab_cards", 0, 0, kMaxPoints);
-  d.players = r.whole("players", 4, 2, 6);
+  d.players = r.whole("players", 4, 2, kMostSeatsPlayed);
   if (!r.ok()) return std::nullopt;
   d.current = r.whole("current", 0, 1, d.players);
   d.direction = r.whole("direction", -1, -1, 1);

@@ -233,6 +233,7 @@ TEST_F(Savegame, DamagedSavegamesAreSetAsideAndTheMenuOpens) {
       {"an empty token", set("player2_cards", "\"1,,2\"")},
       {"a fraction in a list", set("player2_cards", "\"1.5\"")},
       {"one seat", set("players", "1")},
+      {"six seats, more than any table lays out", set("players", "6")},
       {"seven seats", set("players", "7")},
       {"half a seat", set("players", "2.5")},
       {"seat 0 to move", set("current", "0")},
