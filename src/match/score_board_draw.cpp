@@ -18,6 +18,7 @@ constexpr double kHeadlineFrom = 10, kHeadlineFade = 30;  // the headline comes 
 constexpr double kHeadlineAlpha = 0.8, kHeadlineScale = 0.8;
 constexpr double kRowScale = 0.5, kRowStep = 30, kRowHalf = 15, kNameIndent = 30;
 constexpr double kShadowX = 3, kShadowY = 2, kShadowAlpha = 0.5;
+constexpr double kNameGap = 8;  // the least room between a long name and its points
 constexpr double kArtworkOffset = 128, kArtworkTurn = 10;
 constexpr Colour kGrey{128, 128, 128};
 constexpr Colour kOrange{255, 160, 64};
@@ -30,11 +31,17 @@ double fade_in(double time, double from, double frames) {
 void draw_row(Draw& d, const Metrics& m, double x1, double x2, double y, int rank,
               const std::string& name, int points) {
   const double s = kRowScale * m.S;
+  const std::string score = std::to_string(points);
+  // A long name (up to 14 letters) shrinks rather than run into its points.
+  const double name_x = x1 + kNameIndent * m.S;
+  const double room = x2 - d.string_width(score) * s - kNameGap * m.S - name_x;
+  const double width = d.string_width(name);
+  const double name_scale = width * s > room && width > 0 ? std::max(room, 0.0) / width : s;
   d.set_halign(HAlign::left);
   d.text(x1, y, std::to_string(rank) + ".", s, s, 0);
-  d.text(x1 + kNameIndent * m.S, y, name, s, s, 0);
+  d.text(name_x, y, name, name_scale, name_scale, 0);
   d.set_halign(HAlign::right);
-  d.text(x2, y, std::to_string(points), s, s, 0);
+  d.text(x2, y, score, s, s, 0);
 }
 
 void draw_ranking(Game& g, const ScoreBoard& b, const Metrics& m) {

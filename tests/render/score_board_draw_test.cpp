@@ -57,6 +57,22 @@ TEST_F(BoardDraw, VeilThenRankingFadeIn) {
   EXPECT_EQ(texts("Bob")[1].colour, kWhite);
 }
 
+TEST_F(BoardDraw, ALongNameShrinksClearOfItsPoints) {
+  b->time = 200;
+  b->name[0] = "Wwwwwwwwwwwwww";
+  b->point[0] = 125;
+  draw();
+  ASSERT_FALSE(texts("Wwwwwwwwwwwwww").empty());
+  ASSERT_FALSE(texts("125").empty());
+  const DrawCall name = texts("Wwwwwwwwwwwwww").back();
+  const DrawCall points = texts("125").back();
+  const double name_end = name.args[0] + t.draw.string_width(name.text) * name.args[2];
+  const double points_start = points.args[0] - t.draw.string_width("125") * points.args[2];
+  EXPECT_LT(name_end, points_start);
+  ASSERT_FALSE(texts("Ann").empty());
+  EXPECT_DOUBLE_EQ(texts("Ann").back().args[2], points.args[2]);  // short names keep their size
+}
+
 TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
   b->time = 200;
   draw();
