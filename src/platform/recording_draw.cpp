@@ -148,7 +148,7 @@ double RecordingDraw::string_width(const std::string& s) const {
       widest = std::max(widest, line);
       line = 0;
     } else if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) {
-      line += 10;
+      line += char_width;
     }
   }
   return std::max(widest, line);

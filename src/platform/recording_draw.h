@@ -23,6 +23,7 @@ struct DrawCall {
 class RecordingDraw : public Draw {
  public:
   bool recording = true;
+  double char_width = 10;  // the width of every character at scale 1, for string_width
   std::vector<DrawCall> calls;
   // Calls whose name is `name`.
   std::vector<DrawCall> named(const std::string& name) const;
@@ -75,7 +76,7 @@ class RecordingDraw : public Draw {
   void text_gradient(double x, double y, const std::string& s, double xscale, double yscale,
                      double degrees, Colour c1, Colour c2, Colour c3, Colour c4,
                      double alpha) override;
-  // A monospace guess: 10 pixels a character, 20 a line, at scale 1.
+  // A monospace guess: char_width pixels a character, 20 a line, at scale 1.
   double string_width(const std::string& s) const override;
   double string_height(const std::string& s) const override;
   bool save_png(const std::string&) override { return false; }

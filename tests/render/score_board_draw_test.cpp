@@ -59,6 +59,7 @@ TEST_F(BoardDraw, VeilThenRankingFadeIn) {
 
 TEST_F(BoardDraw, ALongNameShrinksClearOfItsPoints) {
   b->time = 200;
+  t.draw.char_width = 30;  // as wide as a capital W of the real font
   b->name[0] = "Wwwwwwwwwwwwww";
   b->point[0] = 125;
   draw();
