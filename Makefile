@@ -9,7 +9,9 @@ play: build
 
 test: build build-asan
 	ctest --test-dir build --output-on-failure -j $(JOBS)
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	# LeakSanitizer's exit-time scan can crash on the GL driver's threads (rarely, and after
+	# the test has passed): a test that fails that way gets one more run.
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 deps:
 	@./scripts/install-deps.sh
