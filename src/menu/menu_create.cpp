@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
+#include "menu/menu_pages.h"
 #include "menu/menu_timing.h"
 #include "platform/ads.h"
 
@@ -56,7 +57,8 @@ Menu& open_main_menu(Game& g) {
 Menu& open_in_game_menu(Game& g) {
   Menu& m = create_menu(g);
   m.in_game = 1;
-  m.menu_id = m.menu_goto_id = 8;
+  m.menu_id = m.menu_goto_id = kInGamePage;
+  // Past the title's delay, so the page opens at once.
   m.time = menu_timing::kInGameStart;
   return m;
 }

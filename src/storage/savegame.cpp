@@ -209,8 +209,7 @@ void save_gameplay(Game& g) {
 }
 
 bool resumable_savegame(Game& g) {
-  g.ini.open();
-  if (!g.ini.section_exists(kSection)) return false;
+  if (!savegame_exists(g)) return false;
   if (read_savegame(g.ini)) return true;
   g.ini.rename_section(kSection, kDamaged);
   g.ini.close();

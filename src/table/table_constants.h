@@ -26,8 +26,4 @@ inline constexpr int kJokerPenalty = 5;
 inline constexpr double kDeckStepX = 0.2;
 inline constexpr double kDeckStepY = 0.1;
 
-// The in-game menu page, opened by Backspace at the table without the title's delay.
-inline constexpr int kInGamePage = 8;
-inline constexpr double kInGameMenuTime = 100;
-
 }  // namespace pesten
