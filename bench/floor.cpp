@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/perf_report.h"
 #include "platform/sdl/frame_pacer.h"
+#include "run/perf_report.h"
 
 namespace {
 

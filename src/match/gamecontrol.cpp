@@ -1,6 +1,6 @@
 #include "match/gamecontrol.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "match/score_board.h"
 #include "match/scoring.h"
 #include "menu/menu.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/game.h"
-#include "app/metrics.h"
+#include "core/game.h"
+#include "core/metrics.h"
 #include "match/score_board_timing.h"
-#include "platform/app_bar.h"
+#include "window/app_bar.h"
 
 namespace pesten {
 namespace {

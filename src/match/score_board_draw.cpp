@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
-#include "app/metrics.h"
+#include "core/game.h"
+#include "core/metrics.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "table/gameplay.h"

@@ -4,10 +4,10 @@
 #include <numeric>
 #include <string>
 
-#include "app/game.h"
+#include "core/game.h"
+#include "core/utf8.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
-#include "platform/utf8.h"
 #include "table/gameplay.h"
 
 namespace pesten {

@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "app/game.h"
-#include "app/window.h"
+#include "core/game.h"
 #include "match/gamecontrol.h"
+#include "window/window.h"
 
 namespace pesten {
 namespace {

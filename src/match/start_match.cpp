@@ -1,6 +1,6 @@
 #include "match/start_match.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "match/gamecontrol.h"
 
 namespace pesten {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/dialog.h"
+#include "core/dialog.h"
 
 namespace pesten {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game.h"
-#include "app/metrics.h"
+#include "core/game.h"
+#include "core/metrics.h"
 #include "menu/menu_timing.h"
-#include "render/card_draw.h"
+#include "window/card_draw.h"
 
 namespace pesten {
 

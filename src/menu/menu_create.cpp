@@ -1,10 +1,10 @@
 // Creating the menu and the ways it is opened.
-#include "app/game.h"
+#include "core/game.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_timing.h"
-#include "platform/ads.h"
+#include "shell/ads.h"
 
 namespace pesten {
 namespace {

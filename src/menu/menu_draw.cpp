@@ -1,16 +1,16 @@
 // The menu's drawing: buttons with their faces, arrows, falling cards, title and badge.
 #include <string>
 
-#include "app/game.h"
-#include "app/metrics.h"
-#include "app/window.h"
-#include "menu/help.h"
+#include "core/game.h"
+#include "core/metrics.h"
+#include "help/help.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_timing.h"
-#include "render/card_draw.h"
+#include "window/card_draw.h"
+#include "window/window.h"
 
 namespace pesten {
 namespace {

@@ -1,6 +1,6 @@
 #include "menu/menu_layout.h"
 
-#include "app/game.h"
+#include "core/game.h"
 
 namespace pesten {
 namespace {

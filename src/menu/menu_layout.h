@@ -2,7 +2,7 @@
 // hit test and for the hover highlight.
 #pragma once
 
-#include "app/metrics.h"
+#include "core/metrics.h"
 
 namespace pesten {
 

@@ -1,15 +1,15 @@
 // The menu's begin_step: a release over a target, looked up in the page's entries.
-#include "app/game.h"
-#include "app/window.h"
+#include "core/game.h"
+#include "help/help.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/start_match.h"
-#include "menu/help.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
-#include "platform/ads.h"
-#include "storage/savegame.h"
+#include "shell/ads.h"
 #include "table/gameplay.h"
+#include "table/savegame.h"
+#include "window/window.h"
 
 namespace pesten {
 namespace {

@@ -1,6 +1,6 @@
 // The menu's step: its clock, the falling cards, the title words and the page flips.
-#include "app/game.h"
-#include "app/metrics.h"
+#include "core/game.h"
+#include "core/metrics.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
 #include "menu/menu_timing.h"

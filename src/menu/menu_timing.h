@@ -33,11 +33,4 @@ inline constexpr double kBackAbove = 100;  // the back is drawn this far above t
 // Spin per window height by index mod 4: the columns twirl both ways.
 inline constexpr double kSpin[4] = {102, -85, -112, 78};
 
-// The rules screen fades in over 30 frames, and clicks count only from then on, so the
-// click that opened it turns no page.
-inline constexpr double kHelpFadeIn = 30;
-// Rules text: one line per 36 units; lines are fitted so 22 capital Ms fit between margins.
-inline constexpr double kHelpLineStep = 36;
-inline constexpr int kHelpFitLetters = 22;
-
 }  // namespace pesten::menu_timing

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/draw.h"
+#include "core/draw.h"
 
 namespace pesten {
 namespace {

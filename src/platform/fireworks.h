@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/particles.h"
-#include "platform/random.h"
+#include "core/particles.h"
+#include "core/random.h"
 
 namespace pesten {
 

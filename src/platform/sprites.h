@@ -3,7 +3,7 @@
 // 1 is the SVG's own width and height, in pixels at a 600-pixel window side.
 #pragma once
 
-#include "platform/types.h"
+#include "core/types.h"
 
 namespace pesten {
 

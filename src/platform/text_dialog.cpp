@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/draw.h"
-#include "platform/utf8.h"
+#include "core/draw.h"
+#include "core/utf8.h"
 
 namespace pesten {
 namespace {

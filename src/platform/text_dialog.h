@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/dialog.h"
-#include "platform/types.h"
+#include "core/dialog.h"
+#include "core/types.h"
 
 namespace pesten {
 

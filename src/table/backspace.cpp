@@ -1,5 +1,5 @@
 // Backspace at the table opens the in-game menu, at any moment of the deal.
-#include "app/game.h"
+#include "core/game.h"
 #include "menu/menu.h"
 #include "table/gameplay.h"
 

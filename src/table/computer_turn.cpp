@@ -1,10 +1,10 @@
 // The computer seats: wait, then lay the preferred card, or draw.
-#include "app/game.h"
-#include "app/metrics.h"
+#include "core/game.h"
+#include "core/metrics.h"
 #include "table/gameplay.h"
 #include "table/play.h"
 #include "table/rules.h"
-#include "table/table_constants.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 

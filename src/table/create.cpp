@@ -1,10 +1,10 @@
 // A new deal: a fresh deck, shuffled, and a random first seat.
-#include "app/game.h"
-#include "app/window.h"
-#include "cards/pile.h"
+#include "core/game.h"
 #include "match/gamecontrol.h"
-#include "platform/app_bar.h"
 #include "table/gameplay.h"
+#include "table/table_pile.h"
+#include "window/app_bar.h"
+#include "window/window.h"
 
 namespace pesten {
 

@@ -1,10 +1,10 @@
 #include "table/hit_areas.h"
 
-#include "app/game.h"
-#include "cards/pile.h"
-#include "render/seat_layout.h"
+#include "core/game.h"
 #include "table/gameplay.h"
-#include "table/table_constants.h"
+#include "table/seat_layout.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 namespace {

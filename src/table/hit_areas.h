@@ -2,7 +2,7 @@
 // draws these same rectangles, so a press acts on what the player sees under the pointer.
 #pragma once
 
-#include "app/metrics.h"
+#include "core/metrics.h"
 
 namespace pesten {
 

@@ -1,7 +1,7 @@
 // The table's message banner: a new message replaces one still showing.
-#include "app/game.h"
+#include "core/game.h"
 #include "table/gameplay.h"
-#include "table/table_constants.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 

@@ -1,10 +1,10 @@
 #include "table/play.h"
 
-#include "app/game.h"
-#include "cards/pile.h"
+#include "core/game.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
 #include "table/table_cards.h"
+#include "table/table_pile.h"
 
 namespace pesten {
 

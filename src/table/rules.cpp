@@ -1,8 +1,8 @@
 #include "table/rules.h"
 
-#include "cards/pile.h"
 #include "table/gameplay.h"
-#include "table/table_constants.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 

@@ -1,5 +1,5 @@
 // Seat 1, the human, plays by pressing the deck, a card of its hand or a suit.
-#include "app/game.h"
+#include "core/game.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/play.h"

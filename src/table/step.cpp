@@ -1,15 +1,15 @@
 // The deal's frame: a fixed sequence of checks. Its order is the table's pacing: nothing is
 // played while a card sound plays, the deck is shuffled or a card flies.
-#include "app/game.h"
-#include "app/metrics.h"
-#include "cards/pile.h"
-#include "menu/help.h"
-#include "storage/savegame.h"
+#include "core/game.h"
+#include "core/metrics.h"
+#include "help/help.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/play.h"
+#include "table/savegame.h"
 #include "table/table_cards.h"
-#include "table/table_constants.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/game.h"
-#include "cards/pile.h"
+#include "core/game.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
+#include "table/table_pile.h"
 
 namespace pesten {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/window.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/start_match.h"
@@ -8,6 +7,7 @@
 #include "support/match_setup.h"
 #include "support/test_game.h"
 #include "table/gameplay.h"
+#include "window/window.h"
 
 namespace pesten {
 namespace {

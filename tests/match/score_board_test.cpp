@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/help.h"
+#include "help/help.h"
 #include "support/test_game.h"
 
 namespace pesten {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "menu/help.h"
+#include "help/help.h"
 #include "support/menu_game.h"
 
 namespace pesten {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/metrics.h"
+#include "core/ini_store.h"
+#include "core/metrics.h"
 #include "menu/menu_layout.h"
-#include "platform/ini_store.h"
-#include "storage/savegame.h"
 #include "support/game_binary.h"
+#include "table/savegame.h"
 
 namespace pesten {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "help/help.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
-#include "menu/help.h"
 #include "support/menu_game.h"
 #include "table/gameplay.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/recording_draw.h"
+#include "platform/headless/recording_draw.h"
 
 namespace pesten {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "app/metrics.h"
-#include "platform/recording_draw.h"
+#include "core/metrics.h"
+#include "platform/headless/recording_draw.h"
 
 namespace pesten::testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "cards/card.h"
+#include "core/game.h"
 
 namespace pesten::testing {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "app/metrics.h"
-#include "app/window.h"
+#include "core/metrics.h"
 #include "menu/menu.h"
 #include "menu/menu_layout.h"
 #include "support/test_game.h"
+#include "window/window.h"
 
 namespace pesten::testing {
 

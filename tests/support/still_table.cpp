@@ -1,6 +1,6 @@
 #include "support/still_table.h"
 
-#include "render/seat_layout.h"
+#include "table/seat_layout.h"
 
 namespace pesten::testing {
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/metrics.h"
-#include "app/window.h"
+#include "core/metrics.h"
+#include "shell/layers.h"
 #include "support/test_game.h"
+#include "window/window.h"
 
 namespace pesten::testing {
 

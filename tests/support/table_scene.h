@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "app/metrics.h"
-#include "app/window.h"
 #include "cards/card.h"
+#include "core/metrics.h"
 #include "support/card_calls.h"
 #include "support/test_game.h"
 #include "table/gameplay.h"
+#include "window/window.h"
 
 namespace pesten::testing {
 

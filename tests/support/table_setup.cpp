@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "app/autoplay.h"
-#include "app/window.h"
-#include "cards/pile.h"
+#include "run/autoplay.h"
+#include "table/table_pile.h"
+#include "window/window.h"
 
 namespace pesten::testing {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "app/frame.h"
-#include "app/game.h"
+#include "core/game.h"
+#include "frame/frame.h"
 #include "platform/fireworks.h"
-#include "platform/frame_audio.h"
-#include "platform/headless_runtime.h"
-#include "platform/recording_draw.h"
+#include "platform/headless/frame_audio.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/headless/recording_draw.h"
 #include "platform/text_dialog.h"
 
 namespace pesten::testing {

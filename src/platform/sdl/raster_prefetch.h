@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/types.h"
+#include "core/types.h"
 
 namespace pesten {
 

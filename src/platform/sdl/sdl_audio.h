@@ -9,7 +9,7 @@
 #include <future>
 #include <vector>
 
-#include "platform/audio.h"
+#include "core/audio.h"
 
 namespace pesten {
 

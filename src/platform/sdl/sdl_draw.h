@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw.h"
+#include "core/draw.h"
 #include "platform/sdl/affine.h"
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_sprites.h"

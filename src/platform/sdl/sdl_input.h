@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/input.h"
+#include "core/input.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/text_dialog.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/runtime.h"
+#include "core/runtime.h"
 #include "platform/sdl/sdl_draw.h"
 
 namespace pesten {

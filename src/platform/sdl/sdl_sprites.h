@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "core/types.h"
 #include "platform/sdl/texture_cache.h"
-#include "platform/types.h"
 
 namespace pesten {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/types.h"
 #include "platform/sdl/texture_cache.h"
-#include "platform/types.h"
 
 namespace pesten {
 

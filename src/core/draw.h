@@ -1,0 +1,97 @@
+// The drawing layer: a drawing state and the primitives that the game draws with.
+// Coordinates are window pixels (origin top left, y down); angles are degrees,
+// counter-clockwise on screen. The world transform applies to every primitive.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+namespace pesten {
+
+class Draw {
+ public:
+  virtual ~Draw() = default;
+
+  // Drawing state.
+  virtual void set_colour(Colour c) = 0;
+  virtual Colour colour() const = 0;
+  virtual void set_alpha(double a) = 0;
+  virtual double alpha() const = 0;
+  virtual void set_font(FontId f) = 0;
+  virtual void set_halign(HAlign h) = 0;
+  virtual void set_valign(VAlign v) = 0;
+  virtual void set_blend(Blend b) = 0;
+  virtual void set_colour_write(bool r, bool g, bool b, bool a) = 0;
+  // The transform takes drawing coordinates to the target: p' = T(p). Each call composes
+  // after the current one (the new operation applies last), so translate(-w/2,-h/2);
+  // scale(s); rotate(r); translate(x,y) moves, scales, rotates, then places.
+  virtual void transform_identity() = 0;
+  virtual void transform_translate(double dx, double dy) = 0;
+  virtual void transform_scale(double sx, double sy) = 0;
+  virtual void transform_rotate(double degrees) = 0;
+
+  // Shapes, in the current colour and opacity. Rectangles run from (x1, y1) to (x2, y2)
+  // inclusive, as pixel rectangles do.
+  virtual void rectangle(double x1, double y1, double x2, double y2, bool outline) = 0;
+  virtual void round_rect(double x1, double y1, double x2, double y2, double radius,
+                          bool outline) = 0;
+  // Filled, colour blending from `centre` at the middle to `edge` at the border.
+  virtual void round_rect_gradient(double x1, double y1, double x2, double y2, double radius,
+                                   Colour centre, Colour edge) = 0;
+  virtual void circle(double x, double y, double r, bool outline) = 0;
+  virtual void ellipse(double x1, double y1, double x2, double y2, bool outline) = 0;
+  virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                        bool outline) = 0;
+  virtual void line(double x1, double y1, double x2, double y2, double width = 1) = 0;
+
+  // Sprites: shipped art, drawn with their origin at (x, y). Rasterized at the drawn size.
+  virtual void sprite(SpriteId s, int frame, double x, double y, double xscale, double yscale,
+                      double degrees, Colour tint, double alpha) = 0;
+  virtual double sprite_width(SpriteId s) const = 0;  // at scale 1
+  virtual double sprite_height(SpriteId s) const = 0;
+  // A sprite tiled over the whole current target from (0, 0), unscaled.
+  virtual void sprite_tiled(SpriteId s, double alpha) = 0;
+  // The part (left, top, w, h) of a sprite at scale 1, with its top-left at (x, y).
+  virtual void sprite_part(SpriteId s, int frame, double left, double top, double w, double h,
+                           double x, double y, double xscale, double yscale, Colour tint,
+                           double alpha) = 0;
+
+  // Runtime images (offscreen targets turned into images). Drawn with the top-left at (x, y).
+  virtual void image(ImageId id, double x, double y, double xscale, double yscale, double degrees,
+                     Colour tint, double alpha) = 0;
+  virtual void image_part(ImageId id, double left, double top, double w, double h, double x,
+                          double y, double xscale, double yscale, Colour tint, double alpha) = 0;
+  virtual bool image_exists(ImageId id) const = 0;
+  virtual int image_width(ImageId id) const = 0;
+  virtual int image_height(ImageId id) const = 0;
+  virtual void image_free(ImageId id) = 0;
+
+  // Offscreen targets: create one (fully transparent), draw into it, then turn it into an
+  // image. Drawing goes back to the screen with reset_target().
+  virtual ImageId target_create(int w, int h) = 0;
+  virtual void target_set(ImageId target) = 0;
+  virtual void target_reset() = 0;
+  // Copies the target into a new image and releases the target.
+  virtual ImageId target_to_image(ImageId target) = 0;
+  // Fills the current target with a colour and opacity, ignoring blend and mask.
+  virtual void clear(Colour c, double alpha) = 0;
+
+  // Text in the current font, colour, opacity and alignment. "#" starts a new line.
+  // Text is rasterized at the pixel size it is drawn at.
+  virtual void text(double x, double y, const std::string& s, double xscale, double yscale,
+                    double degrees) = 0;
+  // Corner colours top-left, top-right, bottom-right, bottom-left.
+  virtual void text_gradient(double x, double y, const std::string& s, double xscale, double yscale,
+                             double degrees, Colour c1, Colour c2, Colour c3, Colour c4,
+                             double alpha) = 0;
+  virtual double string_width(const std::string& s) const = 0;  // at scale 1
+  virtual double string_height(const std::string& s) const = 0;
+
+  // Saves the last frame that was drawn to the screen as a PNG. False when it cannot.
+  virtual bool save_png(const std::string& path) = 0;
+  // Saves a runtime image (the card atlas, say) as a PNG. False when it cannot.
+  virtual bool save_image_png(ImageId id, const std::string& path) = 0;
+};
+
+}  // namespace pesten

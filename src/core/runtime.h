@@ -1,0 +1,30 @@
+// The window and frame loop as the game sees them: size, frame rate, platform kind.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+namespace pesten {
+
+class Runtime {
+ public:
+  virtual ~Runtime() = default;
+  virtual int width() const = 0;  // the window's current size in pixels
+  virtual int height() const = 0;
+  virtual void set_window_size(int w, int h) = 0;
+  // Resizes the render target and the view to the window (one drawing unit, one pixel).
+  virtual void resize_view(int w, int h) = 0;
+  virtual int view_width() const = 0;
+  virtual int view_height() const = 0;
+  // The desktop window filling the screen; a window without a screen of its own ignores it.
+  virtual bool fullscreen() const { return false; }
+  virtual void set_fullscreen(bool) {}
+  virtual int frame_rate() const = 0;
+  virtual void set_frame_rate(int fps) = 0;
+  virtual PlatformKind kind() const = 0;
+  // The folder that holds game.ini and screenshots; ends without a slash.
+  virtual std::string data_dir() const = 0;
+};
+
+}  // namespace pesten

@@ -1,0 +1,76 @@
+#include "frame/frame.h"
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "help/help.h"
+#include "match/gamecontrol.h"
+#include "match/score_board.h"
+#include "menu/menu.h"
+#include "shell/ads.h"
+#include "shell/layers.h"
+#include "table/gameplay.h"
+#include "table/savegame.h"
+#include "window/window.h"
+
+namespace pesten {
+
+void init(Game& g, const Startup& startup) {
+  ads_init(g);
+  create_window(g);
+  if (resumable_savegame(g)) {
+    create_gamecontrol(g);
+    create_gameplay(g);
+    load_gameplay(g);
+    return;
+  }
+  if (startup.match) {
+    start_match(g, *startup.match, startup.players, startup.rounds);
+    return;
+  }
+  create_menu(g);
+}
+
+void run_frame(Game& g, bool draw) {
+  if (auto answer = g.dialog.take_result(); answer && g.menu) menu_dialog_result(g, *answer);
+  // The platform's layers lie above every object: they see the input first and keep from
+  // the objects what lands on them.
+  layers_input(g);
+
+  if (g.window) window_begin_step(g);
+  if (g.menu) menu_begin_step(g);
+  if (g.gamecontrol) gamecontrol_begin_step(g);
+
+  if (g.window) window_keys(g);
+  if (g.input.key_press(Key::backspace)) {
+    // A press that closes the rules screen does nothing else.
+    const bool help_was_open = g.help != nullptr;
+    if (g.help) help_key_backspace(g);
+    if (!help_was_open && g.gameplay) gameplay_key_backspace(g);
+  }
+  if (g.gameplay) gameplay_key_table(g);
+
+  if (g.window) window_step(g);
+  if (g.menu) menu_step(g);
+  if (g.gameplay) gameplay_step(g);
+  if (g.score_board) score_board_step(g);
+  if (g.help) help_step(g);
+
+  if (draw) draw_frame(g);
+  g.audio.end_frame();
+  g.free_destroyed();
+  ++g.frame;
+}
+
+void draw_frame(Game& g) {
+  if (g.window) window_draw(g);
+  if (g.gameplay) gameplay_draw(g);
+  if (g.score_board) score_board_draw(g);
+  if (g.menu) menu_draw(g);
+  if (g.help) help_draw(g);
+  g.particles.update_and_draw(g.draw, game_speed(g));
+  // Above every object; only the modal name dialog lies higher.
+  layers_draw(g);
+  g.dialog.draw(g.draw, get_width(g), get_height(g));
+}
+
+}  // namespace pesten

@@ -1,0 +1,57 @@
+#include "help/help_pages.h"
+
+namespace pesten {
+namespace {
+
+HelpExample example(int colour, int value, double rotation) {
+  return {create_card(colour, value, -1), rotation};
+}
+
+const HelpPage kPages[kHelpPages] = {
+    {{"How to play", "", "Lay a card that matches the suit or", "the value of the top card of the",
+      "stack. Be the first to get rid of", "all your cards. Special cards make",
+      "it harder, and nobody may finish", "on a special card.", "",
+      // The last line shares the footer's baseline in landscape, so it stays short.
+      "The rules follow the Dutch card game", "Pesten, meaning bullying."},
+     std::nullopt},
+    // Lines 1 to 4 stand beside the card (1 to 5 in portrait); a new sentence starts where
+    // the text returns to the margin in either orientation.
+    {{"Ace", "", "An ace turns the direction of", "play around.",
+      "The player before you goes next."},
+     example(kHearts, kAce, 4)},
+    {{"Two", "", "The next player takes 2 cards,", "unless they lay a two or a joker.",
+      "The penalty then adds up.", "It passes on until someone takes it.", "",
+      "When the deck runs out, an extra", "set of cards is shuffled in, so",
+      "there is always enough to take."},
+     example(kClubs, 2, 2)},
+    {{"Seven", "", "A seven means you play again:", "lay another card.",
+      "Sevens may follow each other freely."},
+     example(kSpades, 7, 6)},
+    {{"Eight", "", "An eight makes the next player", "miss a turn.",
+      "Play goes on with the player after.", "", "Handy when someone is nearly out!"},
+     example(kDiamonds, 8, 5)},
+    {{"Jack", "", "With a jack you choose the suit", "that must follow.",
+      "Tap one of the four suits shown.", "", "Another jack may always be laid on",
+      "a jack, and its player chooses anew."},
+     example(kClubs, kJack, 3)},
+    {{"Joker", "", "A joker may be laid on any card.", "The next player takes 5 cards.",
+      "A two or a joker passes them on.", "The penalty then adds up.", "",
+      "Tip: a joker is worth 20 points at", "the end, so play it while you can",
+      "rather than get caught holding it."},
+     example(kBlueJoker, kJoker, -2)},
+    {{"Scoring", "", "When a player's hand is empty, the", "deal ends. Everyone else gets points",
+      "for the cards still in their hand.", "Fewer points is better.", "",
+      "Two to ten: the number on the card", "Ace, jack, queen and king: 11", "Joker: 20",
+      "Good luck!"},
+     std::nullopt},
+};
+
+}  // namespace
+
+const HelpPage& help_page(int page) {
+  if (page < 1) page = 1;
+  if (page > kHelpPages) page = kHelpPages;
+  return kPages[page - 1];
+}
+
+}  // namespace pesten

@@ -1,0 +1,21 @@
+// The name dialog's answer: the new name is normalised and saved.
+#include "core/game.h"
+#include "menu/menu.h"
+#include "window/player_name.h"
+#include "window/settings.h"
+#include "window/window.h"
+
+namespace pesten {
+
+void menu_dialog_result(Game& g, const DialogResult& result) {
+  if (!g.menu || g.menu->dialog_name == kNoDialog) return;
+  if (result.handle != g.menu->dialog_name) return;  // not our dialog: it stays open
+  if (result.confirmed && !result.text.empty() && g.window) {
+    g.window->player_name = result.text;
+    filter_name(g);
+    save_name(g);
+  }
+  g.menu->dialog_name = kNoDialog;
+}
+
+}  // namespace pesten

@@ -1,0 +1,109 @@
+// A drawing layer that draws nothing and records every call: for tests, which assert the
+// geometry of what is drawn, and for runs that need no pixels (--simulate).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/draw.h"
+
+namespace pesten {
+
+struct DrawCall {
+  std::string name;          // the method's name: "rectangle", "sprite", "text", ...
+  std::vector<double> args;  // its numeric arguments in order
+  std::string text;          // text drawn, when any
+  Colour colour;             // drawing state at the call
+  double alpha = 1;
+  double transform[6] = {1, 0, 0, 1, 0, 0};  // a, b, c, d, tx, ty: x' = a x + c y + tx
+  ImageId target = kNoImage;                 // kNoImage: the screen
+};
+
+class RecordingDraw : public Draw {
+ public:
+  bool recording = true;
+  double char_width = 10;  // the width of every character at scale 1, for string_width
+  std::vector<DrawCall> calls;
+  // Calls whose name is `name`.
+  std::vector<DrawCall> named(const std::string& name) const;
+
+  void set_colour(Colour c) override { colour_ = c; }
+  Colour colour() const override { return colour_; }
+  void set_alpha(double a) override { alpha_ = a; }
+  double alpha() const override { return alpha_; }
+  void set_font(FontId f) override { font_ = f; }
+  void set_halign(HAlign h) override { halign_ = h; }
+  void set_valign(VAlign v) override { valign_ = v; }
+  void set_blend(Blend b) override { blend_ = b; }
+  void set_colour_write(bool r, bool g, bool b, bool a) override;
+  void transform_identity() override;
+  void transform_translate(double dx, double dy) override;
+  void transform_scale(double sx, double sy) override;
+  void transform_rotate(double degrees) override;
+
+  void rectangle(double x1, double y1, double x2, double y2, bool outline) override;
+  void round_rect(double x1, double y1, double x2, double y2, double radius, bool outline) override;
+  void round_rect_gradient(double x1, double y1, double x2, double y2, double radius, Colour centre,
+                           Colour edge) override;
+  void circle(double x, double y, double r, bool outline) override;
+  void ellipse(double x1, double y1, double x2, double y2, bool outline) override;
+  void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width) override;
+  void sprite(SpriteId s, int frame, double x, double y, double xscale, double yscale,
+              double degrees, Colour tint, double alpha) override;
+  double sprite_width(SpriteId) const override { return 256; }
+  double sprite_height(SpriteId) const override { return 256; }
+  void sprite_tiled(SpriteId s, double alpha) override;
+  void sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
+                   double y, double xscale, double yscale, Colour tint, double alpha) override;
+  void image(ImageId id, double x, double y, double xscale, double yscale, double degrees,
+             Colour tint, double alpha) override;
+  void image_part(ImageId id, double left, double top, double w, double h, double x, double y,
+                  double xscale, double yscale, Colour tint, double alpha) override;
+  bool image_exists(ImageId id) const override;
+  int image_width(ImageId id) const override;
+  int image_height(ImageId id) const override;
+  void image_free(ImageId id) override;
+  ImageId target_create(int w, int h) override;
+  void target_set(ImageId target) override { target_ = target; }
+  void target_reset() override { target_ = kNoImage; }
+  ImageId target_to_image(ImageId target) override;
+  void clear(Colour c, double alpha) override;
+  void text(double x, double y, const std::string& s, double xscale, double yscale,
+            double degrees) override;
+  void text_gradient(double x, double y, const std::string& s, double xscale, double yscale,
+                     double degrees, Colour c1, Colour c2, Colour c3, Colour c4,
+                     double alpha) override;
+  // A monospace guess: char_width pixels a character, 20 a line, at scale 1.
+  double string_width(const std::string& s) const override;
+  double string_height(const std::string& s) const override;
+  bool save_png(const std::string&) override { return false; }
+  bool save_image_png(ImageId, const std::string&) override { return false; }
+
+  FontId font() const { return font_; }
+  HAlign halign() const { return halign_; }
+  VAlign valign() const { return valign_; }
+  Blend blend() const { return blend_; }
+  const bool* colour_write() const { return write_; }
+
+ private:
+  void record(const std::string& name, std::vector<double> args, const std::string& text = "");
+  Colour colour_ = kWhite;
+  double alpha_ = 1;
+  FontId font_ = FontId::info;
+  HAlign halign_ = HAlign::left;
+  VAlign valign_ = VAlign::top;
+  Blend blend_ = Blend::normal;
+  bool write_[4] = {true, true, true, true};
+  double m_[6] = {1, 0, 0, 1, 0, 0};
+  ImageId target_ = kNoImage;
+  struct Size {
+    int w, h;
+  };
+  std::map<ImageId, Size> images_;
+  ImageId next_id_ = 1;
+};
+
+}  // namespace pesten

@@ -1,0 +1,109 @@
+// The autopilot at the table: it plays seat 1 as a sensible player would, by pressing where
+// the player would press, and never where the rules would refuse.
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/game.h"
+#include "run/autoplay.h"
+#include "table/gameplay.h"
+#include "table/hit_areas.h"
+#include "table/rules.h"
+#include "table/seat_layout.h"
+#include "table/table_cards.h"
+#include "table/table_pile.h"
+
+namespace pesten {
+namespace {
+
+// Whether the next frame's step reaches seat 1's turn or its suit chooser with the hand and
+// the deck as they are now. The checks before the turn would otherwise swallow the press, or
+// change what lies under it (a penalty card joining the hand, a recycled deck).
+bool table_takes_press(const Game& g) {
+  if (g.help || g.menu || !g.gameplay) return false;
+  const Gameplay& t = *g.gameplay;
+  if (t.end_game || t.game_start || t.current_player != 1) return false;
+  for (SoundId s : {SoundId::take_card_1, SoundId::take_card_2, SoundId::take_card_3,
+                    SoundId::shuffle_deck, SoundId::scramble_deck})
+    if (g.audio.is_playing(s)) return false;
+  if (t.shuffle_cards) return false;
+  const int deck = card_count(t, kDeck);
+  if (t.grab_cards > 0 && deck == 0) return false;
+  if (t.move_card_id != -1 && t.move_card_perc < 100) return false;
+  if (t.choose_colour) return true;
+  if (t.grabbing_cards && t.grab_cards > 0) return false;
+  if (deck == 0 && card_count(t, kStack) > 1) return false;
+  return !hand_emptied(t);
+}
+
+Point centre(const Rect& r) {
+  return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
+}
+
+// A point of the card at `index` of seat 1's hand that no later card covers, if any.
+std::optional<Point> uncovered_point(const Game& g, int index, int slot) {
+  const std::vector<int> hand = get_cards(*g.gameplay, hand_of(1));
+  const Rect r = seat1_card_area(g, index);
+  double x1 = r.x1, x2 = r.x2;
+  if (index + 1 < static_cast<int>(hand.size())) {
+    // Later cards lie to one side of this one (the spacing's sign) and cover that side.
+    const Rect next = seat1_card_area(g, index + 1);
+    if (next.x1 > r.x1) x2 = std::min(x2, next.x1);
+    if (next.x1 < r.x1) x1 = std::max(x1, next.x2);
+    if (next.x1 == r.x1) return std::nullopt;
+  }
+  const Point p{(x1 + x2) / 2, (r.y1 + r.y2) / 2};
+  // Checked against the table's own hit test, so a press can never land on another card.
+  if (x1 >= x2 || seat1_card_at(g, p.x, p.y) != slot) return std::nullopt;
+  if (help_square(metrics(g)).contains(p.x, p.y)) return std::nullopt;
+  return p;
+}
+
+// The computer's preference under seat 1's own rules, among the cards it can reach.
+std::optional<Point> card_to_lay(const Game& g) {
+  const Gameplay& t = *g.gameplay;
+  const std::vector<int> hand = get_cards(t, hand_of(1));
+  std::vector<int> order(hand.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return t.cards[hand[a]].card_value > t.cards[hand[b]].card_value;
+  });
+  for (int i : order) {
+    if (refusal(t, 1, hand[i]) != Refusal::none) continue;
+    if (auto p = uncovered_point(g, i, hand[i])) return p;
+  }
+  return std::nullopt;
+}
+
+// The suit that seat 1 holds most of; of equal counts the one further left on the chooser.
+Point suit_to_choose(const Game& g) {
+  const Gameplay& t = *g.gameplay;
+  std::array<int, 4> held{};
+  for (int slot : get_cards(t, hand_of(1)))
+    if (t.cards[slot].card_value != kJoker) ++held[t.cards[slot].card_colour];
+  int best = 0;
+  for (int k = 1; k < 4; ++k)
+    if (held[suit_of_area(k)] > held[suit_of_area(best)]) best = k;
+  return centre(suit_area(metrics(g), best));
+}
+
+}  // namespace
+
+bool autoplay_table(const Game& g, AutoplayState& s, InputState& in) {
+  if (!table_takes_press(g)) return false;
+  Point p;
+  if (g.gameplay->choose_colour) {
+    p = suit_to_choose(g);
+  } else if (auto card = card_to_lay(g)) {
+    p = *card;
+  } else {
+    p = centre(deck_area(g));  // draw, or take the pending penalty
+  }
+  in.pointer_x = s.x = p.x;
+  in.pointer_y = s.y = p.y;
+  in.pressed = in.held = true;
+  s.release_next = true;
+  return true;
+}
+
+}  // namespace pesten

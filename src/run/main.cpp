@@ -1,0 +1,24 @@
+#include <cstdio>
+
+#include "run/options.h"
+#include "run/sdl/app_loop.h"
+#include "run/simulate.h"
+
+int main(int argc, char** argv) {
+  const pesten::ParseResult parsed = pesten::parse_options(argc, argv);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "pesten: %s\n%s", parsed.error.c_str(), pesten::usage().c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::printf("Pesten, the Dutch shedding card game.\n%s%s", pesten::usage().c_str(),
+                pesten::option_help().c_str());
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("pesten %s\n", PESTEN_VERSION);
+    return 0;
+  }
+  if (parsed.options.simulate) return pesten::run_simulation(parsed.options);
+  return pesten::run_app(parsed.options, argc, argv);
+}

@@ -1,0 +1,194 @@
+#include "run/options.h"
+
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace pesten {
+namespace {
+
+template <class T>
+bool parse_number(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool parse_size(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  return parse_number(s.substr(0, x), w) && parse_number(s.substr(x + 1), h) && w >= 64 &&
+         h >= 64 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: pesten [--help] [--version] [--data-dir DIR] [--size WxH]\n"
+         "              [--platform desktop|android|phone|store] [--headless] [--frames N]\n"
+         "              [--seed N] [--replay FILE] [--screenshot FILE] [--dump-state FILE]\n"
+         "              [--match quick|custom|elimination] [--players P] [--rounds R]\n"
+         "              [--autoplay] [--simulate N] [--atlas FILE] [--perf FILE]\n";
+}
+
+std::string option_help() {
+  return "\n"
+         "  --data-dir DIR      where game.ini and screenshots live (default: the user's\n"
+         "                      data folder, e.g. ~/.local/share/pesten)\n"
+         "  --size WxH          window size in pixels at start (default 960x540)\n"
+         "  --platform KIND     the platform the game behaves as (default desktop)\n"
+         "  --headless          no window on screen and no sound device\n"
+         "  --frames N          run N frames, then exit 0. Without it a window runs until it\n"
+         "                      is closed; a headless run lasts until its replay's last event\n"
+         "                      plus one frame, or 60 frames without a replay\n"
+         "  --seed N            make every shuffle and choice reproducible\n"
+         "  --replay FILE       scripted input, one 'FRAME EVENT ARGS' a line: move X Y,\n"
+         "                      press X Y, release X Y, click X Y, key NAME, hold NAME COUNT,\n"
+         "                      text STRING, cancel, resize W H, shot FILE\n"
+         "  --screenshot FILE   a PNG of the last frame\n"
+         "  --dump-state FILE   the live objects' fields as JSON after the last frame\n"
+         "  --match KIND        start a quick, custom or elimination match at once\n"
+         "  --players P         seats of a custom match, 2 to 5\n"
+         "  --rounds R          deals of a custom match, 1 to 3\n"
+         "  --autoplay          a simulated player plays seat 1\n"
+         "  --simulate N        play N matches headless and print statistics\n"
+         "  --atlas FILE        a PNG of the card atlas after the first frame\n"
+         "  --perf FILE         frame timings as JSON after the last frame\n";
+}
+
+ParseResult parse_options(int argc, const char* const* argv) {
+  ParseResult r;
+  Options& o = r.options;
+  bool players_given = false, rounds_given = false;
+  using Handler = std::function<bool(const std::string&)>;
+  // Options that take a value, with the check that the value must pass.
+  const std::map<std::string, Handler> valued = {
+      {"--data-dir",
+       [&](const std::string& v) {
+         o.data_dir = v;
+         return !v.empty();
+       }},
+      {"--size", [&](const std::string& v) { return parse_size(v, o.width, o.height); }},
+      {"--platform",
+       [&](const std::string& v) {
+         static const std::map<std::string, PlatformKind> kinds = {
+             {"desktop", PlatformKind::desktop},
+             {"android", PlatformKind::android},
+             {"phone", PlatformKind::phone},
+             {"store", PlatformKind::store}};
+         auto it = kinds.find(v);
+         if (it == kinds.end()) return false;
+         o.platform = it->second;
+         return true;
+       }},
+      {"--frames",
+       [&](const std::string& v) {
+         long n;
+         if (!parse_number(v, n) || n < 0) return false;
+         o.frames = n;
+         return true;
+       }},
+      {"--seed",
+       [&](const std::string& v) {
+         std::uint64_t n;
+         if (!parse_number(v, n)) return false;
+         o.seed = n;
+         return true;
+       }},
+      {"--replay",
+       [&](const std::string& v) {
+         o.replay = v;
+         return !v.empty();
+       }},
+      {"--screenshot",
+       [&](const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
+      {"--dump-state",
+       [&](const std::string& v) {
+         o.dump_state = v;
+         return !v.empty();
+       }},
+      {"--match",
+       [&](const std::string& v) {
+         o.match = v;
+         return v == "quick" || v == "custom" || v == "elimination";
+       }},
+      {"--players",
+       [&](const std::string& v) {
+         players_given = true;
+         return parse_number(v, o.players) && o.players >= 2 && o.players <= 5;
+       }},
+      {"--rounds",
+       [&](const std::string& v) {
+         rounds_given = true;
+         return parse_number(v, o.rounds) && o.rounds >= 1 && o.rounds <= 3;
+       }},
+      {"--simulate",
+       [&](const std::string& v) {
+         long n;
+         if (!parse_number(v, n) || n < 1) return false;
+         o.simulate = n;
+         return true;
+       }},
+      {"--atlas",
+       [&](const std::string& v) {
+         o.atlas = v;
+         return !v.empty();
+       }},
+      {"--perf",
+       [&](const std::string& v) {
+         o.perf = v;
+         return !v.empty();
+       }},
+  };
+  const std::map<std::string, bool*> flags = {{"--help", &o.help},
+                                              {"--version", &o.version},
+                                              {"--headless", &o.headless},
+                                              {"--autoplay", &o.autoplay}};
+
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool has_value = false;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      has_value = true;
+    }
+    if (auto f = flags.find(arg); f != flags.end() && !has_value) {
+      *f->second = true;
+      continue;
+    }
+    auto h = valued.find(arg);
+    if (h == valued.end()) {
+      r.error = "unknown option '" + std::string(argv[i]) + "'";
+      return r;
+    }
+    if (!has_value) {
+      if (i + 1 >= argc) {
+        r.error = "option '" + arg + "' needs a value";
+        return r;
+      }
+      value = argv[++i];
+    }
+    if (!h->second(value)) {
+      r.error = "bad value '" + value + "' for option '" + arg + "'";
+      return r;
+    }
+  }
+  if ((players_given || rounds_given) && o.match != "custom") {
+    r.error = std::string("option '") + (players_given ? "--players" : "--rounds") +
+              "' needs --match custom";
+    return r;
+  }
+  if (o.simulate) {
+    o.headless = true;
+    o.autoplay = true;
+  }
+  return r;
+}
+
+}  // namespace pesten

@@ -1,0 +1,43 @@
+// The command line: a public interface, so names are kept stable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/types.h"
+
+namespace pesten {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  std::string data_dir;  // empty: the platform's preference folder
+  int width = 960, height = 540;
+  PlatformKind platform = PlatformKind::desktop;
+  bool headless = false;
+  std::optional<long> frames;  // run this many frames, then exit 0
+  std::optional<std::uint64_t> seed;
+  std::string replay;            // scripted input file
+  std::string screenshot;        // PNG of the last frame
+  std::string dump_state;        // JSON of the objects after the last frame
+  std::string match;             // quick, custom or elimination: start that match at once
+  int players = 4;               // custom match seats, 2..5
+  int rounds = 1;                // custom match deals, 1..3
+  bool autoplay = false;         // seat 1 played by a simulated person
+  std::optional<long> simulate;  // play this many matches headless, print statistics
+  std::string atlas;             // PNG of the card atlas after the first frame
+  std::string perf;              // JSON of frame timings after the last frame
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+ParseResult parse_options(int argc, const char* const* argv);
+std::string usage();
+// What every option does, for --help.
+std::string option_help();
+
+}  // namespace pesten

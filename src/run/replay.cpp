@@ -1,0 +1,256 @@
+#include "run/replay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+#include <utility>
+
+#include "platform/text_dialog.h"
+
+namespace pesten {
+namespace {
+
+using Kind = ReplayEvent::Kind;
+
+struct KeyName {
+  const char* name;
+  Key key;
+};
+
+// SDL's names for the keys the game reads; "AC Back" is the phone's back key.
+constexpr KeyName kKeyNames[] = {
+    {"Backspace", Key::backspace},
+    {"AC Back", Key::backspace},
+    {"Return", Key::enter},
+    {"Enter", Key::enter},
+    {"Escape", Key::escape},
+    {"F1", Key::f1},
+    {"F2", Key::f2},
+    {"F3", Key::f3},
+    {"F4", Key::f4},
+    {"F5", Key::f5},
+    {"F11", Key::f11},
+    {"W", Key::w},
+    {"S", Key::s},
+    {"R", Key::r},
+    {"L", Key::l},
+    {"Left", Key::left},
+    {"Right", Key::right},
+    {"Home", Key::home},
+    {"End", Key::end},
+    {"Delete", Key::del},
+};
+
+bool same_name(const std::string& a, const char* b) {
+  std::size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return i == a.size() && !b[i];
+}
+
+template <class T>
+bool number(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+// Sort rank within a frame: ups and releases before downs and presses, so that a key struck
+// again in the frame after its last stroke goes down afresh.
+int rank(Kind k) {
+  return k == Kind::key_up || k == Kind::release ? 0 : 1;
+}
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// The first word of a line and the rest after it, both trimmed.
+std::pair<std::string, std::string> split_word(const std::string& s) {
+  const std::string t = trim(s);
+  const auto end = t.find_first_of(" \t");
+  if (end == std::string::npos) return {t, ""};
+  return {t.substr(0, end), trim(t.substr(end))};
+}
+
+// Parses one line's event after its frame; an error text when it is malformed.
+std::string parse_event(long frame, const std::string& verb, std::istringstream& args,
+                        const std::string& rest, std::vector<ReplayEvent>& out) {
+  std::vector<std::string> words;
+  for (std::string w; args >> w;) words.push_back(w);
+  auto want = [&](std::size_t n) -> std::string {
+    if (words.size() == n) return "";
+    return "'" + verb + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+  };
+  ReplayEvent e;
+  e.frame = frame;
+  if (verb == "move" || verb == "press" || verb == "release" || verb == "click") {
+    if (auto err = want(2); !err.empty()) return err;
+    if (!number(words[0], e.x) || !number(words[1], e.y)) return "bad position";
+    if (verb == "click") {
+      e.kind = Kind::press;
+      out.push_back(e);
+      e.frame = frame + 1;
+      e.kind = Kind::release;
+    } else {
+      e.kind = verb == "move" ? Kind::move : verb == "press" ? Kind::press : Kind::release;
+    }
+    out.push_back(e);
+    return "";
+  }
+  if (verb == "key" || verb == "hold") {
+    // Key names may hold a space ("AC Back"): the count, if any, is the last word.
+    long count = 1;
+    if (verb == "hold") {
+      if (words.size() < 2) return "'hold' takes a key name and a count";
+      if (!number(words.back(), count) || count < 1) return "bad count '" + words.back() + "'";
+      words.pop_back();
+    }
+    if (words.empty()) return "'" + verb + "' takes a key name";
+    std::string name = words[0];
+    for (std::size_t i = 1; i < words.size(); ++i) name += " " + words[i];
+    const auto key = key_from_name(name);
+    if (!key) return "unknown key '" + name + "'";
+    e.key = *key;
+    e.kind = Kind::key_down;
+    out.push_back(e);
+    e.kind = Kind::key_up;
+    e.frame = frame + count;
+    out.push_back(e);
+    return "";
+  }
+  if (verb == "text") {
+    e.kind = Kind::text;
+    e.text = rest;
+    out.push_back(e);
+    return "";
+  }
+  if (verb == "cancel") {
+    if (auto err = want(0); !err.empty()) return err;
+    e.kind = Kind::cancel;
+    out.push_back(e);
+    return "";
+  }
+  if (verb == "resize") {
+    if (auto err = want(2); !err.empty()) return err;
+    if (!number(words[0], e.w) || !number(words[1], e.h) || e.w < 1 || e.h < 1 || e.w > 16384 ||
+        e.h > 16384)
+      return "bad size";
+    e.kind = Kind::resize;
+    out.push_back(e);
+    return "";
+  }
+  if (verb == "shot") {
+    if (rest.empty()) return "'shot' takes a file name";
+    e.kind = Kind::shot;
+    e.text = rest;
+    out.push_back(e);
+    return "";
+  }
+  return "unknown event '" + verb + "'";
+}
+
+}  // namespace
+
+std::optional<Key> key_from_name(const std::string& name) {
+  for (const KeyName& k : kKeyNames)
+    if (same_name(name, k.name)) return k.key;
+  return std::nullopt;
+}
+
+std::vector<const ReplayEvent*> Replay::at(long frame) const {
+  auto lo = std::lower_bound(events.begin(), events.end(), frame,
+                             [](const ReplayEvent& e, long f) { return e.frame < f; });
+  std::vector<const ReplayEvent*> out;
+  for (; lo != events.end() && lo->frame == frame; ++lo) out.push_back(&*lo);
+  return out;
+}
+
+ReplayParse parse_replay(std::istream& in, const std::string& name) {
+  ReplayParse r;
+  std::string raw;
+  for (int line_no = 1; std::getline(in, raw); ++line_no) {
+    auto [frame_word, after_frame] = split_word(raw);
+    auto [verb, rest] = split_word(after_frame);
+    // A text answer may hold "#" (a name can), so only other lines lose their comment.
+    if (verb != "text") {
+      std::tie(frame_word, after_frame) = split_word(raw.substr(0, raw.find('#')));
+      std::tie(verb, rest) = split_word(after_frame);
+    }
+    if (frame_word.empty()) continue;
+    long frame = 0;
+    std::string error;
+    if (!number(frame_word, frame) || frame < 0) {
+      error = "bad frame number '" + frame_word + "'";
+    } else if (verb.empty()) {
+      error = "missing event";
+    } else {
+      std::istringstream args(rest);
+      error = parse_event(frame, verb, args, rest, r.replay.events);
+    }
+    if (!error.empty()) {
+      r.error = name + ":" + std::to_string(line_no) + ": " + error;
+      r.replay.events.clear();
+      return r;
+    }
+  }
+  std::stable_sort(r.replay.events.begin(), r.replay.events.end(),
+                   [](const ReplayEvent& a, const ReplayEvent& b) {
+                     if (a.frame != b.frame) return a.frame < b.frame;
+                     return rank(a.kind) < rank(b.kind);
+                   });
+  return r;
+}
+
+ReplayParse load_replay(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    ReplayParse r;
+    r.error = path + ": cannot read the file";
+    return r;
+  }
+  return parse_replay(in, path);
+}
+
+bool apply_replay_event(const ReplayEvent& e, InputState& in, TextDialog& dialog) {
+  switch (e.kind) {
+    case Kind::move:
+    case Kind::press:
+    case Kind::release:
+      in.pointer_x = e.x;
+      in.pointer_y = e.y;
+      if (e.kind == Kind::press) in.pressed = in.held = true;
+      if (e.kind == Kind::release) {
+        in.released = true;
+        in.held = false;
+      }
+      return true;
+    case Kind::key_down:
+      in.key_pressed[static_cast<int>(e.key)] = true;
+      in.key_held[static_cast<int>(e.key)] = true;
+      return true;
+    case Kind::key_up:
+      in.key_held[static_cast<int>(e.key)] = false;
+      return true;
+    case Kind::text:
+      dialog.answer(true, e.text);
+      return true;
+    case Kind::cancel:
+      dialog.answer(false, dialog.text());
+      return true;
+    case Kind::resize:
+    case Kind::shot:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace pesten

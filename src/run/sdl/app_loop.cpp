@@ -1,0 +1,248 @@
+#include "run/sdl/app_loop.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/game.h"
+#include "frame/frame.h"
+#include "platform/asset_paths.h"
+#include "platform/fireworks.h"
+#include "platform/headless/frame_audio.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/leak_check.h"
+#include "platform/sdl/raster_prefetch.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_draw.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "platform/text_dialog.h"
+#include "run/autoplay.h"
+#include "run/perf_report.h"
+#include "run/replay.h"
+#include "run/sdl/first_frame_sprites.h"
+#include "run/sdl/window_frame.h"
+#include "run/sdl/window_shown.h"
+#include "run/state_json.h"
+#include "window/window.h"
+#include "window/window_events.h"
+
+namespace pesten {
+namespace {
+
+// A headless run without --frames and without a replay runs one second of game time.
+constexpr long kHeadlessDefaultFrames = 60;
+
+// SDL, its window and renderer, torn down in the reverse order.
+struct SdlSession {
+  bool sdl = false, ttf = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~SdlSession() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (ttf) TTF_Quit();
+    if (sdl) SDL_Quit();
+  }
+  // An error message, empty when all went well.
+  std::string open(const Options& o) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Real pixels on high-DPI screens (other systems take SDL_WINDOW_ALLOW_HIGHDPI).
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    keep_gl_drivers_loaded();
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO);
+    if (SDL_Init(systems) != 0) return std::string("cannot start SDL: ") + SDL_GetError();
+    sdl = true;
+    if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    ttf = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.headless) flags |= SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                              o.height, flags);
+    if (!window) return std::string("cannot open a window: ") + SDL_GetError();
+    std::string error;
+    renderer = create_accelerated_renderer(window, error);
+    return error;
+  }
+};
+
+// Beside the program in a build tree, or in the installed data folder.
+std::string asset_dir() {
+  char* base = SDL_GetBasePath();
+  std::string dir = base ? base : "./";
+  SDL_free(base);
+  return find_asset_dir(dir).value_or(dir + "assets");
+}
+
+std::string data_dir(const Options& o) {
+  std::string dir = o.data_dir;
+  if (dir.empty()) {
+    char* pref = SDL_GetPrefPath("", "pesten");
+    dir = pref ? pref : ".";
+    SDL_free(pref);
+  }
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
+Startup startup_of(const Options& o) {
+  Startup s;
+  if (o.match == "quick") s.match = MatchKind::quick;
+  if (o.match == "custom") s.match = MatchKind::custom;
+  if (o.match == "elimination") s.match = MatchKind::elimination;
+  s.players = o.players;
+  s.rounds = o.rounds;
+  return s;
+}
+
+// Frames to run: --frames, else a headless run lasts until its replay is over.
+long frame_limit(const Options& o, const Replay& replay) {
+  if (o.frames) return *o.frames;
+  if (!o.headless) return -1;  // until the window is closed
+  if (replay.last_frame() >= 0) return replay.last_frame() + 2;
+  return kHeadlessDefaultFrames;
+}
+
+// This frame's scripted events; returns the files its shots go to, after the frame's draw.
+std::vector<std::string> apply_replay(const Replay& replay, long frame, Game& g,
+                                      TextDialog& dialog) {
+  std::vector<std::string> shots;
+  for (const ReplayEvent* e : replay.at(frame)) {
+    const bool answers = e->kind == ReplayEvent::Kind::text || e->kind == ReplayEvent::Kind::cancel;
+    if (answers && !dialog.is_open())
+      std::fprintf(stderr, "pesten: replay frame %ld: no dialog is open to answer\n", frame);
+    if (apply_replay_event(*e, g.input, dialog)) continue;
+    if (e->kind == ReplayEvent::Kind::resize) {
+      // As the player resizing the window would.
+      g.runtime.set_window_size(e->w, e->h);
+      window_resized(g);
+    } else if (e->kind == ReplayEvent::Kind::shot) {
+      shots.push_back(e->text);
+    }
+  }
+  return shots;
+}
+
+bool save_png_reporting(SdlDraw& draw, const std::string& path) {
+  if (draw.save_png(path)) return true;
+  std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}
+
+// The card atlas as the first frame left it.
+bool save_atlas(const Game& g, SdlDraw& draw, const std::string& path) {
+  if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
+    std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
+    return false;
+  }
+  if (draw.save_image_png(g.window->sprite_cards, path)) return true;
+  std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int run_app(const Options& o, int, char**) {
+  Replay replay;
+  if (!o.replay.empty()) {
+    ReplayParse parsed = load_replay(o.replay);
+    if (!parsed.error.empty()) {
+      std::fprintf(stderr, "pesten: %s\n", parsed.error.c_str());
+      return 2;
+    }
+    replay = std::move(parsed.replay);
+  }
+
+  const Startup startup = startup_of(o);
+  const std::string data = data_dir(o);
+  // The first frame's pictures are rasterized on other cores while the window opens.
+  RasterPrefetch prefetch(asset_dir() + "/sprites", first_frame_sprites(o, startup, data));
+  SdlSession session;
+  if (const std::string error = session.open(o); !error.empty()) {
+    std::fprintf(stderr, "pesten: %s\n", error.c_str());
+    return 1;
+  }
+  SDL_StopTextInput();  // on only while the name dialog is open
+  int out_w = o.width, out_h = o.height;
+  SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
+
+  int status = 0;
+  {
+    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, &prefetch);
+    SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
+    std::unique_ptr<Audio> audio;
+    if (!o.headless) {
+      auto sdl_audio = std::make_unique<SdlAudio>();
+      if (sdl_audio->ok()) audio = std::move(sdl_audio);
+    }
+    // Without a device the table keeps time by the sounds' lengths in frames.
+    if (!audio) audio = std::make_unique<FrameAudio>(runtime);
+    Random random(o.seed);
+    TextDialog dialog;
+    Fireworks fireworks(random);
+    Game g(runtime, draw, *audio, random, dialog, fireworks);
+    SdlInput input;
+    AutoplayState autoplay_state = autoplay_for(startup);
+    FramePacer pacer;
+    WindowShown shown(session.window, o.headless);
+    std::unique_ptr<PerfReport> perf;
+    if (!o.perf.empty()) perf = std::make_unique<PerfReport>();
+
+    init(g, startup);
+    const long limit = frame_limit(o, replay);
+    for (long frame = 0; limit < 0 || frame < limit; ++frame) {
+      g.input.begin_frame();
+      SdlInput::Outcome outcome;
+      for (SDL_Event e; SDL_PollEvent(&e);) {
+        input.handle(e, g.input, dialog, runtime, outcome);
+        shown.handle(e);
+      }
+      if (outcome.quit) break;
+      const bool resized = outcome.resized && runtime.sync_size();
+      if (resized) window_resized(g);
+      // Textures lost with the renderer: dropping the cached images makes the next draw build
+      // them afresh. A new size that waits for the poll platforms' own check is left to it.
+      if (outcome.images_lost && g.window && runtime.view_width() == runtime.width() &&
+          runtime.view_height() == runtime.height())
+        resize_window(g);
+
+      const std::vector<std::string> shots = apply_replay(replay, frame, g, dialog);
+      if (o.autoplay) autoplay(g, autoplay_state, g.input);
+
+      // A screenshot shows a frame that was really drawn.
+      if (!shots.empty() || (frame + 1 == limit && !o.screenshot.empty())) draw.force_draw();
+      run_window_frame(g, draw, shown, !o.headless, perf.get());
+
+      for (const std::string& shot : shots)
+        if (!save_png_reporting(draw, shot)) status = 1;
+      if (frame == 0 && !o.atlas.empty() && !save_atlas(g, draw, o.atlas)) status = 1;
+      input.follow_dialog(dialog);
+      if (!o.headless) pacer.wait(runtime.frame_rate());
+    }
+
+    if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status = 1;
+    if (perf && !perf->write(o.perf)) {
+      std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+      status = 1;
+    }
+    if (!o.dump_state.empty()) {
+      std::ofstream out(o.dump_state);
+      out << dump_state(g).dump(2) << '\n';
+      if (!out) {
+        std::fprintf(stderr, "pesten: cannot write %s\n", o.dump_state.c_str());
+        status = 1;
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace pesten

@@ -1,0 +1,262 @@
+#include "table/savegame.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/game.h"
+#include "match/gamecontrol.h"
+#include "match/start_match.h"
+#include "table/gameplay.h"
+
+namespace pesten {
+namespace {
+
+constexpr const char* kSection = "savegame";
+// Where a savegame that cannot be resumed is kept, so that nothing is silently destroyed.
+constexpr const char* kDamaged = "savegame_damaged";
+
+constexpr int kCardsPerDeck = 55;
+// The most a pending penalty can add up to per deck: four twos of 2 and three jokers of 5.
+constexpr int kPenaltyPerDeck = 4 * 2 + 3 * 5;
+// The format has room for six seats, but a table lays out and plays at most five: with a
+// sixth, seat 1's cards would be nowhere to be seen or tapped.
+constexpr int kMostSeatsPlayed = 5;
+// Points are kept well inside an int, so that adding a deal's points cannot overflow.
+constexpr double kMaxPoints = 1e9;
+
+std::string seat_key(int seat, const char* what) {
+  return "player" + std::to_string(seat) + "_" + what;
+}
+
+bool is_card_number(int n) {
+  return (n >= 0 && n <= 51) || (n >= 53 && n <= 55);
+}
+
+// Reads the section's keys; any value the game would not have written spoils the read.
+class Reader {
+ public:
+  explicit Reader(const IniStore& ini) : ini_(ini) {}
+  bool ok() const { return ok_; }
+
+  // A whole number in lo..hi. A missing key reads as its default, which must pass too.
+  int whole(const std::string& key, double def, double lo, double hi) {
+    const double v = number(key, def);
+    if (!(v == std::floor(v) && v >= lo && v <= hi)) {
+      ok_ = false;
+      return 0;
+    }
+    return static_cast<int>(v);
+  }
+
+  std::string text(const std::string& key, const std::string& def) const {
+    return ini_.read_string(kSection, key, def);
+  }
+
+  // Appends the cards of a list text, each at `position`.
+  void cards(const std::string& key, int position, std::vector<Card>& out) {
+    const std::string list = text(key, "");
+    if (list.empty()) return;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t comma = list.find(',', start);
+      const std::size_t end = comma == std::string::npos ? list.size() : comma;
+      int n = -1;
+      const auto [ptr, ec] = std::from_chars(list.data() + start, list.data() + end, n);
+      if (start == end || ec != std::errc() || ptr != list.data() + end || !is_card_number(n)) {
+        ok_ = false;
+        return;
+      }
+      out.push_back(number_to_card(n, position));
+      if (comma == std::string::npos) return;
+      start = comma + 1;
+    }
+  }
+
+  void fail() { ok_ = false; }
+
+ private:
+  double number(const std::string& key, double def) {
+    const double v = ini_.read_real(kSection, key, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isnan(v)) return v;
+    if (ini_.read_raw(kSection, key)) ok_ = false;  // there, but no number
+    return def;
+  }
+
+  const IniStore& ini_;
+  bool ok_ = true;
+};
+
+// The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
+// equally often.
+int whole_decks(const std::array<std::vector<Card>, 8>& piles) {
+  std::array<int, 56> seen{};
+  for (const auto& pile : piles)
+    for (const Card& c : pile) ++seen[card_to_number(c)];
+  const int decks = seen[0];
+  for (int n = 0; n <= 55; ++n)
+    if (is_card_number(n) && seen[n] != decks) return 0;
+  return decks;
+}
+
+}  // namespace
+
+Card number_to_card(int number, int position) {
+  if (number > 52) return create_card(number - 43, kJoker, position);
+  return create_card(number / 13, number % 13 + 1, position);
+}
+
+int card_to_number(const Card& c) {
+  if (c.card_value == kJoker) return 52 + c.card_colour - 9;
+  return c.card_colour * 13 + c.card_value - 1;
+}
+
+std::string card_list_text(const std::vector<Card>& pile) {
+  std::string text;
+  for (const Card& c : pile) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(card_to_number(c));
+  }
+  return text;
+}
+
+SavedDeal deal_of(const Game& g) {
+  const Gameplay& t = *g.gameplay;
+  SavedDeal d;
+  if (const Gamecontrol* c = g.gamecontrol.get()) {
+    d.round_total = c->game_round_total;
+    d.round_current = c->game_round_current;
+    d.mode = c->game_mode;
+  }
+  d.grab_cards = t.grab_cards;
+  d.players = t.player_count;
+  d.current = t.current_player;
+  d.direction = t.game_direction;
+  d.suit = t.force_colour;
+  for (int i = 0; i < 6 && i < t.player_count; ++i) {
+    d.names[i] = t.player_name[i];
+    if (g.gamecontrol) d.points[i] = g.gamecontrol->points[i];
+  }
+  for (const Card& c : t.cards)
+    if (c.card_position >= 0 && c.card_position < 8) d.piles[c.card_position].push_back(c);
+  return d;
+}
+
+void write_savegame(IniStore& ini, const SavedDeal& d) {
+  // Written afresh, so the keys stand in their order and none is left from an older deal.
+  ini.delete_section(kSection);
+  ini.write_real(kSection, "round_total", d.round_total);
+  ini.write_real(kSection, "round_current", d.round_current);
+  ini.write_real(kSection, "mode", d.mode);
+  ini.write_real(kSection, "grab_cards", d.grab_cards);
+  ini.write_real(kSection, "players", d.players);
+  ini.write_real(kSection, "current", d.current);
+  ini.write_real(kSection, "direction", d.direction);
+  ini.write_real(kSection, "suit", d.suit);
+  ini.write_string(kSection, "cards_deck", card_list_text(d.piles[kDeck]));
+  ini.write_string(kSection, "cards_stack", card_list_text(d.piles[kStack]));
+  // Seats 1 and 2 always; the others as far as the deal has seats.
+  for (int seat = 1; seat <= 6 && (seat <= 2 || seat <= d.players); ++seat) {
+    ini.write_string(kSection, seat_key(seat, "name"), d.names[seat - 1]);
+    ini.write_string(kSection, seat_key(seat, "cards"), card_list_text(d.piles[hand_of(seat)]));
+    ini.write_real(kSection, seat_key(seat, "points"), d.points[seat - 1]);
+  }
+}
+
+std::optional<SavedDeal> read_savegame(const IniStore& ini) {
+  if (!ini.section_exists(kSection)) return std::nullopt;
+  Reader r(ini);
+  SavedDeal d;
+  d.round_total = r.whole("round_total", 4, 1, 3);
+  d.round_current = r.whole("round_current", 4, 1, d.round_total);
+  d.mode = r.whole("mode", 4, kStandard, kElimination);
+  d.grab_cards = r.whole("grab_cards", 0, 0, kMaxPoints);
+  d.players = r.whole("players", 4, 2, kMostSeatsPlayed);
+  if (!r.ok()) return std::nullopt;
+  d.current = r.whole("current", 0, 1, d.players);
+  d.direction = r.whole("direction", -1, -1, 1);
+  d.suit = r.whole("suit", -1, -1, kHearts);
+  if (d.direction == 0) r.fail();
+  // An elimination loses a seat after every deal and still needs two for its last one.
+  if (d.mode == kElimination && d.players - (d.round_total - d.round_current) < 2) r.fail();
+  r.cards("cards_deck", kDeck, d.piles[kDeck]);
+  r.cards("cards_stack", kStack, d.piles[kStack]);
+  for (int seat = 1; seat <= d.players; ++seat) {
+    const std::string def = seat == 1 ? "You" : "Player " + std::to_string(seat);
+    d.names[seat - 1] = r.text(seat_key(seat, "name"), def);
+    r.cards(seat_key(seat, "cards"), hand_of(seat), d.piles[hand_of(seat)]);
+    d.points[seat - 1] = r.whole(seat_key(seat, "points"), 0, 0, kMaxPoints);
+  }
+  if (!r.ok()) return std::nullopt;
+  // Play always has a card on the stack, and a penalty never exceeds what is in play.
+  const int decks = whole_decks(d.piles);
+  if (decks == 0 || d.piles[kStack].empty() || d.grab_cards > decks * kPenaltyPerDeck)
+    return std::nullopt;
+  return d;
+}
+
+bool savegame_exists(Game& g) {
+  g.ini.open();
+  return g.ini.section_exists(kSection);
+}
+
+void save_gameplay(Game& g) {
+  if (!g.gameplay) return;
+  g.ini.open();
+  write_savegame(g.ini, deal_of(g));
+  g.ini.close();
+  if (g.after_save) g.after_save(g);
+}
+
+bool resumable_savegame(Game& g) {
+  if (!savegame_exists(g)) return false;
+  if (read_savegame(g.ini)) return true;
+  g.ini.rename_section(kSection, kDamaged);
+  g.ini.close();
+  return false;
+}
+
+bool load_gameplay(Game& g) {
+  if (!g.gamecontrol || !g.gameplay) return false;
+  g.ini.open();
+  const std::optional<SavedDeal> saved = read_savegame(g.ini);
+  if (!saved) {
+    // The settings stay; the section is kept aside for whoever wants to look at it.
+    g.ini.rename_section(kSection, kDamaged);
+    g.ini.close();
+    return false;
+  }
+  const SavedDeal& d = *saved;
+  Gamecontrol& c = *g.gamecontrol;
+  Gameplay& t = *g.gameplay;
+  c.game_round_total = d.round_total;
+  c.game_round_current = d.round_current;
+  c.game_players = d.players;
+  c.start_cards = start_cards_for(d.players);
+  c.start = 0;
+  c.game_mode = d.mode;
+  c.points = d.points;
+
+  message_create(g, "Game loaded...");
+  t.shuffle_cards = 0;
+  t.shuffle_perc = 0;
+  t.grab_cards = d.grab_cards;
+  t.player_count = d.players;
+  t.current_player = d.current;
+  t.game_direction = d.direction;
+  t.force_colour = d.suit;
+  t.player_name = d.names;
+  c.player_name = d.names;
+  t.game_start = 0;
+  t.cards.clear();
+  for (const auto& pile : d.piles) t.cards.insert(t.cards.end(), pile.begin(), pile.end());
+  return true;
+}
+
+void delete_gameplay(Game& g) {
+  g.ini.open();
+  g.ini.delete_section(kSection);
+  g.ini.close();
+}
+
+}  // namespace pesten

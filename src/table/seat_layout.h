@@ -1,0 +1,39 @@
+// Where each seat's row of cards lies: plain functions of the window size, the seat count and
+// the hand's size, evaluated afresh on every call.
+#pragma once
+
+#include "core/types.h"
+
+namespace pesten {
+
+class Game;
+
+struct SeatVector {
+  double player_cw = 0;  // spacing between neighbouring card centres
+  double player_xx = 0;  // centre of the first card in hand order
+  double player_yy = 0;
+  double player_rr = 0;  // rotation of every card, degrees counter-clockwise
+};
+
+// The row of `seat` (1..player_count) holding `hand_size` cards in a W x H window. A seat
+// beyond player_count has no layout and gets an empty vector.
+SeatVector seat_layout(int W, int H, int player_count, int seat, int hand_size);
+// The same for the live table: its seat count and the seat's current hand size.
+SeatVector set_player_drawing_coordinates(const Game& g, int seat);
+// Centre of the card at `index` in hand order along a seat's row.
+struct Point {
+  double x = 0, y = 0;
+};
+Point seat_card_centre(const SeatVector& v, int seat, int index);
+
+// A seat's name label: vertically centred on (x, y), aligned so that it reads towards the
+// table's middle.
+struct NameAnchor {
+  double x = 0, y = 0;
+  HAlign align = HAlign::center;
+};
+NameAnchor name_anchor(int W, int H, int player_count, int seat);
+// Draws every seat's name label moved by (ox S, oy S), in the caller's font, colour, opacity.
+void draw_player_names(Game& g, double ox, double oy);
+
+}  // namespace pesten

@@ -1,0 +1,175 @@
+// The card table of the current deal, drawn afresh in every frame from the deal's state.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "table/gameplay.h"
+#include "table/hit_areas.h"
+#include "table/seat_layout.h"
+#include "table/table_geometry.h"
+#include "table/table_overlays.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
+#include "window/card_draw.h"
+#include "window/card_style.h"
+
+namespace pesten {
+namespace {
+
+using namespace render;
+
+constexpr int kMaxSeats = 6;
+
+void draw_turn_arrow(Game& g, const Metrics& m, const Gameplay& t) {
+  const ArrowPlace a = arrow_place(m, t.player_count, t.current_player);
+  const double s = kArrowScale * m.S;
+  g.draw.sprite(SpriteId::arrow, 0, a.at.x, a.at.y, s, s, a.angle + 90 - 90 * t.game_direction,
+                kWhite, 1);
+}
+
+void draw_names(Game& g) {
+  Draw& d = g.draw;
+  d.set_font(FontId::info);
+  d.set_colour(kBlack);
+  d.set_alpha(kShadowAlpha);
+  draw_player_names(g, kNameShadowX, kNameShadowY);
+  d.set_colour(kWhite);
+  d.set_alpha(1);
+  draw_player_names(g, 0, 0);
+}
+
+// The suit to follow: the one chosen with a jack, else the stack top's (a card flying to the
+// stack counts). A joker shows all four suits small.
+void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
+  if (t.cards.empty()) return;
+  Draw& d = g.draw;
+  const int suit =
+      t.force_colour != -1 ? t.force_colour : t.cards[card_top(t, kStack, false)].card_colour;
+  d.set_font(FontId::ace);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_alpha(1);
+  const std::string glyph = get_card_colour(g, suit);
+  const double cx = m.W / 2.0, cy = m.H / 2.0;
+  if (glyph != "X") {
+    d.text(cx, cy, glyph, kSuitIndicatorScale * m.S, kSuitIndicatorScale * m.S, 0);
+    return;
+  }
+  struct Small {
+    int suit;
+    double dx, dy;
+  };
+  static constexpr Small kFour[] = {
+      {kSpades, -1, -1}, {kHearts, 1, -1}, {kDiamonds, -1, 1}, {kClubs, 1, 1}};
+  const double off = kSmallSuitOffset * m.S, s = kSmallSuitScale * m.S;
+  for (const Small& k : kFour)
+    d.text(cx + k.dx * off, cy + k.dy * off, get_card_colour(g, k.suit), s, s, 0);
+}
+
+struct Piles {
+  Point deck, stack;  // where the next card lands on (or leaves) each pile
+};
+
+Piles draw_piles(Game& g, const Metrics& m, const Gameplay& t) {
+  Piles at{pile_point(m, true), pile_point(m, false)};
+  if (t.end_game) return at;
+  const auto layer = [](Point p, int j) { return Point{p.x + j, p.y + 0.5 * j}; };
+
+  const int deck_layers = pile_layers(card_count(t, kDeck));
+  for (int j = 0; j < deck_layers; ++j) {
+    const Point p = layer(at.deck, j);
+    draw_card_pos(g, p.x, p.y, 0, t.cards[0], true, 1);
+  }
+  at.deck = layer(at.deck, deck_layers);
+
+  const int n = card_count(t, kStack);
+  const bool only_flying = n == 1 && card_top(t, kStack, false) == t.move_card_id;
+  if (n > 0 && !only_flying) {
+    const int stack_layers = pile_layers(n);
+    const Card& top = t.cards[card_top(t, kStack, true)];
+    for (int j = 0; j < stack_layers; ++j) {
+      const Point p = layer(at.stack, j);
+      draw_card_pos(g, p.x, p.y, 0, top, false, 1);
+    }
+    at.stack = layer(at.stack, stack_layers);
+  }
+  return at;
+}
+
+void draw_flying(Game& g, const Card& card, Point start, Point end, double rotation, bool back,
+                 double p) {
+  const Point at = flight_position(start, end, p);
+  draw_card_pos(g, at.x, at.y, rotation, card, back, flight_scale(p));
+}
+
+}  // namespace
+
+void gameplay_draw(Game& g) {
+  if (g.menu) return;
+  const Gameplay& t = *g.gameplay;
+  const Metrics m = metrics(g);
+  Draw& d = g.draw;
+  d.set_alpha(1);
+
+  draw_turn_arrow(g, m, t);
+  draw_names(g);
+  if (!t.end_game && !(t.choose_colour && t.current_player == 1)) draw_suit_indicator(g, m, t);
+
+  const int seats = std::min(t.player_count, kMaxSeats - 1);
+  std::array<SeatVector, kMaxSeats + 1> seat{};
+  for (int s = 1; s <= seats; ++s) seat[s] = set_player_drawing_coordinates(g, s);
+
+  const Piles piles = draw_piles(g, m, t);
+  const Point from_deck{std::ceil(piles.deck.x), std::ceil(piles.deck.y)};
+  const double p = t.move_card_perc;
+
+  // The card under the pointer rises: the one that a press there would play.
+  int hovered = -1;  // its list slot
+  if (t.current_player == 1 && t.move_card_id == -1)
+    hovered = seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
+  Point lifted{};
+
+  std::array<int, kMaxSeats + 1> next{};  // each seat's running slot
+  for (int i = 0; i < static_cast<int>(t.cards.size()); ++i) {
+    const Card& c = t.cards[i];
+    const bool flying = i == t.move_card_id;
+    if (c.card_position == kStack) {
+      if (!flying) continue;
+      Point start = piles.deck;
+      double turn = 0;
+      const int from = t.move_card_op - 1;  // the seat it was laid from
+      if (t.move_card_op >= hand_of(1) && from <= seats) {
+        start = seat_card_centre(seat[from], from, next[from]);
+        turn = seat[from].player_rr;
+      }
+      draw_flying(g, c, start, piles.stack, turn * (100 - p) / 100, false, p);
+      continue;
+    }
+    const int s = c.card_position - 1;
+    if (s < 1 || s > seats) continue;
+    const Point slot = seat_card_centre(seat[s], s, next[s]);
+    const double r = seat[s].player_rr;
+    if (s == 1) {
+      if (flying)
+        draw_flying(g, c, from_deck, slot, 0, false, p);
+      else if (i != hovered)
+        draw_card_pos(g, slot.x, slot.y, 0, c, false, 1);
+      else
+        lifted = slot;
+    } else if (flying) {
+      draw_flying(g, c, from_deck, slot, p * r / 100, true, p);
+    } else {
+      draw_card_pos(g, slot.x, slot.y, r, c, !t.cheat, 1);
+    }
+    ++next[s];
+  }
+  if (hovered >= 0)
+    draw_card_pos(g, lifted.x, lifted.y - kLiftedCard * m.CH, 0, t.cards[hovered], false, 1);
+
+  if (!t.end_game && !g.menu && !g.help) draw_table_overlays(g);
+  d.set_alpha(1);
+}
+
+}  // namespace pesten

@@ -1,0 +1,107 @@
+// The overlays above the table: help icon, shuffle banner, message, penalty, suit chooser.
+#include "table/table_overlays.h"
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "table/gameplay.h"
+#include "table/hit_areas.h"
+#include "table/table_geometry.h"
+#include "table/table_timing.h"
+#include "window/card_draw.h"
+#include "window/card_style.h"
+
+namespace pesten {
+namespace {
+
+using namespace render;
+
+void draw_help_icon(Game& g, const Metrics& m) {
+  // The store app has a help button of its own in the app bar.
+  if (g.runtime.kind() == PlatformKind::store) return;
+  const double s = kHelpIconScale * m.S;
+  g.draw.sprite(SpriteId::help, 0, m.W - kHelpIconInset * m.S, kHelpIconInset * m.S, s, s, 0,
+                kWhite, 1);
+}
+
+void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
+  Draw& d = g.draw;
+  const std::string text = "Shuffling cards";
+  const double scale = kBannerTextScale * m.S;
+  d.set_font(FontId::info);
+  const double w = d.string_width(text) * scale + 2 * m.CW;
+  const double a = shuffle_opacity(p);
+  const double text_alpha = a / kShuffleAlpha;
+
+  d.set_colour(kBlack);
+  d.set_alpha(a);
+  const double left = (m.W - w) / 2;
+  d.round_rect(left, 0.4 * m.H, left + w, 0.6 * m.H, kBannerRadius * m.S, false);
+
+  d.set_colour(kWhite);
+  d.set_alpha(text_alpha);
+  d.set_halign(HAlign::left);
+  d.set_valign(VAlign::middle);
+  d.text(m.W / 2.0 + 2 * m.S, m.H / 2.0, text, scale, scale, 0);
+
+  const Card faceless = create_card(kNoFace, 0, -1);
+  for (int i = kShuffleFirstCard; i >= kShuffleLastCard; --i) {
+    const ShuffleCard c = shuffle_card(m, w, i, p);
+    d.set_alpha(text_alpha);
+    draw_card_pos(g, c.x, c.y, c.rotation, faceless, true, kShuffleCardScale);
+  }
+}
+
+void draw_suit_chooser(Game& g, const Metrics& m) {
+  Draw& d = g.draw;
+  draw_banner(g, "Choose a new suit...", 1);
+  d.set_font(FontId::ace);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  for (int i = 0; i < 4; ++i) {
+    const Rect r = suit_area(m, i);  // where the table takes the press
+    d.set_colour(r.contains(g.input.pointer_x, g.input.pointer_y) ? kWhite : kBlack);
+    d.set_alpha(kShadowAlpha);
+    d.round_rect(r.x1, r.y1, r.x2, r.y2, kBannerRadius * m.S, false);
+    d.set_alpha(1);
+    const std::string glyph = get_card_colour(g, suit_of_area(i));
+    const Point c = suit_button_centre(m, i);
+    d.text(c.x, c.y, glyph, m.S, m.S, 0);
+  }
+}
+
+}  // namespace
+
+void draw_banner(Game& g, const std::string& text, double b) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  const double scale = kBannerTextScale * m.S;
+  d.set_font(FontId::info);
+  const double w = d.string_width(text) * scale;
+  d.set_colour(kBlack);
+  d.set_alpha(kShadowAlpha * b);
+  d.round_rect(m.W / 2.0 - 0.6 * w, 0.25 * m.H, m.W / 2.0 + 0.6 * w, 0.35 * m.H,
+               kBannerRadius * m.S, false);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.text(m.W / 2.0 + kNameShadowX * m.S, 0.3 * m.H + kNameShadowY * m.S, text, scale, scale, 0);
+  d.set_colour(kWhite);
+  d.set_alpha(b);
+  d.text(m.W / 2.0, 0.3 * m.H, text, scale, scale, 0);
+  d.set_alpha(1);
+}
+
+void draw_table_overlays(Game& g) {
+  const Gameplay& t = *g.gameplay;
+  const Metrics m = metrics(g);
+  draw_help_icon(g, m);
+  if (t.shuffle_cards) draw_shuffle_banner(g, m, t.shuffle_perc);
+  if (t.message_timeout > 1) {
+    draw_banner(g, t.message_text, message_opacity(t.message_timeout));
+    return;  // a message hides the penalty and the suit choice until it is gone
+  }
+  if (t.grab_cards > 0) draw_banner(g, "Draw " + std::to_string(t.grab_cards) + " cards...", 1);
+  if (t.choose_colour && t.current_player == 1) draw_suit_chooser(g, m);
+  g.draw.set_alpha(1);
+}
+
+}  // namespace pesten

@@ -1,0 +1,70 @@
+#include "table/table_pile.h"
+
+#include "core/game.h"
+
+namespace pesten {
+namespace {
+
+void play_take_card_sound(Game& g) {
+  static constexpr SoundId kTakeCard[] = {SoundId::take_card_1, SoundId::take_card_2,
+                                          SoundId::take_card_3};
+  g.audio.play(kTakeCard[g.random.below(3)]);
+}
+
+}  // namespace
+
+void shuffle_deck(Game& g) {
+  Gameplay& t = *g.gameplay;
+  g.audio.play(SoundId::shuffle_deck);
+  t.shuffle_cards = 1;
+  g.random.reseed();
+
+  const std::vector<int> deck = get_cards(t, kDeck);
+  const int n = static_cast<int>(deck.size());
+  std::vector<bool> taken(n, false);
+  std::vector<Card> shuffled;
+  std::vector<int> new_slot_of(t.cards.size(), -1);
+  shuffled.reserve(t.cards.size());
+  for (int i = 0; i < n; ++i) {
+    int r = g.random.below(n);
+    while (taken[r]) r = g.random.below(n);
+    taken[r] = true;
+    new_slot_of[deck[r]] = static_cast<int>(shuffled.size());
+    shuffled.push_back(t.cards[deck[r]]);
+  }
+  for (int i = 0; i < static_cast<int>(t.cards.size()); ++i) {
+    if (t.cards[i].card_position == kDeck) continue;
+    new_slot_of[i] = static_cast<int>(shuffled.size());
+    shuffled.push_back(t.cards[i]);
+  }
+  // The flight refers to its card by slot: follow the card, so the flight never jumps.
+  if (t.move_card_id >= 0 && t.move_card_id < static_cast<int>(new_slot_of.size()))
+    t.move_card_id = new_slot_of[t.move_card_id];
+  t.cards = std::move(shuffled);
+}
+
+void move_card(Game& g, int position) {
+  Gameplay& t = *g.gameplay;
+  play_take_card_sound(g);
+  t.move_card_id = card_top(t, kDeck, false);
+  t.move_card_op = kDeck;
+  t.move_card_perc = 0;
+  if (position == hand_of(1)) sort_cards(t, hand_of(1));
+  t.cards[t.move_card_id].card_position = position;
+}
+
+void stack_card(Game& g, int slot) {
+  Gameplay& t = *g.gameplay;
+  play_take_card_sound(g);
+  Card laid = t.cards[slot];
+  const int from = laid.card_position;
+  t.cards.erase(t.cards.begin() + slot);
+  laid.card_position = kStack;
+  t.cards.push_back(laid);
+  t.move_card_id = static_cast<int>(t.cards.size()) - 1;
+  t.move_card_op = from;
+  t.move_card_perc = 0;
+  t.force_colour = -1;
+}
+
+}  // namespace pesten

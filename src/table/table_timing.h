@@ -1,0 +1,43 @@
+// The table's timings, fixed amounts and drawn sizes. Frame counts are at 60 frames per second;
+// every per-frame step is multiplied by game_speed(), so the pace is the same at 30.
+#pragma once
+
+namespace pesten {
+
+// Frames a table message stays up. Longer than the computer's wait, so a move that shows a
+// message is read before the next seat acts.
+inline constexpr double kMessageFrames = 75;
+// A computer seat acts once it has waited more than this many counted frames.
+inline constexpr double kComputerWait = 45;
+// A card's flight advances this many per cent a frame: ten steps from hand to pile.
+inline constexpr double kFlightStep = 10;
+// The shuffle animation runs to 100 per cent; the scramble sound starts part of the way in.
+inline constexpr double kShuffleScrambleAt = 60;
+inline constexpr double kShuffleEnd = 100;
+// The help square at the window's top-right corner, in units of the drawing scale.
+inline constexpr double kHelpSquare = 128;
+
+// Cards in one deck, and what a two and a joker add to the pending penalty.
+inline constexpr int kDeckSize = 55;
+inline constexpr int kTwoPenalty = 2;
+inline constexpr int kJokerPenalty = 5;
+
+// The deck's drawn pile climbs a little with every card; its hit area climbs with it.
+inline constexpr double kDeckStepX = 0.2;
+inline constexpr double kDeckStepY = 0.1;
+
+// Drawn sizes and opacities; lengths marked "× S" are designed for a 600-pixel window side.
+inline constexpr double kArrowScale = 0.3;
+inline constexpr double kNameShadowX = 3, kNameShadowY = 2, kShadowAlpha = 0.5;
+inline constexpr double kSuitIndicatorScale = 1, kSmallSuitScale = 0.4, kSmallSuitOffset = 12;
+inline constexpr int kCardsPerPileLayer = 5;
+inline constexpr double kLiftedCard = 0.1;  // × CH, the hovered card rises
+inline constexpr double kHelpIconInset = 32, kHelpIconScale = 0.25;
+inline constexpr double kBannerRadius = 40;  // × S
+inline constexpr double kBannerTextScale = 0.5;
+inline constexpr double kShuffleAlpha = 0.75;
+inline constexpr double kShuffleCardScale = 0.4;
+inline constexpr int kShuffleFirstCard = 12, kShuffleLastCard = -2;  // fifteen backs
+inline constexpr double kMessageFade = 10;  // frames at each end of a message
+
+}  // namespace pesten

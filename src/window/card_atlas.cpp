@@ -1,0 +1,161 @@
+// The card atlas: every face and back drawn once per window size, then copied per card.
+#include "window/card_atlas.h"
+
+#include <cmath>
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "window/card_draw.h"
+#include "window/card_face.h"
+#include "window/card_style.h"
+#include "window/window.h"
+
+namespace pesten {
+namespace {
+
+using namespace render;
+
+// Copies one cell, centred on (x, y): the region starts one pixel inside the cell, so the
+// body's centre lands 4 × scale pixels right of and below (x, y) along the card's axes.
+void draw_cell(Game& g, double x, double y, double rotation, int cell, double scale) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+  const double quarter = rotation / 90;
+  if (scale == 1 && quarter == std::floor(quarter)) {
+    // A card square to the screen is copied texel for pixel: one placed between pixels
+    // would be blurred by the filtering that smooths turned cards. Its top-left corner, the
+    // half card turned, goes onto a whole pixel.
+    const int turns = ((static_cast<int>(quarter) % 4) + 4) % 4;
+    const double hx = -m.CW / 2.0, hy = -m.CH / 2.0;
+    static constexpr int kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
+    const double cx = kCos[turns] * hx + kSin[turns] * hy;
+    const double cy = -kSin[turns] * hx + kCos[turns] * hy;
+    x = std::round(x + cx) - cx;
+    y = std::round(y + cy) - cy;
+  }
+  d.transform_identity();
+  d.transform_translate(-m.CW / 2.0, -m.CH / 2.0);
+  if (scale != 1) d.transform_scale(scale, scale);
+  d.transform_rotate(rotation);
+  d.transform_translate(x, y);
+  const int reach = m.CW + 2 * kCellMargin - 1;
+  d.image_part(g.window->sprite_cards, c.x + 1, c.y + 1, reach, m.CH + 2 * kCellMargin - 1, 0, 0, 1,
+               1, kWhite, d.alpha());
+  d.transform_identity();
+}
+
+// What cell c holds: the 52 faces suit-major, the three jokers, the five backs.
+struct Face {
+  int colour = 0, value = 0, back = -1;
+};
+Face face_of(int cell) {
+  if (cell < 52) return {cell / 13, cell % 13 + 1, -1};
+  if (cell < kFirstBackCell) return {kBlackJoker + (cell - 52), kJoker, -1};
+  return {0, 0, cell - kFirstBackCell};
+}
+
+}  // namespace
+
+int atlas_face_cell(const Card& card) {
+  const int v = card.card_value, s = card.card_colour;
+  if (s >= kSpades && s <= kHearts && v >= kAce && v <= kKing) return 13 * s + (v - 1);
+  if (s >= kBlackJoker && s <= kBlueJoker && v == kJoker) return 52 + (s - kBlackJoker);
+  return 0;
+}
+
+int atlas_back_cell(int design) {
+  return kFirstBackCell + design;
+}
+
+AtlasCell atlas_cell_origin(int cell, int CW, int CH) {
+  return {(cell % kAtlasColumns) * (CW + 2 * kCellMargin),
+          (cell / kAtlasColumns) * (CH + 2 * kCellMargin)};
+}
+
+int atlas_width(int CW) {
+  return kAtlasColumns * (CW + 2 * kCellMargin);
+}
+
+int atlas_height(int CH) {
+  return kAtlasRows * (CH + 2 * kCellMargin);
+}
+
+void create_cards_surface(Game& g) {
+  Draw& d = g.draw;
+  Window& w = *g.window;
+  const Metrics m = metrics(g);
+  if (w.sprite_cards != kNoImage) d.image_free(w.sprite_cards);
+  w.sprite_cards = kNoImage;
+
+  // The cards are drawn at a multiple of their size and then scaled down, so that rounded
+  // corners and pips come out smooth: the shapes themselves are not anti-aliased.
+  const int k = kAtlasSupersample;
+  const int width = atlas_width(m.CW), height = atlas_height(m.CH);
+  const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
+  const int cells = kFirstBackCell + kBackDesigns;
+  const auto body = [&](int cell) {
+    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+    return AtlasCell{c.x + kCellMargin, c.y + kCellMargin};
+  };
+
+  // Every card has the same halo and body: draw them once, then copy them into each cell.
+  // New targets are transparent.
+  const ImageId blank_target = d.target_create(k * cell_w, k * cell_h);
+  d.target_set(blank_target);
+  d.transform_identity();
+  d.transform_scale(k, k);
+  draw_card_blank(g, kCellMargin, kCellMargin);
+  const ImageId blank = d.target_to_image(blank_target);
+
+  const ImageId large = d.target_create(k * width, k * height);
+  d.target_set(large);
+  d.set_alpha(1);
+  for (int cell = 0; cell < cells; ++cell) {
+    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+    d.image(blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
+    const Face f = face_of(cell);
+    draw_card_marks(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
+  }
+  d.transform_identity();
+  d.image_free(blank);
+
+  const ImageId target = d.target_create(width, height);
+  d.target_set(target);
+  const ImageId drawn = d.target_to_image(large);
+  // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
+  d.image(drawn, 0, 0, 1.0 / k, 1.0 / k, 0, kWhite, 1);
+  d.image_free(drawn);
+  for (int cell = 0; cell < cells; ++cell) {
+    const Face f = face_of(cell);
+    draw_card_picture(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
+    draw_card_shading(g, body(cell).x, body(cell).y);
+  }
+  d.target_reset();
+  w.sprite_cards = d.target_to_image(target);
+}
+
+void draw_card_pos(Game& g, double x, double y, double rotation, const Card& card, bool back,
+                   double scale) {
+  const Window& w = *g.window;
+  if (w.sprite_cards == kNoImage) return;
+  if (!back) {
+    draw_cell(g, x, y, rotation, atlas_face_cell(card), scale);
+    return;
+  }
+  // A faceless back is the design being switched in, so it never needs a cross-fade.
+  if (card.card_colour == kNoFace) {
+    draw_cell(g, x, y, rotation, atlas_back_cell(w.current_deck_switch.value_or(w.current_deck)),
+              scale);
+    return;
+  }
+  draw_cell(g, x, y, rotation, atlas_back_cell(w.current_deck), scale);
+  if (w.current_deck_switch == w.current_deck) return;
+  if (w.current_deck_switch) {
+    g.draw.set_alpha(w.current_deck_switch_perc / 100);
+    draw_cell(g, x, y, rotation, atlas_back_cell(*w.current_deck_switch), scale);
+  }
+  g.draw.set_alpha(1);
+}
+
+}  // namespace pesten

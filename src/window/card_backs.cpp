@@ -1,0 +1,163 @@
+// The five back designs: blue dots with the title, red lattice, green sunburst, yin and
+// yang, gold suits on a texture.
+#include "window/card_backs.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "window/card_draw.h"
+#include "window/card_style.h"
+
+namespace pesten {
+namespace {
+
+constexpr Colour kDarkBlue{0, 0, 192};
+constexpr Colour kGreen{0, 128, 0};
+constexpr Colour kTitleTint{224, 224, 224};
+constexpr Colour kGold[4] = {{211, 144, 3}, {109, 73, 4}, {220, 187, 82}, {140, 112, 47}};
+constexpr double kGlowAlpha = 0.1;
+constexpr double kTitleScale = 0.2, kTitleTurn = 5;  // × S, degrees
+constexpr double kSuitFigureScale = 0.4;             // × S
+
+// Lines thin enough to read as a lattice, thick enough to stay visible on a large window.
+double line_width(double S) {
+  return std::max(1.0, S);
+}
+
+void blue_dots(Game& g, int w, int h) {
+  Draw& d = g.draw;
+  d.clear(kDarkBlue, 1);
+  d.set_colour(kBlue);
+  // The grid starts outside the top-left corner, so the edge dots are cut off.
+  for (int j = 0; j < 10; ++j)
+    for (int m = 0; m < 14; ++m)
+      d.circle(-w / 8.0 + j * w / 8.0, -h / 8.0 + m * h / 12.0, h / 27.0, false);
+  const double s = kTitleScale * card_scale(g);
+  d.sprite(SpriteId::zub, 0, 0.45 * w, 0.35 * h, s, s, kTitleTurn, kTitleTint, 1);
+  d.sprite(SpriteId::zub, 0, 0.55 * w, 0.65 * h, s, s, kTitleTurn, kTitleTint, 1);
+}
+
+void red_lattice(Game& g, int w, int h) {
+  Draw& d = g.draw;
+  d.clear(kRed, 1);
+  d.set_colour(kWhite);
+  const double width = line_width(card_scale(g));
+  for (int j = 0; j < 25; ++j) {
+    const double t = -2.0 * w + j * w / 8.0;
+    d.line(-t, 0, w - t, h, width);
+    d.line(w - t, 0, -t, h, width);
+  }
+}
+
+void shapes(Draw& d, int w, int h, bool outline) {
+  d.circle(w / 2.0, h / 2.0, w / 6.0, outline);
+  d.triangle(w / 2.0, h / 4.0 - h / 12.0, w / 2.0 - w / 6.0, h / 4.0 + h / 12.0, w / 2.0 + w / 6.0,
+             h / 4.0 + h / 12.0, outline);
+  d.rectangle(w / 2.0 - w / 7.0, 0.75 * h - w / 7.0, w / 2.0 + w / 7.0, 0.75 * h + w / 7.0,
+              outline);
+}
+
+void green_sunburst(Game& g, int w, int h) {
+  Draw& d = g.draw;
+  d.clear(kGreen, 1);
+  d.set_colour(kWhite);
+  const double width = line_width(card_scale(g));
+  for (int k = 0; k < 24; ++k) {
+    const double theta = k * 15 * std::numbers::pi / 180;
+    d.line(w / 2.0, h / 2.0, w / 2.0 + w * std::sin(theta), h / 2.0 + w * std::cos(theta), width);
+  }
+  d.set_colour(kGreen);
+  shapes(d, w, h, false);
+  d.set_colour(kWhite);
+  shapes(d, w, h, true);
+}
+
+void yin_yang(Game& g, int w, int h) {
+  Draw& d = g.draw;
+  d.clear(kBlack, 1);
+  d.set_colour(kWhite);
+  d.rectangle(w / 2.0, 0, w, h, false);
+  d.ellipse(w / 2.0 - h / 4.0, 0, w / 2.0 + h / 4.0, h / 2.0, false);
+  d.set_colour(kBlack);
+  d.ellipse(w / 2.0 - h / 4.0, h / 2.0, w / 2.0 + h / 4.0, h, false);
+  d.circle(w / 2.0, h / 4.0, w / 11.0, false);
+  d.set_colour(kWhite);
+  d.circle(w / 2.0, 3 * h / 4.0, w / 11.0, false);
+  d.set_colour(kBlack);
+  d.rectangle(0, 0, w - 1, h - 1, true);
+}
+
+// The four suits round the centre, each with its base towards it. `glow` draws them plain
+// in the current colour; otherwise in gold.
+void suit_figure(Game& g, int w, int h, double dx, double dy, bool glow) {
+  struct Placed {
+    int suit;
+    double y;  // × h
+    double turn;
+  };
+  static constexpr Placed kFigure[] = {
+      {kSpades, 0.45, 0}, {kHearts, 0.5, 90}, {kClubs, 0.55, 180}, {kDiamonds, 0.5, 270}};
+  Draw& d = g.draw;
+  const double s = kSuitFigureScale * card_scale(g);
+  for (const Placed& p : kFigure) {
+    const Colour keep = d.colour();
+    const std::string glyph = get_card_colour(g, p.suit);
+    d.set_colour(keep);
+    const double x = w / 2.0 + dx, y = p.y * h + dy;
+    if (glow)
+      d.text(x, y, glyph, s, s, p.turn);
+    else
+      d.text_gradient(x, y, glyph, s, s, p.turn, kGold[0], kGold[1], kGold[2], kGold[3], 1);
+  }
+}
+
+void gold_suits(Game& g, int w, int h) {
+  Draw& d = g.draw;
+  d.sprite_tiled(SpriteId::background_back_texture, 1);
+  d.set_font(FontId::ace);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::bottom);
+  d.set_colour(kYellow);
+  d.set_alpha(kGlowAlpha);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (dx || dy) suit_figure(g, w, h, dx, dy, true);
+  d.set_alpha(1);
+  suit_figure(g, w, h, 0, 0, false);
+}
+
+}  // namespace
+
+BackSize back_image_size(const Metrics& m) {
+  const int border = 2 * static_cast<int>(std::floor(render::kBackInset * m.S));
+  return {m.CW - border, m.CH - border};
+}
+
+void draw_back_design(Game& g, int design, int w, int h) {
+  Draw& d = g.draw;
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, true);
+  d.set_alpha(1);
+  switch (design) {
+    case 0:
+      blue_dots(g, w, h);
+      break;
+    case 1:
+      red_lattice(g, w, h);
+      break;
+    case 2:
+      green_sunburst(g, w, h);
+      break;
+    case 3:
+      yin_yang(g, w, h);
+      break;
+    case 4:
+      gold_suits(g, w, h);
+      break;
+  }
+  d.set_alpha(1);
+}
+
+}  // namespace pesten

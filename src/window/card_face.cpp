@@ -1,0 +1,236 @@
+// One card drawn at its body's top-left: halo, body, then a face or a back, then shading.
+#include "window/card_face.h"
+
+#include <array>
+#include <vector>
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "window/card_draw.h"
+#include "window/card_style.h"
+#include "window/window.h"
+
+namespace pesten {
+namespace {
+
+using namespace render;
+
+struct Pip {
+  double p, q;  // fractions of the body's width and height
+};
+
+// Pip centres from a grid: columns at w/3, w/2 and 2w/3; rows at quarters, thirds, eighths
+// or twelfths of the height, with only the listed cells kept.
+const std::vector<Pip>& pips_of(int value) {
+  static const std::array<std::vector<Pip>, 11> kPips = {{
+      {},
+      {{1. / 2, 1. / 2}},
+      {{1. / 2, 1. / 3}, {1. / 2, 2. / 3}},
+      {{1. / 2, 1. / 4}, {1. / 2, 1. / 2}, {1. / 2, 3. / 4}},
+      {{1. / 3, 1. / 4}, {1. / 3, 3. / 4}, {2. / 3, 1. / 4}, {2. / 3, 3. / 4}},
+      {{1. / 3, 1. / 4}, {1. / 3, 3. / 4}, {2. / 3, 1. / 4}, {2. / 3, 3. / 4}, {1. / 2, 1. / 2}},
+      {{1. / 3, 1. / 4},
+       {1. / 3, 1. / 2},
+       {1. / 3, 3. / 4},
+       {2. / 3, 1. / 4},
+       {2. / 3, 1. / 2},
+       {2. / 3, 3. / 4}},
+      {{1. / 3, 1. / 4},
+       {1. / 3, 1. / 2},
+       {1. / 3, 3. / 4},
+       {2. / 3, 1. / 4},
+       {2. / 3, 1. / 2},
+       {2. / 3, 3. / 4},
+       {1. / 2, 5. / 8}},
+      {{1. / 3, 1. / 4},
+       {1. / 3, 1. / 2},
+       {1. / 3, 3. / 4},
+       {2. / 3, 1. / 4},
+       {2. / 3, 1. / 2},
+       {2. / 3, 3. / 4},
+       {1. / 2, 3. / 8},
+       {1. / 2, 5. / 8}},
+      {{1. / 3, 1. / 4},
+       {1. / 3, 5. / 12},
+       {1. / 3, 7. / 12},
+       {1. / 3, 3. / 4},
+       {2. / 3, 1. / 4},
+       {2. / 3, 5. / 12},
+       {2. / 3, 7. / 12},
+       {2. / 3, 3. / 4},
+       {1. / 2, 1. / 2}},
+      {{1. / 3, 1. / 4},
+       {1. / 3, 5. / 12},
+       {1. / 3, 7. / 12},
+       {1. / 3, 3. / 4},
+       {2. / 3, 1. / 4},
+       {2. / 3, 5. / 12},
+       {2. / 3, 7. / 12},
+       {2. / 3, 3. / 4},
+       {1. / 2, 1. / 3},
+       {1. / 2, 2. / 3}},
+  }};
+  static const std::vector<Pip> kNone;
+  return value >= 1 && value <= 10 ? kPips[value] : kNone;
+}
+
+// A text at `scale` × S anchored at (x, y), and again turned half round about (rx, ry), so
+// that it reads upside down from the opposite corner.
+void corner_text(Draw& d, const std::string& s, double scale, double x, double y, double rx,
+                 double ry) {
+  d.text(x, y, s, scale, scale, 0);
+  d.text(rx, ry, s, scale, scale, 180);
+}
+
+void draw_corner_index(Game& g, double x, double y, double r, double b, int colour, int value) {
+  Draw& d = g.draw;
+  const double S = card_scale(g);
+  const std::string glyph = get_card_colour(g, colour);
+  d.set_font(FontId::cards);
+  d.set_halign(HAlign::left);
+  d.set_valign(VAlign::top);
+  if (value == kJoker) {
+    static const char* const kLetters[] = {"J", "O", "K", "E", "R"};
+    for (int k = 0; k < 5; ++k) {
+      const double dy = (kLabelInset + kJokerLetterStep * k) * S;
+      corner_text(d, kLetters[k], kJokerLetterScale * S, x + kLabelInset * S, y + dy,
+                  r - kLabelInset * S, b - dy);
+    }
+    return;
+  }
+  corner_text(d, get_card_value(value), kLabelScale * S, x + kLabelInset * S, y + kLabelInset * S,
+              r - kLabelInset * S, b - kLabelInset * S);
+  corner_text(d, glyph, kIndexGlyphScale * S, x + kIndexGlyphX * S, y + kIndexGlyphY * S,
+              r - kIndexGlyphX * S, b - kIndexGlyphY * S);
+}
+
+void draw_pips(Game& g, double x, double y, int colour, int value) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  const std::string glyph = get_card_colour(g, colour);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_font(value == kAce ? FontId::ace : FontId::cards);
+  const double scale = (value >= 9 ? kSmallPipScale : kPipScale) * m.S;
+  for (const Pip& pip : pips_of(value))
+    d.text(x + pip.p * m.CW, y + pip.q * m.CH, glyph, scale, scale, 0);
+}
+
+}  // namespace
+
+std::string get_card_colour(Game& g, int colour) {
+  switch (colour) {
+    case kSpades:
+      g.draw.set_colour(kBlack);
+      return "\u2660";
+    case kClubs:
+      g.draw.set_colour(kBlack);
+      return "\u2663";
+    case kDiamonds:
+      g.draw.set_colour(kRed);
+      return "\u2666";
+    case kHearts:
+      g.draw.set_colour(kRed);
+      return "\u2665";
+    case kBlackJoker:
+      g.draw.set_colour(kBlack);
+      break;
+    case kRedJoker:
+      g.draw.set_colour(kRed);
+      break;
+    case kBlueJoker:
+      g.draw.set_colour(kBlue);
+      break;
+  }
+  return "X";
+}
+
+std::string get_card_value(int value) {
+  switch (value) {
+    case kAce:
+      return "A";
+    case kJack:
+      return "J";
+    case kQueen:
+      return "Q";
+    case kKing:
+      return "K";
+  }
+  return std::to_string(value);
+}
+
+void draw_card_blank(Game& g, double x, double y) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  const double r = x + m.CW - 1, b = y + m.CH - 1;
+  const double radius = kCornerRadius * m.S;
+
+  // Halo and body decide the card's alpha once and for all.
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, true);
+  d.set_colour(kBlack);
+  d.set_alpha(kHaloAlpha);
+  for (int i = 0; i < kHaloLayers; ++i) d.round_rect(x - i, y - i, r + i, b + i, radius, false);
+  d.set_alpha(1);
+  d.round_rect(x, y, r, b, radius, false);
+
+  d.set_colour_write(true, true, true, false);
+  d.set_colour(kWhite);
+  d.round_rect(x, y, r, b, radius, false);
+  d.set_colour_write(true, true, true, true);
+}
+
+void draw_card_marks(Game& g, double x, double y, int colour, int value, int back) {
+  if (back >= 0) return;
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  // Everything on the body paints colour only, so nothing can change the card's outline.
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, false);
+  d.set_alpha(1);
+  draw_corner_index(g, x, y, x + m.CW - 1, y + m.CH - 1, colour, value);
+  draw_pips(g, x, y, colour, value);
+  d.set_colour_write(true, true, true, true);
+}
+
+void draw_card_picture(Game& g, double x, double y, int colour, int value, int back) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, false);
+  d.set_alpha(1);
+  const double cx = x + m.CW / 2.0, cy = y + m.CH / 2.0;
+  if (back >= 0) {
+    const ImageId image = back < kBackDesigns ? g.window->sprite_deck[back] : kNoImage;
+    if (image != kNoImage && d.image_exists(image))
+      d.image(image, x + kBackInset * m.S, y + kBackInset * m.S, 1, 1, 0, kWhite, 1);
+  } else if (value >= kJack && value <= kKing && colour >= kSpades && colour <= kHearts) {
+    static constexpr SpriteId kCourt[] = {SpriteId::jack, SpriteId::queen, SpriteId::king};
+    d.sprite(kCourt[value - kJack], colour, cx, cy, kCourtScale * m.S, kCourtScale * m.S, 0, kWhite,
+             1);
+  } else if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker) {
+    d.sprite(SpriteId::joker, colour - kBlackJoker, cx, cy, kJokerScale * m.S, kJokerScale * m.S, 0,
+             kWhite, 1);
+  }
+  d.set_colour_write(true, true, true, true);
+}
+
+void draw_card_shading(Game& g, double x, double y) {
+  Draw& d = g.draw;
+  const Metrics m = metrics(g);
+  d.set_colour_write(true, true, true, false);
+  d.set_blend(Blend::subtractive);
+  d.round_rect_gradient(x, y, x + m.CW - 1, y + m.CH - 1, kCornerRadius * m.S, kShadeCentre,
+                        kShadeEdge);
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, true);
+}
+
+void draw_card(Game& g, double x, double y, int colour, int value, int back) {
+  draw_card_blank(g, x, y);
+  draw_card_marks(g, x, y, colour, value, back);
+  draw_card_picture(g, x, y, colour, value, back);
+  draw_card_shading(g, x, y);
+}
+
+}  // namespace pesten

@@ -1,0 +1,39 @@
+// Sizes, colours and opacities of the drawn cards and their atlas, in one place. Lengths marked
+// "× S" are designed for a 600-pixel window side and scaled with it.
+#pragma once
+
+#include "core/types.h"
+
+namespace pesten::render {
+
+// --- One card -----------------------------------------------------------------------------
+inline constexpr double kCornerRadius = 12;  // × S, body, halo and shading alike
+inline constexpr int kHaloLayers = 4;        // one pixel each, darkest next to the body
+inline constexpr double kHaloAlpha = 0.2;
+// The back image sits this far inside the body (× S), leaving a white border.
+inline constexpr double kBackInset = 5;
+// Shading: darkens about 3 % at the centre and 22 % at the rim.
+inline constexpr Colour kShadeCentre{8, 8, 8};
+inline constexpr Colour kShadeEdge{56, 56, 56};
+
+// Corner indices (× S): the label, then the suit glyph under it.
+inline constexpr double kLabelScale = 0.5, kLabelInset = 3;
+inline constexpr double kIndexGlyphScale = 0.4, kIndexGlyphX = 4, kIndexGlyphY = 23;
+// A joker spells J O K E R down its edge, one letter every 15 × S.
+inline constexpr double kJokerLetterScale = 0.4, kJokerLetterStep = 15;
+// Pips: 0.75 × S up to the eight, smaller for the crowded nine and ten.
+inline constexpr double kPipScale = 0.75, kSmallPipScale = 0.6;
+inline constexpr double kCourtScale = 0.5, kJokerScale = 0.4;
+
+// --- The atlas ----------------------------------------------------------------------------
+inline constexpr int kAtlasColumns = 10, kAtlasRows = 6;
+// A cell is the body plus 5 pixels all round: the 3-pixel halo and a transparent gap so that
+// linear filtering never pulls in a neighbour.
+inline constexpr int kCellMargin = 5;
+inline constexpr int kFirstBackCell = 55;
+inline constexpr int kBackDesigns = 5;
+// The atlas is drawn this many times larger and filtered down: smooth edges without
+// anti-aliased shapes. 2 gives 4 samples a pixel and keeps a rebuild quick.
+inline constexpr int kAtlasSupersample = 2;
+
+}  // namespace pesten::render

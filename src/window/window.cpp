@@ -1,0 +1,70 @@
+#include "window/window.h"
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "window/app_bar.h"
+#include "window/settings.h"
+
+namespace pesten {
+namespace {
+
+// A cross-fade takes 40 frames: 2.5 per cent a frame at 60 frames per second.
+constexpr double kFadeStep = 2.5;
+
+// Advances one cross-fade; true in the frame in which it commits.
+bool advance_fade(Game& g, std::optional<int>& target, double& perc, int& shown) {
+  if (!target) return false;
+  perc += kFadeStep * game_speed(g);
+  if (perc < 100) return false;
+  shown = *target;
+  target.reset();
+  perc = 0;
+  return true;
+}
+
+// Picks a design other than the one shown, unless a change to another one is under way.
+void pick_other(Game& g, std::optional<int>& target, int shown) {
+  while (!target || *target == shown) target = g.random.below(5);
+}
+
+}  // namespace
+
+Window& create_window(Game& g) {
+  g.destroy(g.window);
+  g.window = std::make_unique<Window>();
+  g.random.reseed();
+  if (g.runtime.kind() == PlatformKind::phone) g.runtime.set_frame_rate(30);
+  // The fields' defaults are the struct's initial values.
+  if (g.runtime.kind() == PlatformKind::store) {
+    win8_init_search(g);
+    win8_init_app_bar(g);
+    win8_init_settings(g);
+  }
+  load_background(g);
+  load_deck(g);
+  load_name(g);
+  resize_window(g);
+  return *g.window;
+}
+
+void window_step(Game& g) {
+  Window& w = *g.window;
+  if (w.game_players > 5) w.game_players = 2;
+  if (w.game_rounds > 3) w.game_rounds = 1;
+  if (advance_fade(g, w.background_switch, w.background_switch_perc, w.background))
+    save_background(g);
+  if (advance_fade(g, w.current_deck_switch, w.current_deck_switch_perc, w.current_deck))
+    save_deck(g);
+}
+
+void random_background(Game& g) {
+  Window& w = *g.window;
+  if (w.background_random) pick_other(g, w.background_switch, w.background);
+}
+
+void random_deck(Game& g) {
+  Window& w = *g.window;
+  if (w.deck_random) pick_other(g, w.current_deck_switch, w.current_deck);
+}
+
+}  // namespace pesten

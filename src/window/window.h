@@ -1,0 +1,45 @@
+// The settings object: alive for the whole run. Holds the player's settings, the custom
+// game's choices, the sound state and the images that depend on the window size.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/types.h"
+
+namespace pesten {
+
+class Game;
+
+struct Window {
+  int background = 0;
+  std::optional<int> background_switch;  // the background being faded in
+  double background_switch_perc = 0;
+  int background_random = 0;
+  int deck_random = 0;
+  int current_deck = 0;
+  std::optional<int> current_deck_switch;  // the card back being faded in
+  double current_deck_switch_perc = 0;
+  int game_rounds = 1;
+  int game_players = 4;
+  int audio_muted = 0;
+  std::string player_name = "You";
+  std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
+  std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
+  ImageId sprite_cards = kNoImage;  // the card atlas
+};
+
+Window& create_window(Game& g);
+void window_begin_step(Game& g);  // the size poll
+void window_step(Game& g);
+void window_draw(Game& g);
+void window_keys(Game& g);  // F1, F3, F4, F5 held (desktop only)
+
+void random_background(Game& g);
+void random_deck(Game& g);
+
+// Sizes the view to the window and drops the images that depend on its size.
+void resize_window(Game& g);
+
+}  // namespace pesten

@@ -1,0 +1,29 @@
+// The size poll of the phone and mobile platforms, and the window-resized event elsewhere.
+#include "core/game.h"
+#include "shell/ads.h"
+#include "window/window.h"
+#include "window/window_events.h"
+
+namespace pesten {
+
+void window_begin_step(Game& g) {
+  const PlatformKind kind = g.runtime.kind();
+  if (kind != PlatformKind::android && kind != PlatformKind::phone) return;
+  const Runtime& r = g.runtime;
+  if (r.view_width() == r.width() && r.view_height() == r.height()) return;
+  resize_window(g);
+  // The banner is placed when it is added: add it again at the new bottom centre.
+  if (kind == PlatformKind::android && g.menu) {
+    ads_remove(g);
+    ads_create(g);
+  }
+}
+
+void window_resized(Game& g) {
+  // The phone and mobile platforms notice a new size with their poll instead.
+  const PlatformKind kind = g.runtime.kind();
+  if (kind == PlatformKind::android || kind == PlatformKind::phone) return;
+  if (g.window) resize_window(g);
+}
+
+}  // namespace pesten

@@ -1,0 +1,113 @@
+// Benchmarks, not tests: run with
+//   build/pesten_tests --gtest_also_run_disabled_tests --gtest_filter='RenderBenchmark.*'
+// They print the CPU and wall time of a table frame and of rebuilding the size-dependent
+// images.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "frame/frame.h"
+#include "match/gamecontrol.h"
+#include "match/start_match.h"
+#include "sdl/sdl_game.h"
+#include "support/test_game.h"
+#include "table/gameplay.h"
+#include "table/table_cards.h"
+#include "window/window.h"
+
+namespace pesten::testing {
+namespace {
+
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double wall_ms() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+struct Timing {
+  double cpu = 0, wall = 0;
+};
+
+template <class F>
+Timing time_of(int runs, F&& f) {
+  const double c0 = cpu_ms(), w0 = wall_ms();
+  for (int i = 0; i < runs; ++i) f();
+  return {(cpu_ms() - c0) / runs, (wall_ms() - w0) / runs};
+}
+
+using RenderBenchmark = SdlGameTest;
+
+// A five-seat table with full hands: all but five of the deck's cards dealt round.
+void fill_hands(Game& g) {
+  start_match(g, MatchKind::custom, 5, 1);
+  gamecontrol_begin_step(g);
+  Gameplay& t = *g.gameplay;
+  t.shuffle_cards = 0;
+  t.game_cards = 10;
+  while (t.game_start) {
+    deal_step(g);
+    t.move_card_id = t.move_card_op = -1;
+  }
+  t.move_card_perc = 0;
+}
+
+TEST_F(RenderBenchmark, DISABLED_FiveSeatTableFrame) {
+  open(800, 480);
+  fill_hands(g());
+  frames(5);  // warm the text and sprite caches
+  const Timing step_draw = time_of(300, [&] { frame(); });
+  const Timing draw_alone = time_of(300, [&] { draw_only(); });
+  std::printf(
+      "five seats, 10 cards each, on the SDL renderer: frame (step + draw + present) cpu "
+      "%.3f ms, wall %.3f ms; draw alone cpu %.3f ms, wall %.3f ms\n",
+      step_draw.cpu, step_draw.wall, draw_alone.cpu, draw_alone.wall);
+
+  // The game's own share: the same frames with a drawing layer that draws nothing.
+  TestGame t(800, 480);
+  t.draw.recording = false;
+  create_window(t.game);
+  fill_hands(t.game);
+  t.frames(5);
+  const Timing logic = time_of(3000, [&] { t.frame(); });
+  std::printf("the same frame's game code alone (step and draw calls): cpu %.4f ms\n", logic.cpu);
+}
+
+TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {
+  for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) {
+    open(w, h);
+    const auto rebuild = [&] {
+      resize(w, h);  // drops the images
+      window_draw(g());
+      int pw = 0, ph = 0;
+      draw().read_pixels(g().window->sprite_cards, &pw, &ph);  // waits for the drawing
+    };
+    const Timing cold = time_of(1, rebuild);
+    const Timing warm = time_of(10, rebuild);
+    // Dragging the window's border: every frame a new size, so text and pictures are
+    // rasterized afresh too.
+    int step = 0;
+    const Timing drag = time_of(10, [&] {
+      ++step;
+      resize(w + 2 * step, h + step);
+      window_draw(g());
+      int pw = 0, ph = 0;
+      draw().read_pixels(g().window->sprite_cards, &pw, &ph);
+    });
+    std::printf(
+        "%dx%d: rebuild of the five backs and the atlas: first cpu %.1f ms wall %.1f ms; "
+        "same size again cpu %.1f ms wall %.1f ms; while dragging cpu %.1f ms wall %.1f "
+        "ms\n",
+        w, h, cold.cpu, cold.wall, warm.cpu, warm.wall, drag.cpu, drag.wall);
+  }
+}
+
+}  // namespace
+}  // namespace pesten::testing

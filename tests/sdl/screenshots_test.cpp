@@ -1,0 +1,140 @@
+// Screenshots of representative tables, drawn headless by the real renderer into the build
+// folder's screenshots/ for people to look at. They are not compared with stored pictures;
+// the checks here only make sure that each state was reached. The states are set up by hand
+// rather than played, so that drawing them stays quick.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "match/gamecontrol.h"
+#include "match/score_board.h"
+#include "match/start_match.h"
+#include "platform/headless/recording_draw.h"
+#include "sdl/sdl_game.h"
+#include "support/match_setup.h"
+#include "table/gameplay.h"
+#include "table/table_cards.h"
+#include "table/table_pile.h"
+#include "window/window.h"
+
+namespace pesten::testing {
+namespace {
+
+struct Shot : SdlGameTest {
+  // Starts a match and deals `cards` to every seat with the table's own dealing, without
+  // waiting for the sounds and flights.
+  Gameplay& deal(MatchKind kind, int players, int cards) {
+    start_match(g(), kind, players, 1);
+    gamecontrol_begin_step(g());
+    Gameplay& t = *g().gameplay;
+    t.shuffle_cards = 0;
+    t.shuffle_perc = 0;
+    t.game_cards = cards;
+    while (t.game_start) {
+      deal_step(g());
+      t.move_card_id = t.move_card_op = -1;
+    }
+    t.move_card_perc = 0;
+    return t;
+  }
+  // Draws the state as it stands and saves it.
+  void shot(const std::string& name) {
+    draw_only();
+    screenshot(name);
+  }
+  void pointer(double x, double y) {
+    g().input.pointer_x = x;
+    g().input.pointer_y = y;
+  }
+  // Moves the fireworks on by `frames` without drawing them.
+  void age_fireworks(int frames) {
+    RecordingDraw none;
+    none.recording = false;
+    for (int i = 0; i < frames; ++i) fireworks_->update_and_draw(none, 1);
+  }
+};
+
+TEST_F(Shot, DealingAndShuffling) {
+  open(800, 480, 7);
+  Gameplay& t = deal(MatchKind::quick, 4, 5);
+  // Back to the middle of the deal: seat 3's third card on its way.
+  t.game_start = 1;
+  for (Card& c : t.cards)
+    if (c.card_position == kStack) c.card_position = kDeck;
+  int moved = 0;
+  for (int i = int(t.cards.size()) - 1; i >= 0 && moved < 6; --i) {
+    const int p = t.cards[i].card_position;
+    if (p == hand_of(2) || p == hand_of(3) || p == hand_of(4)) {
+      t.cards[i].card_position = kDeck;
+      ++moved;
+    }
+  }
+  t.move_card_id = card_top(t, kDeck, false);
+  t.cards[t.move_card_id].card_position = hand_of(3);
+  t.move_card_op = kDeck;
+  t.move_card_perc = 60;
+  shot("dealing_800x480");
+
+  t.move_card_id = t.move_card_op = -1;
+  t.shuffle_cards = 1;
+  t.shuffle_perc = 35;
+  shot("shuffling_800x480");
+}
+
+TEST_F(Shot, FiveSeatsInPortrait) {
+  open(540, 960, 11);
+  Gameplay& t = deal(MatchKind::custom, 5, 8);
+  EXPECT_EQ(t.player_count, 5);
+  t.current_player = 4;
+  shot("five_seats_540x960");
+}
+
+TEST_F(Shot, SmallestWindowWithALiftedCard) {
+  open(320, 480, 3);
+  Gameplay& t = deal(MatchKind::quick, 4, 7);
+  t.current_player = 1;
+  pointer(320 / 2.0, 480 - 0.6 * 64);  // seat 1's middle card rises
+  shot("lifted_card_320x480");
+  EXPECT_TRUE(draw().save_image_png(g().window->sprite_cards,
+                                    PESTEN_BUILD_DIR "/screenshots/atlas_320x480.png"));
+}
+
+TEST_F(Shot, PenaltySuitChooserAndScoreBoard) {
+  open(960, 540, 9);
+  Gameplay& t = deal(MatchKind::quick, 4, 6);
+  // A joker on the stack and five cards to draw.
+  t.cards.push_back(create_card(kRedJoker, kJoker, kStack));
+  t.grab_cards = 5;
+  t.current_player = 1;
+  shot("penalty_960x540");
+
+  // A jack laid: seat 1 chooses, the pointer over the diamonds.
+  t.grab_cards = 0;
+  t.cards.push_back(create_card(kHearts, kJack, kStack));
+  t.choose_colour = 1;
+  pointer(0.285 * 960 + 0.15 * 960, 270);
+  shot("suit_chooser_960x540");
+
+  // The deal won: the board two seconds in, its fireworks bursting.
+  t.choose_colour = 0;
+  name_seats(g(), {"You", "Anna", "Bram", "Cor"});
+  end_deal(g(), {0, 14, 27, 45});
+  t.cheat = 1;  // every hand face up, as at the end of a real deal
+  gamecontrol_begin_step(g());
+  ASSERT_TRUE(g().score_board);
+  ScoreBoard& b = *g().score_board;
+  EXPECT_EQ(b.win, 1);
+  b.alt_text = "FINAL SCORE";  // as the last deal of a longer match shows
+  b.time = 130;
+  b.zub1_scale = b.zub2_scale = 0.95;
+  fireworks_->firework(0.3 * 960, 0.2 * 540, {255, 0, 0});
+  age_fireworks(12);
+  fireworks_->firework(0.65 * 960, 0.15 * 540, {0, 255, 255});
+  age_fireworks(5);
+  fireworks_->firework(0.5 * 960, 0.3 * 540, {255, 255, 0});
+  age_fireworks(2);
+  shot("score_board_win_960x540");
+}
+
+}  // namespace
+}  // namespace pesten::testing

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+#include "window/window.h"
+
+namespace pesten {
+namespace {
+
+struct WindowTest : ::testing::Test {
+  testing::TestGame t;
+  Window& w() { return *t.game.window; }
+  void start() { create_window(t.game); }
+};
+
+TEST_F(WindowTest, DefaultsOnAFreshDataFolder) {
+  start();
+  EXPECT_EQ(w().background, 0);
+  // A missing key reads as background 0, which fades in over background 0 like any other.
+  EXPECT_EQ(w().background_switch, 0);
+  EXPECT_EQ(w().current_deck, 0);
+  EXPECT_FALSE(w().current_deck_switch);
+  EXPECT_EQ(w().game_rounds, 1);
+  EXPECT_EQ(w().game_players, 4);
+  EXPECT_EQ(w().player_name, "You");
+  EXPECT_EQ(w().sprite_cards, kNoImage);
+  EXPECT_GE(t.runtime.resizes, 1);  // the view follows the window from the start
+}
+
+TEST_F(WindowTest, CustomCountsWrap) {
+  start();
+  std::vector<int> players, rounds;
+  for (int i = 0; i < 4; ++i) {
+    ++w().game_players;
+    window_step(t.game);
+    players.push_back(w().game_players);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ++w().game_rounds;
+    window_step(t.game);
+    rounds.push_back(w().game_rounds);
+  }
+  EXPECT_EQ(players, (std::vector<int>{5, 2, 3, 4}));
+  EXPECT_EQ(rounds, (std::vector<int>{2, 3, 1}));
+}
+
+TEST_F(WindowTest, BackgroundFadeCommitsOnFrame40AndSavesOnce) {
+  struct Case {
+    int fps, frames;
+  };
+  for (Case c : {Case{60, 40}, Case{30, 20}}) {
+    testing::TestGame g;
+    g.runtime.set_frame_rate(c.fps);
+    create_window(g.game);
+    Window& win = *g.game.window;
+    win.background_switch = 2;
+    int writes = 0;
+    std::string last = g.read_ini();
+    for (int i = 1; i <= c.frames; ++i) {
+      window_step(g.game);
+      const std::string now = g.read_ini();
+      if (now != last) {
+        ++writes;
+        last = now;
+      }
+      if (i < c.frames) {
+        EXPECT_TRUE(win.background_switch) << "fps " << c.fps << " frame " << i;
+      }
+    }
+    EXPECT_FALSE(win.background_switch) << c.fps;
+    EXPECT_EQ(win.background, 2);
+    EXPECT_EQ(win.background_switch_perc, 0);
+    for (int i = 0; i < 10; ++i) window_step(g.game);
+    EXPECT_EQ(g.read_ini(), last);
+    EXPECT_EQ(writes, 1) << c.fps;
+    EXPECT_NE(last.find("background=2"), std::string::npos);
+  }
+}
+
+TEST_F(WindowTest, DeckFadeSavesRandomAsMinusOne) {
+  start();
+  w().deck_random = 1;
+  random_deck(t.game);
+  ASSERT_TRUE(w().current_deck_switch);
+  EXPECT_NE(*w().current_deck_switch, 0);
+  for (int i = 0; i < 40; ++i) window_step(t.game);
+  EXPECT_NE(t.read_ini().find("deck=-1"), std::string::npos);
+}
+
+TEST_F(WindowTest, RandomPicksNeverTheShownDesignAndOnlyWhenRandom) {
+  start();
+  w().background = 3;
+  w().background_switch.reset();
+  random_background(t.game);
+  EXPECT_FALSE(w().background_switch);  // not random: nothing changes
+  w().background_random = 1;
+  for (int i = 0; i < 200; ++i) {
+    w().background_switch.reset();
+    random_background(t.game);
+    ASSERT_TRUE(w().background_switch);
+    EXPECT_NE(*w().background_switch, 3);
+  }
+  // A change under way to another design goes on unaltered.
+  w().background_switch = 1;
+  random_background(t.game);
+  EXPECT_EQ(*w().background_switch, 1);
+}
+
+TEST_F(WindowTest, SavedSettingsLoadAtStart) {
+  t.write_ini("[settings]\nbackground=3\ndeck=3\nname=\"Ann \\\"the\\\" = [x]\"\n");
+  start();
+  // The background fades in from 0; the card back is in place at once.
+  EXPECT_EQ(w().background, 0);
+  EXPECT_EQ(w().background_switch, 3);
+  EXPECT_EQ(w().current_deck, 3);
+  EXPECT_FALSE(w().current_deck_switch);
+  EXPECT_EQ(w().player_name, "Ann \"the\" = [x]");
+}
+
+TEST_F(WindowTest, OutOfRangeOrDamagedSettingsKeepTheDefaults) {
+  t.write_ini("[settings]\nbackground=9\ndeck=17\nname\n");
+  start();
+  EXPECT_EQ(w().background, 0);
+  EXPECT_FALSE(w().background_switch);
+  EXPECT_EQ(w().current_deck, 0);
+  EXPECT_EQ(w().player_name, "You");
+}
+
+TEST_F(WindowTest, RandomBackgroundAtStartIsOneOfFiveEvenly) {
+  int stays = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    testing::TestGame g(800, 480, PlatformKind::desktop, seed);
+    g.write_ini("[settings]\nbackground=-1\n");
+    create_window(g.game);
+    EXPECT_EQ(g.game.window->background_random, 1);
+    if (!g.game.window->background_switch) ++stays;
+  }
+  EXPECT_GT(stays, 40);  // about one start in five keeps background 0
+  EXPECT_LT(stays, 130);
+}
+
+}  // namespace
+}  // namespace pesten
