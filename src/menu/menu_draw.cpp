@@ -17,15 +17,6 @@ namespace {
 
 using namespace menu_timing;
 
-constexpr Colour kSilver{192, 192, 192};
-constexpr double kFaceScale = 0.5;
-constexpr double kCountScale = 0.8;
-constexpr double kNameScale = 0.5;
-constexpr double kNameMaxWidth = 120;  // the name stays inside the button's face
-constexpr double kTextScale = 0.45;
-constexpr double kArrowScale = 0.4;
-constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
-
 // Button faces by page, buttons 1 to 3.
 constexpr SpriteId kFaces[kPageCount][3] = {
     {SpriteId::menu_play, SpriteId::menu_settings, SpriteId::menu_help},

@@ -1,16 +1,11 @@
 #include "menu/menu_layout.h"
 
 #include "core/game.h"
+#include "menu/menu_timing.h"
 
 namespace pesten {
-namespace {
 
-constexpr double kButtonGap = 160;  // between button centres, times S
-constexpr double kArrowGap = 320;   // from the middle to an arrow in landscape, times S
-constexpr double kHalfSquare = 64;  // half the side of a target's square, times S
-
-}  // namespace
-
+using namespace menu_timing;
 MenuPoint menu_target_centre(const Metrics& m, int code) {
   const double cx = m.W / 2.0, cy = 0.6 * m.H;
   if (code >= 1 && code <= 3) {

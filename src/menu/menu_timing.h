@@ -1,6 +1,8 @@
-// The menu's clock marks, steps and decoration constants. Frames are counted at 60 a second;
+// The menu's clock marks, steps, decoration constants and sizes. Frames are counted at 60 a second;
 // every step is multiplied by game_speed().
 #pragma once
+
+#include "core/types.h"
 
 namespace pesten::menu_timing {
 
@@ -32,5 +34,20 @@ inline constexpr double kTiltMin = -10, kTiltMax = 10;
 inline constexpr double kBackAbove = 100;  // the back is drawn this far above the face
 // Spin per window height by index mod 4: the columns twirl both ways.
 inline constexpr double kSpin[4] = {102, -85, -112, 78};
+
+// Targets' places, in units of the drawing scale S.
+inline constexpr double kButtonGap = 160;  // between button centres, times S
+inline constexpr double kArrowGap = 320;   // from the middle to an arrow in landscape, times S
+inline constexpr double kHalfSquare = 64;  // half the side of a target's square, times S
+
+// Button faces, labels and arrows.
+inline constexpr Colour kSilver{192, 192, 192};
+inline constexpr double kFaceScale = 0.5;
+inline constexpr double kCountScale = 0.8;
+inline constexpr double kNameScale = 0.5;
+inline constexpr double kNameMaxWidth = 120;  // the name stays inside the button's face
+inline constexpr double kTextScale = 0.45;
+inline constexpr double kArrowScale = 0.4;
+inline constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
 
 }  // namespace pesten::menu_timing

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/pace.h"
 #include "platform/synth.h"
 
 namespace pesten {
@@ -10,14 +11,8 @@ namespace {
 using synth::Mix;
 using synth::Noise;
 
-// Lengths in seconds; each is a whole number of samples. The table waits while a take-card
-// sound plays, so those stay at three frames: a computer's move (its 46-frame wait, the
-// sound, a 10-frame flight) then takes 59 frames, just under a second. The scramble starts
-// at 60 % of the 100-frame shuffle and must be over by its end, so it is shorter than 40
-// frames.
-constexpr double kShuffleSeconds = 1.0;
-constexpr double kScrambleSeconds = 0.6;
-constexpr double kTakeCardSeconds[3] = {0.05, 0.05, 0.05};
+// Lengths in seconds; each is a whole number of samples. The card sounds' lengths are part
+// of the table's pace (core/pace.h).
 constexpr double kWrongSeconds = 0.36;
 constexpr double kWinSeconds = 1.5;
 constexpr double kLoseSeconds = 1.4;

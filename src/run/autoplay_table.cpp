@@ -10,31 +10,12 @@
 #include "table/hit_areas.h"
 #include "table/rules.h"
 #include "table/seat_layout.h"
+#include "table/step_gates.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
 
 namespace pesten {
 namespace {
-
-// Whether the next frame's step reaches seat 1's turn or its suit chooser with the hand and
-// the deck as they are now. The checks before the turn would otherwise swallow the press, or
-// change what lies under it (a penalty card joining the hand, a recycled deck).
-bool table_takes_press(const Game& g) {
-  if (g.help || g.menu || !g.gameplay) return false;
-  const Gameplay& t = *g.gameplay;
-  if (t.end_game || t.game_start || t.current_player != 1) return false;
-  for (SoundId s : {SoundId::take_card_1, SoundId::take_card_2, SoundId::take_card_3,
-                    SoundId::shuffle_deck, SoundId::scramble_deck})
-    if (g.audio.is_playing(s)) return false;
-  if (t.shuffle_cards) return false;
-  const int deck = card_count(t, kDeck);
-  if (t.grab_cards > 0 && deck == 0) return false;
-  if (t.move_card_id != -1 && t.move_card_perc < 100) return false;
-  if (t.choose_colour) return true;
-  if (t.grabbing_cards && t.grab_cards > 0) return false;
-  if (deck == 0 && card_count(t, kStack) > 1) return false;
-  return !hand_emptied(t);
-}
 
 Point centre(const Rect& r) {
   return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
@@ -90,7 +71,7 @@ Point suit_to_choose(const Game& g) {
 }  // namespace
 
 bool autoplay_table(const Game& g, AutoplayState& s, InputState& in) {
-  if (!table_takes_press(g)) return false;
+  if (!seat1_may_act(g)) return false;
   Point p;
   if (g.gameplay->choose_colour) {
     p = suit_to_choose(g);

@@ -7,21 +7,13 @@
 #include "table/hit_areas.h"
 #include "table/play.h"
 #include "table/savegame.h"
+#include "table/step_gates.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 
 namespace pesten {
 namespace {
-
-bool take_card_sound_playing(const Game& g) {
-  return g.audio.is_playing(SoundId::take_card_1) || g.audio.is_playing(SoundId::take_card_2) ||
-         g.audio.is_playing(SoundId::take_card_3);
-}
-
-bool shuffle_sound_playing(const Game& g) {
-  return g.audio.is_playing(SoundId::shuffle_deck) || g.audio.is_playing(SoundId::scramble_deck);
-}
 
 void advance_shuffle(Game& g) {
   Gameplay& t = *g.gameplay;
@@ -62,19 +54,63 @@ void end_deal(Game& g) {
 
 }  // namespace
 
+bool table_stopped(const Game& g) {
+  return g.help || g.menu || g.gameplay->end_game;
+}
+
+bool card_sound_playing(const Game& g) {
+  return g.audio.is_playing(SoundId::take_card_1) || g.audio.is_playing(SoundId::take_card_2) ||
+         g.audio.is_playing(SoundId::take_card_3);
+}
+
+bool shuffle_sound_playing(const Game& g) {
+  return g.audio.is_playing(SoundId::shuffle_deck) || g.audio.is_playing(SoundId::scramble_deck);
+}
+
+bool deck_cannot_serve_penalty(const Gameplay& t) {
+  return t.grab_cards > 0 && card_count(t, kDeck) == 0;
+}
+
+bool card_in_flight(const Gameplay& t) {
+  return t.move_card_id != -1 && t.move_card_perc < 100;
+}
+
+bool seat1_choosing_suit(const Gameplay& t) {
+  return t.choose_colour && t.current_player == 1;
+}
+
+bool penalty_card_due(const Gameplay& t) {
+  return t.grabbing_cards && t.grab_cards > 0;
+}
+
+bool stack_to_recycle(const Gameplay& t) {
+  return card_count(t, kDeck) == 0 && card_count(t, kStack) > 1;
+}
+
+bool seat1_may_act(const Game& g) {
+  if (!g.gameplay || table_stopped(g)) return false;
+  const Gameplay& t = *g.gameplay;
+  if (t.game_start || t.current_player != 1) return false;
+  if (card_sound_playing(g) || t.shuffle_cards || deck_cannot_serve_penalty(t) ||
+      shuffle_sound_playing(g) || card_in_flight(t))
+    return false;
+  if (seat1_choosing_suit(t)) return true;
+  return !penalty_card_due(t) && !stack_to_recycle(t) && !hand_emptied(t);
+}
+
 void gameplay_step(Game& g) {
   Gameplay& t = *g.gameplay;
   // 1. Overlays and the end of the deal stop the table.
-  if (g.help || g.menu || t.end_game) return;
+  if (table_stopped(g)) return;
   // 2. A card sound.
-  if (take_card_sound_playing(g)) return;
+  if (card_sound_playing(g)) return;
   // 3. The shuffle animation.
   if (t.shuffle_cards) {
     advance_shuffle(g);
     return;
   }
   // 4. A penalty that the deck cannot serve.
-  if (t.grab_cards > 0 && card_count(t, kDeck) == 0) add_extra_deck(g);
+  if (deck_cannot_serve_penalty(t)) add_extra_deck(g);
   // 5. The shuffle sounds.
   if (shuffle_sound_playing(g)) return;
   // 6. The help square.
@@ -84,7 +120,7 @@ void gameplay_step(Game& g) {
   // 8. The message's countdown.
   if (t.message_timeout > 0) t.message_timeout -= game_speed(g);
   // 9. Seat 1 chooses a suit after its jack.
-  if (t.choose_colour && t.current_player == 1) {
+  if (seat1_choosing_suit(t)) {
     seat1_choose_suit(g);
     return;
   }
@@ -96,7 +132,7 @@ void gameplay_step(Game& g) {
     return;
   }
   // 12. An empty deck is refilled from the stack.
-  if (card_count(t, kDeck) == 0 && card_count(t, kStack) > 1) recycle_stack(g);
+  if (stack_to_recycle(t)) recycle_stack(g);
   // 13. An empty hand ends the deal.
   if (hand_emptied(t)) {
     end_deal(g);

@@ -13,7 +13,7 @@
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 #include "window/card_draw.h"
-#include "window/card_style.h"
+#include "window/window_timing.h"
 
 namespace pesten {
 namespace {

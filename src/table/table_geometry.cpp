@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "table/table_timing.h"
-#include "window/card_style.h"
+#include "window/window_timing.h"
 
 namespace pesten {
 

@@ -8,7 +8,7 @@
 #include "table/table_geometry.h"
 #include "table/table_timing.h"
 #include "window/card_draw.h"
-#include "window/card_style.h"
+#include "window/window_timing.h"
 
 namespace pesten {
 namespace {

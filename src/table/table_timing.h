@@ -2,18 +2,14 @@
 // every per-frame step is multiplied by game_speed(), so the pace is the same at 30.
 #pragma once
 
+// The computer's wait, the flight and the shuffle are set beside the card sounds' lengths.
+#include "core/pace.h"
+
 namespace pesten {
 
 // Frames a table message stays up. Longer than the computer's wait, so a move that shows a
 // message is read before the next seat acts.
 inline constexpr double kMessageFrames = 75;
-// A computer seat acts once it has waited more than this many counted frames.
-inline constexpr double kComputerWait = 45;
-// A card's flight advances this many per cent a frame: ten steps from hand to pile.
-inline constexpr double kFlightStep = 10;
-// The shuffle animation runs to 100 per cent; the scramble sound starts part of the way in.
-inline constexpr double kShuffleScrambleAt = 60;
-inline constexpr double kShuffleEnd = 100;
 // The help square at the window's top-right corner, in units of the drawing scale.
 inline constexpr double kHelpSquare = 128;
 

@@ -7,7 +7,7 @@
 #include "core/metrics.h"
 #include "window/card_draw.h"
 #include "window/card_face.h"
-#include "window/card_style.h"
+#include "window/window_timing.h"
 #include "window/window.h"
 
 namespace pesten {

@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "window/card_draw.h"
-#include "window/card_style.h"
+#include "window/window_timing.h"
 #include "window/window.h"
 
 namespace pesten {

@@ -4,17 +4,15 @@
 #include "core/metrics.h"
 #include "window/app_bar.h"
 #include "window/settings.h"
+#include "window/window_timing.h"
 
 namespace pesten {
 namespace {
 
-// A cross-fade takes 40 frames: 2.5 per cent a frame at 60 frames per second.
-constexpr double kFadeStep = 2.5;
-
 // Advances one cross-fade; true in the frame in which it commits.
 bool advance_fade(Game& g, std::optional<int>& target, double& perc, int& shown) {
   if (!target) return false;
-  perc += kFadeStep * game_speed(g);
+  perc += render::kFadeStep * game_speed(g);
   if (perc < 100) return false;
   shown = *target;
   target.reset();

@@ -1,10 +1,15 @@
-// Sizes, colours and opacities of the drawn cards and their atlas, in one place. Lengths marked
-// "× S" are designed for a 600-pixel window side and scaled with it.
+// The window object's timings, and the sizes, colours and opacities of the drawn cards and their
+// atlas, in one place. Lengths marked "× S" are designed for a 600-pixel window side and scaled
+// with it; frames are at 60 a second.
 #pragma once
 
 #include "core/types.h"
 
 namespace pesten::render {
+
+// --- Cross-fades --------------------------------------------------------------------------
+// A background or card back fades in over 40 frames: 2.5 per cent a frame.
+inline constexpr double kFadeStep = 2.5;
 
 // --- One card -----------------------------------------------------------------------------
 inline constexpr double kCornerRadius = 12;  // × S, body, halo and shading alike
