@@ -7,8 +7,8 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "window/card_draw.h"
-#include "window/window_timing.h"
 #include "window/window.h"
+#include "window/window_timing.h"
 
 namespace pesten {
 namespace {

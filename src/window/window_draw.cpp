@@ -4,8 +4,8 @@
 #include "core/metrics.h"
 #include "window/card_backs.h"
 #include "window/card_draw.h"
-#include "window/window_timing.h"
 #include "window/window.h"
+#include "window/window_timing.h"
 
 namespace pesten {
 namespace {
