@@ -72,13 +72,15 @@ double lowest_on_window(const Metrics& m, Form form, int seat, int k, Row row_at
 
 SeatVector bottom_row(const Metrics& m, int k) {
   const double n = k - 1;
-  const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= m.W / m.hp_size; });
+  const int margin = m.W / m.hp_size;  // whole pixels: the row's edge margin rounds down
+  const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= margin; });
   return {s, (m.W - s * n) / 2, m.H - 0.6 * m.CH, 0};
 }
 
 SeatVector top_row(const Metrics& m, int k) {
   const double n = k - 1;
-  const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= m.W / m.hp_size; });
+  const int margin = m.W / m.hp_size;  // whole pixels: the row's edge margin rounds down
+  const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= margin; });
   return {s, (m.W - s * n) / 2, 0.6 * m.CH, 180};
 }
 
