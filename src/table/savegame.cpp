@@ -16,7 +16,6 @@ constexpr const char* kSection = "savegame";
 // Where a savegame that cannot be resumed is kept, so that nothing is silently destroyed.
 constexpr const char* kDamaged = "savegame_damaged";
 
-constexpr int kCardsPerDeck = 55;
 // The most a pending penalty can add up to per deck: four twos of 2 and three jokers of 5.
 constexpr int kPenaltyPerDeck = 4 * 2 + 3 * 5;
 // The format has room for six seats, but a table lays out and plays at most five: with a
@@ -29,8 +28,11 @@ std::string seat_key(int seat, const char* what) {
   return "player" + std::to_string(seat) + "_" + what;
 }
 
+// A card number is the card's deck index, with the jokers one further on: 52 is no card.
+constexpr int kNoCardNumber = kFirstJokerIndex;
+
 bool is_card_number(int n) {
-  return (n >= 0 && n <= 51) || (n >= 53 && n <= 55);
+  return n >= 0 && n <= kCardsPerDeck && n != kNoCardNumber;
 }
 
 // Reads the section's keys; any value the game would not have written spoils the read.
@@ -90,25 +92,23 @@ class Reader {
 // The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
 // equally often.
 int whole_decks(const std::array<std::vector<Card>, 8>& piles) {
-  std::array<int, 56> seen{};
+  std::array<int, kCardsPerDeck> seen{};
   for (const auto& pile : piles)
-    for (const Card& c : pile) ++seen[card_to_number(c)];
-  const int decks = seen[0];
-  for (int n = 0; n <= 55; ++n)
-    if (is_card_number(n) && seen[n] != decks) return 0;
-  return decks;
+    for (const Card& c : pile) ++seen[deck_index(c)];
+  for (int k : seen)
+    if (k != seen[0]) return 0;
+  return seen[0];
 }
 
 }  // namespace
 
 Card number_to_card(int number, int position) {
-  if (number > 52) return create_card(number - 43, kJoker, position);
-  return create_card(number / 13, number % 13 + 1, position);
+  return deck_card(number > kNoCardNumber ? number - 1 : number, position);
 }
 
 int card_to_number(const Card& c) {
-  if (c.card_value == kJoker) return 52 + c.card_colour - 9;
-  return c.card_colour * 13 + c.card_value - 1;
+  const int index = deck_index(c);
+  return index < kNoCardNumber ? index : index + 1;
 }
 
 std::string card_list_text(const std::vector<Card>& pile) {

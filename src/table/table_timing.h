@@ -2,6 +2,8 @@
 // every per-frame step is multiplied by game_speed(), so the pace is the same at 30.
 #pragma once
 
+#include "cards/card.h"
+
 namespace pesten {
 
 // Frames a table message stays up. Longer than the computer's wait, so a move that shows a
@@ -18,7 +20,7 @@ inline constexpr double kShuffleEnd = 100;
 inline constexpr double kHelpSquare = 128;
 
 // Cards in one deck, and what a two and a joker add to the pending penalty.
-inline constexpr int kDeckSize = 55;
+inline constexpr int kDeckSize = kCardsPerDeck;
 inline constexpr int kTwoPenalty = 2;
 inline constexpr int kJokerPenalty = 5;
 
