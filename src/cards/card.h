@@ -31,8 +31,17 @@ inline Card create_card(int colour, int value, int position) {
   return Card{colour, value, position};
 }
 
-// The 55 cards of one deck in building order, all in the deck: spades ace to king, then
-// clubs, diamonds and hearts, then the black, red and blue joker.
+// A card's index, its place in a deck's building order: spades ace to king are 0..12, then
+// clubs, diamonds and hearts, then the black, red and blue joker 52..54. The one numbering of
+// the cards: the atlas's face cells and the savegame's numbers follow it.
+inline constexpr int kCardsPerDeck = 55;
+inline constexpr int kFirstJokerIndex = 52;
+// -1 for a record that no deck holds.
+int deck_index(const Card& c);
+// The card of index 0..54, at `position`.
+Card deck_card(int index, int position);
+
+// The 55 cards of one deck in building order, all in the deck.
 std::vector<Card> build_deck();
 
 }  // namespace pesten

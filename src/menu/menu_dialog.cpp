@@ -13,7 +13,7 @@ void menu_dialog_result(Game& g, const DialogResult& result) {
   if (result.confirmed && !result.text.empty() && g.window) {
     g.window->player_name = result.text;
     filter_name(g);
-    save_name(g);
+    save_setting(g, Setting::name);
   }
   g.menu->dialog_name = kNoDialog;
 }

@@ -2,22 +2,13 @@
 
 #include <array>
 
+#include "cards/card.h"
 #include "core/game.h"
 #include "table/gameplay.h"
 #include "table/table_timing.h"
 
 namespace pesten {
 namespace {
-
-// A card's place in the building order of a deck; -1 for a card no deck holds.
-int deck_index(const Card& c) {
-  if (c.card_value == kJoker && c.card_colour >= kBlackJoker && c.card_colour <= kBlueJoker)
-    return 52 + c.card_colour - kBlackJoker;
-  if (c.card_value >= kAce && c.card_value <= kKing && c.card_colour >= kSpades &&
-      c.card_colour <= kHearts)
-    return c.card_colour * 13 + c.card_value - 1;
-  return -1;
-}
 
 // Checked after every frame of a simulation, so the pass that finds nothing wrong is kept
 // lean; the descriptions are written only when something is.

@@ -1,5 +1,6 @@
 #include "table/savegame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -16,7 +17,6 @@ constexpr const char* kSection = "savegame";
 // Where a savegame that cannot be resumed is kept, so that nothing is silently destroyed.
 constexpr const char* kDamaged = "savegame_damaged";
 
-constexpr int kCardsPerDeck = 55;
 // The most a pending penalty can add up to per deck: four twos of 2 and three jokers of 5.
 constexpr int kPenaltyPerDeck = 4 * 2 + 3 * 5;
 // The format has room for six seats, but a table lays out and plays at most five: with a
@@ -29,9 +29,34 @@ std::string seat_key(int seat, const char* what) {
   return "player" + std::to_string(seat) + "_" + what;
 }
 
+// A card number is the card's deck index, with the jokers one further on: 52 is no card.
+constexpr int kNoCardNumber = kFirstJokerIndex;
+
 bool is_card_number(int n) {
-  return (n >= 0 && n <= 51) || (n >= 53 && n <= 55);
+  return n >= 0 && n <= kCardsPerDeck && n != kNoCardNumber;
 }
+
+// Writes each key's value; the defaults and ranges are for reading.
+class Writer {
+ public:
+  explicit Writer(IniStore& ini) : ini_(ini) {}
+  // Seats 1 and 2 always; the others as far as the deal has seats.
+  static int seats(const SavedDeal& d) {
+    return std::clamp(d.players, 2, static_cast<int>(d.names.size()));
+  }
+  void whole(const std::string& key, int value, double, double, double) {
+    ini_.write_real(kSection, key, value);
+  }
+  void text(const std::string& key, const std::string& value, const std::string&) {
+    ini_.write_string(kSection, key, value);
+  }
+  void cards(const std::string& key, int, const std::vector<Card>& pile) {
+    ini_.write_string(kSection, key, card_list_text(pile));
+  }
+
+ private:
+  IniStore& ini_;
+};
 
 // Reads the section's keys; any value the game would not have written spoils the read.
 class Reader {
@@ -39,16 +64,23 @@ class Reader {
   explicit Reader(const IniStore& ini) : ini_(ini) {}
   bool ok() const { return ok_; }
 
-  // A whole number in lo..hi. A missing key reads as its default, which must pass too.
-  int whole(const std::string& key, double def, double lo, double hi) {
+  // The seats the deal has, as read already.
+  static int seats(const SavedDeal& d) { return d.players; }
+
+  // A whole number in lo..hi, else 0. A missing key reads as its default, which must pass too.
+  void whole(const std::string& key, int& out, double def, double lo, double hi) {
     const double v = number(key, def);
     if (!(v == std::floor(v) && v >= lo && v <= hi)) {
       ok_ = false;
-      return 0;
+      out = 0;
+      return;
     }
-    return static_cast<int>(v);
+    out = static_cast<int>(v);
   }
 
+  void text(const std::string& key, std::string& out, const std::string& def) const {
+    out = text(key, def);
+  }
   std::string text(const std::string& key, const std::string& def) const {
     return ini_.read_string(kSection, key, def);
   }
@@ -87,28 +119,49 @@ class Reader {
   bool ok_ = true;
 };
 
+// The section's keys in the order they are written and read, each with its field, what it
+// reads as when missing and the range the game writes; a range may end at a key read before.
+// `v` is a Writer or a Reader.
+template <class Visit, class Deal>
+void savegame_keys(Visit& v, Deal& d) {
+  v.whole("round_total", d.round_total, 4, 1, 3);
+  v.whole("round_current", d.round_current, 4, 1, d.round_total);
+  v.whole("mode", d.mode, 4, kStandard, kElimination);
+  v.whole("grab_cards", d.grab_cards, 0, 0, kMaxPoints);
+  v.whole("players", d.players, 4, 2, kMostSeatsPlayed);
+  v.whole("current", d.current, 0, 1, d.players);
+  v.whole("direction", d.direction, -1, -1, 1);
+  v.whole("suit", d.suit, -1, -1, kHearts);
+  v.cards("cards_deck", kDeck, d.piles[kDeck]);
+  v.cards("cards_stack", kStack, d.piles[kStack]);
+  for (int seat = 1; seat <= v.seats(d); ++seat) {
+    const std::string default_name = seat == 1 ? "You" : "Player " + std::to_string(seat);
+    v.text(seat_key(seat, "name"), d.names[seat - 1], default_name);
+    v.cards(seat_key(seat, "cards"), hand_of(seat), d.piles[hand_of(seat)]);
+    v.whole(seat_key(seat, "points"), d.points[seat - 1], 0, 0, kMaxPoints);
+  }
+}
+
 // The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
 // equally often.
 int whole_decks(const std::array<std::vector<Card>, 8>& piles) {
-  std::array<int, 56> seen{};
+  std::array<int, kCardsPerDeck> seen{};
   for (const auto& pile : piles)
-    for (const Card& c : pile) ++seen[card_to_number(c)];
-  const int decks = seen[0];
-  for (int n = 0; n <= 55; ++n)
-    if (is_card_number(n) && seen[n] != decks) return 0;
-  return decks;
+    for (const Card& c : pile) ++seen[deck_index(c)];
+  for (int k : seen)
+    if (k != seen[0]) return 0;
+  return seen[0];
 }
 
 }  // namespace
 
 Card number_to_card(int number, int position) {
-  if (number > 52) return create_card(number - 43, kJoker, position);
-  return create_card(number / 13, number % 13 + 1, position);
+  return deck_card(number > kNoCardNumber ? number - 1 : number, position);
 }
 
 int card_to_number(const Card& c) {
-  if (c.card_value == kJoker) return 52 + c.card_colour - 9;
-  return c.card_colour * 13 + c.card_value - 1;
+  const int index = deck_index(c);
+  return index < kNoCardNumber ? index : index + 1;
 }
 
 std::string card_list_text(const std::vector<Card>& pile) {
@@ -145,48 +198,18 @@ SavedDeal deal_of(const Game& g) {
 void write_savegame(IniStore& ini, const SavedDeal& d) {
   // Written afresh, so the keys stand in their order and none is left from an older deal.
   ini.delete_section(kSection);
-  ini.write_real(kSection, "round_total", d.round_total);
-  ini.write_real(kSection, "round_current", d.round_current);
-  ini.write_real(kSection, "mode", d.mode);
-  ini.write_real(kSection, "grab_cards", d.grab_cards);
-  ini.write_real(kSection, "players", d.players);
-  ini.write_real(kSection, "current", d.current);
-  ini.write_real(kSection, "direction", d.direction);
-  ini.write_real(kSection, "suit", d.suit);
-  ini.write_string(kSection, "cards_deck", card_list_text(d.piles[kDeck]));
-  ini.write_string(kSection, "cards_stack", card_list_text(d.piles[kStack]));
-  // Seats 1 and 2 always; the others as far as the deal has seats.
-  for (int seat = 1; seat <= 6 && (seat <= 2 || seat <= d.players); ++seat) {
-    ini.write_string(kSection, seat_key(seat, "name"), d.names[seat - 1]);
-    ini.write_string(kSection, seat_key(seat, "cards"), card_list_text(d.piles[hand_of(seat)]));
-    ini.write_real(kSection, seat_key(seat, "points"), d.points[seat - 1]);
-  }
+  Writer w(ini);
+  savegame_keys(w, d);
 }
 
 std::optional<SavedDeal> read_savegame(const IniStore& ini) {
   if (!ini.section_exists(kSection)) return std::nullopt;
   Reader r(ini);
   SavedDeal d;
-  d.round_total = r.whole("round_total", 4, 1, 3);
-  d.round_current = r.whole("round_current", 4, 1, d.round_total);
-  d.mode = r.whole("mode", 4, kStandard, kElimination);
-  d.grab_cards = r.whole("grab_cards", 0, 0, kMaxPoints);
-  d.players = r.whole("players", 4, 2, kMostSeatsPlayed);
-  if (!r.ok()) return std::nullopt;
-  d.current = r.whole("current", 0, 1, d.players);
-  d.direction = r.whole("direction", -1, -1, 1);
-  d.suit = r.whole("suit", -1, -1, kHearts);
+  savegame_keys(r, d);
   if (d.direction == 0) r.fail();
   // An elimination loses a seat after every deal and still needs two for its last one.
   if (d.mode == kElimination && d.players - (d.round_total - d.round_current) < 2) r.fail();
-  r.cards("cards_deck", kDeck, d.piles[kDeck]);
-  r.cards("cards_stack", kStack, d.piles[kStack]);
-  for (int seat = 1; seat <= d.players; ++seat) {
-    const std::string def = seat == 1 ? "You" : "Player " + std::to_string(seat);
-    d.names[seat - 1] = r.text(seat_key(seat, "name"), def);
-    r.cards(seat_key(seat, "cards"), hand_of(seat), d.piles[hand_of(seat)]);
-    d.points[seat - 1] = r.whole(seat_key(seat, "points"), 0, 0, kMaxPoints);
-  }
   if (!r.ok()) return std::nullopt;
   // Play always has a card on the stack, and a penalty never exceeds what is in play.
   const int decks = whole_decks(d.piles);

@@ -22,6 +22,8 @@ bool load_gameplay(Game& g);
 // (section "savegame_damaged") first, so start-up opens the menu without building a table.
 bool resumable_savegame(Game& g);
 void delete_gameplay(Game& g);
+// A card as the savegame numbers it: its deck index, with the jokers one further on (53..55,
+// so 52 is no card); -1 for a record that no deck holds.
 Card number_to_card(int number, int position);
 int card_to_number(const Card& c);
 

@@ -2,6 +2,7 @@
 // every per-frame step is multiplied by game_speed(), so the pace is the same at 30.
 #pragma once
 
+#include "cards/card.h"
 // The computer's wait, the flight and the shuffle are set beside the card sounds' lengths.
 #include "core/pace.h"
 
@@ -14,7 +15,7 @@ inline constexpr double kMessageFrames = 75;
 inline constexpr double kHelpSquare = 128;
 
 // Cards in one deck, and what a two and a joker add to the pending penalty.
-inline constexpr int kDeckSize = 55;
+inline constexpr int kDeckSize = kCardsPerDeck;
 inline constexpr int kTwoPenalty = 2;
 inline constexpr int kJokerPenalty = 5;
 

@@ -45,23 +45,21 @@ void draw_cell(Game& g, double x, double y, double rotation, int cell, double sc
   d.transform_identity();
 }
 
-// What cell c holds: the 52 faces suit-major, the three jokers, the five backs.
+// What cell c holds: the 55 faces in building order, then the five backs.
 struct Face {
   int colour = 0, value = 0, back = -1;
 };
 Face face_of(int cell) {
-  if (cell < 52) return {cell / 13, cell % 13 + 1, -1};
-  if (cell < kFirstBackCell) return {kBlackJoker + (cell - 52), kJoker, -1};
-  return {0, 0, cell - kFirstBackCell};
+  if (cell >= kFirstBackCell) return {0, 0, cell - kFirstBackCell};
+  const Card c = deck_card(cell, kDeck);
+  return {c.card_colour, c.card_value, -1};
 }
 
 }  // namespace
 
 int atlas_face_cell(const Card& card) {
-  const int v = card.card_value, s = card.card_colour;
-  if (s >= kSpades && s <= kHearts && v >= kAce && v <= kKing) return 13 * s + (v - 1);
-  if (s >= kBlackJoker && s <= kBlueJoker && v == kJoker) return 52 + (s - kBlackJoker);
-  return 0;
+  const int index = deck_index(card);
+  return index == -1 ? 0 : index;
 }
 
 int atlas_back_cell(int design) {

@@ -1,6 +1,9 @@
 #include "window/settings.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <variant>
 
 #include "core/game.h"
 #include "window/window.h"
@@ -10,67 +13,88 @@ namespace {
 
 constexpr const char* kSection = "settings";
 
-// A design is saved as 0..4, or -1 for a random one every deal.
-int saved_design(int shown, int random) {
-  return random ? -1 : shown;
+// A design 0..4, saved as that or as -1 for a random one every deal. A missing or unreadable
+// key reads as design 0; any other number keeps the design the window starts with, since it
+// would index no image.
+struct Design {
+  int Window::*shown;
+  int Window::*random;
+  // Where a saved design goes at start.
+  void (*start_with)(Window&, int design);
+  void (*pick_random)(Game&);
+};
+
+// A text, read as it was saved.
+struct Text {
+  std::string Window::*field;
+  const char* def;
+};
+
+struct SettingKey {
+  Setting setting;
+  const char* name;
+  std::variant<Design, Text> value;
+};
+
+constexpr SettingKey kKeys[] = {
+    // The background fades in from design 0.
+    {Setting::background, "background",
+     Design{&Window::background, &Window::background_random,
+            [](Window& w, int d) { w.background_switch = d; }, random_background}},
+    // The card back is in place at once.
+    {Setting::deck, "deck",
+     Design{&Window::current_deck, &Window::deck_random,
+            [](Window& w, int d) { w.current_deck = d; }, random_deck}},
+    {Setting::name, "name", Text{&Window::player_name, "You"}},
+};
+
+constexpr bool keys_in_order() {
+  for (std::size_t i = 0; i < std::size(kKeys); ++i)
+    if (kKeys[i].setting != static_cast<Setting>(i)) return false;
+  return true;
 }
+static_assert(keys_in_order(), "kKeys is indexed by Setting");
 
 bool is_design(double v) {
   return v == std::floor(v) && v >= 0 && v <= 4;
 }
 
+void load(Game& g, const SettingKey& k) {
+  g.ini.open();
+  Window& w = *g.window;
+  if (const Text* t = std::get_if<Text>(&k.value)) {
+    w.*t->field = g.ini.read_string(kSection, k.name, t->def);
+    return;
+  }
+  const Design& d = std::get<Design>(k.value);
+  const double value = g.ini.read_real(kSection, k.name, 0);
+  g.random.reseed();
+  if (value == -1) {
+    w.*d.random = 1;
+    // Four starts in five switch away from design 0, so all five are equally likely.
+    if (g.random.real(0, 5) > 1) d.pick_random(g);
+  } else if (is_design(value)) {
+    d.start_with(w, static_cast<int>(value));
+  }
+}
+
 }  // namespace
 
-void save_background(Game& g) {
+void save_setting(Game& g, Setting s) {
+  const SettingKey& k = kKeys[static_cast<int>(s)];
+  const Window& w = *g.window;
   g.ini.open();
-  g.ini.write_real(kSection, "background",
-                   saved_design(g.window->background, g.window->background_random));
-  g.ini.close();
-}
-
-void save_deck(Game& g) {
-  g.ini.open();
-  g.ini.write_real(kSection, "deck", saved_design(g.window->current_deck, g.window->deck_random));
-  g.ini.close();
-}
-
-void save_name(Game& g) {
-  g.ini.open();
-  g.ini.write_string(kSection, "name", g.window->player_name);
-  g.ini.close();
-}
-
-void load_background(Game& g) {
-  g.ini.open();
-  const double value = g.ini.read_real(kSection, "background", 0);
-  g.random.reseed();
-  Window& w = *g.window;
-  if (value == -1) {
-    w.background_random = 1;
-    // Four starts in five switch away from background 0, so all five are equally likely.
-    if (g.random.real(0, 5) > 1) random_background(g);
-  } else if (is_design(value)) {
-    w.background_switch = static_cast<int>(value);
+  if (const Text* t = std::get_if<Text>(&k.value)) {
+    g.ini.write_string(kSection, k.name, w.*t->field);
+  } else {
+    const Design& d = std::get<Design>(k.value);
+    g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
   }
+  g.ini.close();
 }
 
-void load_deck(Game& g) {
-  g.ini.open();
-  const double value = g.ini.read_real(kSection, "deck", 0);
-  Window& w = *g.window;
-  // A design outside 0..4 would index no back image: keep design 0.
-  if (is_design(value)) w.current_deck = static_cast<int>(value);
-  g.random.reseed();
-  if (value == -1) {
-    w.current_deck = 0;
-    w.deck_random = 1;
-    if (g.random.real(0, 5) > 1) random_deck(g);
-  }
-}
-
-void load_name(Game& g) {
-  g.ini.open();
-  g.window->player_name = g.ini.read_string(kSection, "name", "You");
+void load_settings(Game& g) {
+  for (const SettingKey& k : kKeys) load(g, k);
 }
 
 }  // namespace pesten

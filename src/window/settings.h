@@ -5,11 +5,12 @@ namespace pesten {
 
 class Game;
 
-void save_background(Game& g);
-void save_deck(Game& g);
-void save_name(Game& g);
-void load_background(Game& g);
-void load_deck(Game& g);
-void load_name(Game& g);
+// The section's keys, in the order of their table in settings.cpp.
+enum class Setting { background, deck, name };
+
+// Writes one key from the window's fields.
+void save_setting(Game& g, Setting s);
+// Reads every key into a new window's fields, in the table's order.
+void load_settings(Game& g);
 
 }  // namespace pesten

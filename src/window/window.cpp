@@ -38,9 +38,7 @@ Window& create_window(Game& g) {
     win8_init_app_bar(g);
     win8_init_settings(g);
   }
-  load_background(g);
-  load_deck(g);
-  load_name(g);
+  load_settings(g);
   resize_window(g);
   return *g.window;
 }
@@ -50,9 +48,9 @@ void window_step(Game& g) {
   if (w.game_players > 5) w.game_players = 2;
   if (w.game_rounds > 3) w.game_rounds = 1;
   if (advance_fade(g, w.background_switch, w.background_switch_perc, w.background))
-    save_background(g);
+    save_setting(g, Setting::background);
   if (advance_fade(g, w.current_deck_switch, w.current_deck_switch_perc, w.current_deck))
-    save_deck(g);
+    save_setting(g, Setting::deck);
 }
 
 void random_background(Game& g) {

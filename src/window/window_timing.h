@@ -3,6 +3,7 @@
 // with it; frames are at 60 a second.
 #pragma once
 
+#include "cards/card.h"
 #include "core/types.h"
 
 namespace pesten::render {
@@ -35,7 +36,7 @@ inline constexpr int kAtlasColumns = 10, kAtlasRows = 6;
 // A cell is the body plus 5 pixels all round: the 3-pixel halo and a transparent gap so that
 // linear filtering never pulls in a neighbour.
 inline constexpr int kCellMargin = 5;
-inline constexpr int kFirstBackCell = 55;
+inline constexpr int kFirstBackCell = kCardsPerDeck;  // the faces fill cells 0..54
 inline constexpr int kBackDesigns = 5;
 // The atlas is drawn this many times larger and filtered down: smooth edges without
 // anti-aliased shapes. 2 gives 4 samples a pixel and keeps a rebuild quick.

@@ -201,7 +201,7 @@ TEST_F(Savegame, StartCardsAfterAResumeAreThoseOfAnUnbrokenMatch) {
 
 TEST_F(Savegame, DeletingKeepsTheSettings) {
   g.window->player_name = "Ann";
-  save_name(g);
+  save_setting(g, Setting::name);
   five_seat_deal();
   save_gameplay(g);
   EXPECT_TRUE(savegame_exists(g));
@@ -278,7 +278,7 @@ TEST_F(Savegame, DamagedSavegamesAreSetAsideAndTheMenuOpens) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     g.window->player_name = "Zoë";
-    save_name(g);
+    save_setting(g, Setting::name);
     five_seat_deal();
     save_gameplay(g);
     g.ini.open();

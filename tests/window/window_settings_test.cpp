@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
+#include "window/settings.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -114,6 +115,40 @@ TEST_F(WindowTest, SavedSettingsLoadAtStart) {
   EXPECT_EQ(w().current_deck, 3);
   EXPECT_FALSE(w().current_deck_switch);
   EXPECT_EQ(w().player_name, "Ann \"the\" = [x]");
+}
+
+TEST_F(WindowTest, SavedSettingsReadBackAsTheyWereSaved) {
+  // Every design of both keys, -1 for a random one, each pair different so a swap shows.
+  struct Case {
+    int background, deck;
+  };
+  for (const Case c : {Case{0, 4}, Case{1, 3}, Case{2, -1}, Case{-1, 2}, Case{3, 1}, Case{4, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.background << " " << c.deck);
+    testing::TestGame saved;
+    create_window(saved.game);
+    Window& s = *saved.game.window;
+    s.background = c.background == -1 ? 1 : c.background;
+    s.background_random = c.background == -1;
+    s.current_deck = c.deck == -1 ? 1 : c.deck;
+    s.deck_random = c.deck == -1;
+    s.player_name = "Zo\xc3\xab \"" + std::to_string(c.deck) + "\" = [x]";
+    for (Setting k : {Setting::background, Setting::deck, Setting::name})
+      save_setting(saved.game, k);
+
+    testing::TestGame loaded;
+    loaded.write_ini(saved.read_ini());
+    create_window(loaded.game);
+    const Window& l = *loaded.game.window;
+    EXPECT_EQ(l.background_random, c.background == -1);
+    if (c.background != -1) {
+      EXPECT_EQ(l.background_switch, c.background);
+    }
+    EXPECT_EQ(l.deck_random, c.deck == -1);
+    if (c.deck != -1) {
+      EXPECT_EQ(l.current_deck, c.deck);
+    }
+    EXPECT_EQ(l.player_name, s.player_name);
+  }
 }
 
 TEST_F(WindowTest, OutOfRangeOrDamagedSettingsKeepTheDefaults) {
