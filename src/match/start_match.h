@@ -1,11 +1,17 @@
 // Starting a match, as the menu's buttons and the --match option do.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace pesten {
 
 class Game;
 
 enum class MatchKind { quick, custom, elimination };
+
+// The kind by its command-line name, "quick", "custom" or "elimination", exactly as written.
+std::optional<MatchKind> match_kind_from_name(std::string_view name);
 
 // Creates the match controller with the match's settings and `start` set; it deals the first
 // hand on its next begin_step. players and rounds count for a custom match only.

@@ -113,8 +113,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
        }},
       {"--match",
        [&](const std::string& v) {
-         o.match = v;
-         return v == "quick" || v == "custom" || v == "elimination";
+         o.match = match_kind_from_name(v);
+         return o.match.has_value();
        }},
       {"--players",
        [&](const std::string& v) {
@@ -179,7 +179,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
       return r;
     }
   }
-  if ((players_given || rounds_given) && o.match != "custom") {
+  if ((players_given || rounds_given) && o.match != MatchKind::custom) {
     r.error = std::string("option '") + (players_given ? "--players" : "--rounds") +
               "' needs --match custom";
     return r;

@@ -82,8 +82,7 @@ class Simulation {
     draw_.recording = false;
     // Thousands of deals, each saved after every card: keep game.ini in memory.
     g_.ini.set_memory_only(true);
-    if (o.match == "custom") kind_ = MatchKind::custom;
-    if (o.match == "elimination") kind_ = MatchKind::elimination;
+    kind_ = o.match.value_or(MatchKind::quick);
     players_ = o.players;
     rounds_ = o.rounds;
     g_.after_save = [this](const Game& g) { check_save(g); };
@@ -225,7 +224,7 @@ class Simulation {
   }
 
   void next_match() {
-    if (!o_.match.empty()) return;
+    if (o_.match) return;
     static constexpr MatchKind kKinds[] = {MatchKind::quick, MatchKind::custom,
                                            MatchKind::elimination};
     kind_ = kKinds[match_number_ % 3];
