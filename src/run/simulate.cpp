@@ -246,11 +246,7 @@ class Simulation {
   }
 
   void abandon_match() {
-    g_.destroy(g_.score_board);
-    g_.destroy(g_.gameplay);
-    g_.destroy(g_.gamecontrol);
-    g_.destroy(g_.menu);
-    g_.destroy(g_.help);
+    g_.destroy_all_but_window();
     seat1_out_ = board_seen_ = false;
   }
 
