@@ -1,25 +1,23 @@
 #include "run/options.h"
 
-#include <charconv>
 #include <cstring>
 #include <functional>
 #include <map>
 
+#include "core/text.h"
+
 namespace pesten {
 namespace {
-
-template <class T>
-bool parse_number(const std::string& s, T& out) {
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 bool parse_size(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');
   if (x == std::string::npos) return false;
-  return parse_number(s.substr(0, x), w) && parse_number(s.substr(x + 1), h) && w >= 64 &&
-         h >= 64 && w <= 16384 && h <= 16384;
+  const std::optional<int> pw = parse_number<int>(std::string_view(s).substr(0, x));
+  const std::optional<int> ph = parse_number<int>(std::string_view(s).substr(x + 1));
+  if (!pw || !ph) return false;
+  w = *pw;
+  h = *ph;
+  return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
 }
 
 }  // namespace
@@ -84,16 +82,16 @@ ParseResult parse_options(int argc, const char* const* argv) {
        }},
       {"--frames",
        [&](const std::string& v) {
-         long n;
-         if (!parse_number(v, n) || n < 0) return false;
-         o.frames = n;
+         const std::optional<long> n = parse_number<long>(v);
+         if (!n || *n < 0) return false;
+         o.frames = *n;
          return true;
        }},
       {"--seed",
        [&](const std::string& v) {
-         std::uint64_t n;
-         if (!parse_number(v, n)) return false;
-         o.seed = n;
+         const std::optional<std::uint64_t> n = parse_number<std::uint64_t>(v);
+         if (!n) return false;
+         o.seed = *n;
          return true;
        }},
       {"--replay",
@@ -119,18 +117,24 @@ ParseResult parse_options(int argc, const char* const* argv) {
       {"--players",
        [&](const std::string& v) {
          players_given = true;
-         return parse_number(v, o.players) && o.players >= 2 && o.players <= 5;
+         const std::optional<int> n = parse_number<int>(v);
+         if (!n || *n < 2 || *n > 5) return false;
+         o.players = *n;
+         return true;
        }},
       {"--rounds",
        [&](const std::string& v) {
          rounds_given = true;
-         return parse_number(v, o.rounds) && o.rounds >= 1 && o.rounds <= 3;
+         const std::optional<int> n = parse_number<int>(v);
+         if (!n || *n < 1 || *n > 3) return false;
+         o.rounds = *n;
+         return true;
        }},
       {"--simulate",
        [&](const std::string& v) {
-         long n;
-         if (!parse_number(v, n) || n < 1) return false;
-         o.simulate = n;
+         const std::optional<long> n = parse_number<long>(v);
+         if (!n || *n < 1) return false;
+         o.simulate = *n;
          return true;
        }},
       {"--atlas",

@@ -1,10 +1,10 @@
 #include "table/savegame.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "match/gamecontrol.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
@@ -61,13 +61,13 @@ class Reader {
     for (;;) {
       const std::size_t comma = list.find(',', start);
       const std::size_t end = comma == std::string::npos ? list.size() : comma;
-      int n = -1;
-      const auto [ptr, ec] = std::from_chars(list.data() + start, list.data() + end, n);
-      if (start == end || ec != std::errc() || ptr != list.data() + end || !is_card_number(n)) {
+      const std::optional<int> n =
+          parse_number<int>(std::string_view(list).substr(start, end - start));
+      if (!n || !is_card_number(*n)) {
         ok_ = false;
         return;
       }
-      out.push_back(number_to_card(n, position));
+      out.push_back(number_to_card(*n, position));
       if (comma == std::string::npos) return;
       start = comma + 1;
     }
