@@ -47,8 +47,12 @@ std::string option_help() {
          "  --screenshot FILE   a PNG of the last frame\n"
          "  --dump-state FILE   the live objects' fields as JSON after the last frame\n"
          "  --match KIND        start a quick, custom or elimination match at once\n"
-         "  --players P         seats of a custom match, 2 to 5\n"
-         "  --rounds R          deals of a custom match, 1 to 3\n"
+         "  --players P         seats of a custom match, " +
+         std::to_string(kCustomPlayersMin) + " to " + std::to_string(kCustomPlayersMax) +
+         "\n"
+         "  --rounds R          deals of a custom match, " +
+         std::to_string(kCustomRoundsMin) + " to " + std::to_string(kCustomRoundsMax) +
+         "\n"
          "  --autoplay          a simulated player plays seat 1\n"
          "  --simulate N        play N matches headless and print statistics\n"
          "  --atlas FILE        a PNG of the card atlas after the first frame\n"
@@ -118,7 +122,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
        [&](const std::string& v) {
          players_given = true;
          const std::optional<int> n = parse_number<int>(v);
-         if (!n || *n < 2 || *n > 5) return false;
+         if (!n || *n < kCustomPlayersMin || *n > kCustomPlayersMax) return false;
          o.players = *n;
          return true;
        }},
@@ -126,7 +130,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
        [&](const std::string& v) {
          rounds_given = true;
          const std::optional<int> n = parse_number<int>(v);
-         if (!n || *n < 1 || *n > 3) return false;
+         if (!n || *n < kCustomRoundsMin || *n > kCustomRoundsMax) return false;
          o.rounds = *n;
          return true;
        }},

@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "help/help.h"
 #include "match/gamecontrol.h"
+#include "match/match_limits.h"
 #include "match/score_board.h"
 #include "match/start_match.h"
 #include "menu/menu.h"
@@ -36,6 +37,9 @@ constexpr long kLivelockFrames = 200000;
 constexpr long kMenuFrames = 2000;
 // Broken invariants described on stderr; the rest are only counted.
 constexpr long kDescribed = 5;
+// Without --match the custom matches go through every seat count and every deal count.
+constexpr long kPlayerCounts = kCustomPlayersMax - kCustomPlayersMin + 1;
+constexpr long kRoundCounts = kCustomRoundsMax - kCustomRoundsMin + 1;
 
 // A data folder of the simulator's own, so that the player's game.ini is never touched.
 struct DataDir {
@@ -229,8 +233,8 @@ class Simulation {
                                            MatchKind::elimination};
     kind_ = kKinds[match_number_ % 3];
     const long custom = match_number_ / 3;
-    players_ = 2 + static_cast<int>(custom % 4);
-    rounds_ = 1 + static_cast<int>(custom % 3);
+    players_ = kCustomPlayersMin + static_cast<int>(custom % kPlayerCounts);
+    rounds_ = kCustomRoundsMin + static_cast<int>(custom % kRoundCounts);
     ++match_number_;
   }
 
@@ -264,7 +268,7 @@ class Simulation {
   Fireworks fireworks_;
   Game g_;
   MatchKind kind_ = MatchKind::quick;
-  int players_ = 4, rounds_ = 1;
+  int players_ = kCustomPlayersDefault, rounds_ = kCustomRoundsDefault;
   long match_number_ = 0;
   AutoplayState autoplay_;
   Statistics stats_;
