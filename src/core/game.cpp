@@ -14,4 +14,18 @@ Game::Game(Runtime& runtime_, Draw& draw_, Audio& audio_, Random& random_, Dialo
 
 Game::~Game() = default;
 
+// The objects hold plain data and are freed together at the end of the frame, so the order
+// they are destroyed in shows nowhere.
+void Game::destroy_match_objects() {
+  destroy(gamecontrol);
+  destroy(gameplay);
+  destroy(score_board);
+}
+
+void Game::destroy_all_but_window() {
+  destroy_match_objects();
+  destroy(menu);
+  destroy(help);
+}
+
 }  // namespace pesten

@@ -66,6 +66,10 @@ class Game {
     if (slot) graveyard_.push_back(std::shared_ptr<void>(std::move(slot)));
   }
   void free_destroyed() { graveyard_.clear(); }
+  // The match's objects: its controller, the table and the score board.
+  void destroy_match_objects();
+  // Every object but the window: the match's, the menu and the rules screen.
+  void destroy_all_but_window();
 
  private:
   std::vector<std::shared_ptr<void>> graveyard_;

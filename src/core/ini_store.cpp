@@ -6,19 +6,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "core/text.h"
+
 namespace pesten {
 namespace {
-
-std::string trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
 
 bool valid_name(const std::string& s) {
   if (s.empty()) return false;
@@ -112,11 +106,11 @@ std::optional<std::string> IniStore::unescape(const std::string& stored) {
         break;
       case 'x': {
         if (i + 2 >= stored.size() - 1) return std::nullopt;
-        const std::string hex = stored.substr(i + 1, 2);
-        char* end = nullptr;
-        const long v = std::strtol(hex.c_str(), &end, 16);
-        if (end != hex.c_str() + 2) return std::nullopt;
-        out += static_cast<char>(v);
+        // As strtol reads it, so a hand-edited "\x 9" or "\x+9" still reads.
+        const std::optional<long> v =
+            parse_number<long>(stored.substr(i + 1, 2), NumberSyntax::c_library, 16);
+        if (!v) return std::nullopt;
+        out += static_cast<char>(*v);
         i += 2;
         break;
       }
@@ -217,11 +211,10 @@ double IniStore::read_real(const std::string& section, const std::string& key, d
   if (!raw || raw->empty()) return def;
   std::string text = *raw;
   if (auto unquoted = unescape(text)) text = *unquoted;
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return def;
-  return v;
+  // As strtod reads it (a '+', leading white space, hexadecimal), up to a first NUL.
+  const std::optional<double> v = parse_number<double>(text.c_str(), NumberSyntax::c_library);
+  if (!v || !std::isfinite(*v)) return def;
+  return *v;
 }
 
 std::string IniStore::read_string(const std::string& section, const std::string& key,

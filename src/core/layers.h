@@ -16,12 +16,6 @@ class Game;
 
 using LayerAction = void (*)(Game&);
 
-// A rectangle in window pixels; hit tests include its borders.
-struct Box {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
 struct AppBarButton {
   int handle = 0;
   std::string icon, label, section, tooltip;  // section: "global" (right) or "selection" (left)
@@ -51,7 +45,7 @@ class AppBar {
 
 struct ButtonBox {
   int handle;
-  Box box;
+  Rect box;  // window pixels
 };
 
 struct SettingsEntry {
@@ -69,7 +63,7 @@ struct Banner {
   std::string unit;
   double x = 0, y = 0;
   int width = 0, height = 0;
-  Box box() const { return {x, y, x + width - 1, y + height - 1}; }
+  Rect box() const { return {x, y, x + width - 1, y + height - 1}; }
 };
 
 // The ads extension: started once, one banner at a time, interstitial requests counted.

@@ -17,6 +17,12 @@ inline constexpr Colour kRed{255, 0, 0};
 inline constexpr Colour kBlue{0, 0, 255};
 inline constexpr Colour kYellow{255, 255, 0};
 
+// An upright rectangle from (x1, y1) to (x2, y2); a point on its border lies inside.
+struct Rect {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
 // The platform the game believes it runs on; chosen with --platform.
 enum class PlatformKind { desktop, android, phone, store };
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "match/match_limits.h"
 #include "match/start_match.h"
 
 namespace pesten {
@@ -12,8 +13,8 @@ class Game;
 // What the command line asks of start-up: a match to start at once instead of the menu.
 struct Startup {
   std::optional<MatchKind> match;
-  int players = 4;
-  int rounds = 1;
+  int players = kCustomPlayersDefault;
+  int rounds = kCustomRoundsDefault;
 };
 
 // The start-up sequence: ads, the settings object, then a resumed deal, the match that the

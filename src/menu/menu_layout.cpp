@@ -1,11 +1,13 @@
 #include "menu/menu_layout.h"
 
 #include "core/game.h"
+#include "core/types.h"
 #include "menu/menu_timing.h"
 
 namespace pesten {
 
 using namespace menu_timing;
+
 MenuPoint menu_target_centre(const Metrics& m, int code) {
   const double cx = m.W / 2.0, cy = 0.6 * m.H;
   if (code >= 1 && code <= 3) {
@@ -20,7 +22,7 @@ MenuPoint menu_target_centre(const Metrics& m, int code) {
 bool menu_target_hit(const Metrics& m, int code, double x, double y) {
   const MenuPoint c = menu_target_centre(m, code);
   const double half = kHalfSquare * m.S;
-  return x >= c.x - half && x <= c.x + half && y >= c.y - half && y <= c.y + half;
+  return Rect{c.x - half, c.y - half, c.x + half, c.y + half}.contains(x, y);
 }
 
 int menu_selection(const Game& g) {

@@ -1,13 +1,10 @@
 // The menu's begin_step: a release over a target, looked up in the page's entries.
 #include "core/game.h"
 #include "help/help.h"
-#include "match/gamecontrol.h"
-#include "match/score_board.h"
 #include "match/start_match.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "shell/ads.h"
-#include "table/gameplay.h"
 #include "table/savegame.h"
 #include "window/window.h"
 
@@ -19,9 +16,7 @@ constexpr const char* kNamePrompt = "#What is your name?#";
 // The match is over: the table, its controller and the savegame go; the menu stays as the
 // main menu, whose page is already open.
 void end_match(Game& g) {
-  g.destroy(g.gamecontrol);
-  g.destroy(g.gameplay);
-  g.destroy(g.score_board);
+  g.destroy_match_objects();
   g.particles.clear();  // the board's fireworks would go on over the main menu
   delete_gameplay(g);
   become_main_menu(*g.menu);

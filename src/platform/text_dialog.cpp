@@ -22,14 +22,14 @@ bool control(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-void box(Draw& d, const TextDialog::Box& b, double radius, Colour fill, Colour edge) {
+void box(Draw& d, const Rect& b, double radius, Colour fill, Colour edge) {
   d.set_colour(fill);
   d.round_rect(b.x1, b.y1, b.x2, b.y2, radius, false);
   d.set_colour(edge);
   d.round_rect(b.x1, b.y1, b.x2, b.y2, radius, true);
 }
 
-void button(Draw& d, const TextDialog::Box& b, const std::string& label, double scale) {
+void button(Draw& d, const Rect& b, const std::string& label, double scale) {
   box(d, b, 8 * scale, kButton, kBorder);
   d.set_colour(kWhite);
   d.set_halign(HAlign::center);

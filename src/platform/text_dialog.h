@@ -32,13 +32,9 @@ class TextDialog : public Dialog {
   std::size_t caret() const { return caret_; }
 
   // The dialog's parts in a window of w x h pixels; press() and draw() share them.
-  struct Box {
-    double x1, y1, x2, y2;
-    bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-  };
   struct Layout {
     double scale;
-    Box panel, field, ok, cancel;
+    Rect panel, field, ok, cancel;
     double prompt_y;
   };
   static Layout layout(int w, int h);

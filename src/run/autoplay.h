@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/input.h"
+#include "match/match_limits.h"
 #include "match/start_match.h"
 
 namespace pesten {
@@ -17,7 +18,8 @@ struct AutoplayState {
   long idle_frames = 0;
   // The match it starts from the menu: the one the command line names.
   MatchKind match = MatchKind::quick;
-  int players = 4, rounds = 1;  // a custom match's seats and deals
+  // A custom match's seats and deals.
+  int players = kCustomPlayersDefault, rounds = kCustomRoundsDefault;
 };
 
 // The simulated person of a run: at the menu it starts the match that the command line names

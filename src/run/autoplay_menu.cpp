@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "match/match_limits.h"
 #include "menu/menu.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
@@ -21,8 +22,8 @@ int next_target(const Window& w, const Menu& m, const AutoplayState& s) {
       return s.match == MatchKind::quick ? 1 : s.match == MatchKind::elimination ? 2 : 3;
     case kCustomPage:
       // Counts the menu cannot show are taken as the nearest it can, so the walk ends.
-      if (w.game_rounds != std::clamp(s.rounds, 1, 3)) return 1;
-      if (w.game_players != std::clamp(s.players, 2, 5)) return 2;
+      if (w.game_rounds != std::clamp(s.rounds, kCustomRoundsMin, kCustomRoundsMax)) return 1;
+      if (w.game_players != std::clamp(s.players, kCustomPlayersMin, kCustomPlayersMax)) return 2;
       return 3;
     default:
       // Settings pages lead back to the start; the in-game menu's back arrow resumes play.

@@ -1,25 +1,23 @@
 #include "run/options.h"
 
-#include <charconv>
 #include <cstring>
 #include <functional>
 #include <map>
 
+#include "core/text.h"
+
 namespace pesten {
 namespace {
-
-template <class T>
-bool parse_number(const std::string& s, T& out) {
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 bool parse_size(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');
   if (x == std::string::npos) return false;
-  return parse_number(s.substr(0, x), w) && parse_number(s.substr(x + 1), h) && w >= 64 &&
-         h >= 64 && w <= 16384 && h <= 16384;
+  const std::optional<int> pw = parse_number<int>(std::string_view(s).substr(0, x));
+  const std::optional<int> ph = parse_number<int>(std::string_view(s).substr(x + 1));
+  if (!pw || !ph) return false;
+  w = *pw;
+  h = *ph;
+  return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
 }
 
 }  // namespace
@@ -49,8 +47,12 @@ std::string option_help() {
          "  --screenshot FILE   a PNG of the last frame\n"
          "  --dump-state FILE   the live objects' fields as JSON after the last frame\n"
          "  --match KIND        start a quick, custom or elimination match at once\n"
-         "  --players P         seats of a custom match, 2 to 5\n"
-         "  --rounds R          deals of a custom match, 1 to 3\n"
+         "  --players P         seats of a custom match, " +
+         std::to_string(kCustomPlayersMin) + " to " + std::to_string(kCustomPlayersMax) +
+         "\n"
+         "  --rounds R          deals of a custom match, " +
+         std::to_string(kCustomRoundsMin) + " to " + std::to_string(kCustomRoundsMax) +
+         "\n"
          "  --autoplay          a simulated player plays seat 1\n"
          "  --simulate N        play N matches headless and print statistics\n"
          "  --atlas FILE        a PNG of the card atlas after the first frame\n"
@@ -84,16 +86,16 @@ ParseResult parse_options(int argc, const char* const* argv) {
        }},
       {"--frames",
        [&](const std::string& v) {
-         long n;
-         if (!parse_number(v, n) || n < 0) return false;
-         o.frames = n;
+         const std::optional<long> n = parse_number<long>(v);
+         if (!n || *n < 0) return false;
+         o.frames = *n;
          return true;
        }},
       {"--seed",
        [&](const std::string& v) {
-         std::uint64_t n;
-         if (!parse_number(v, n)) return false;
-         o.seed = n;
+         const std::optional<std::uint64_t> n = parse_number<std::uint64_t>(v);
+         if (!n) return false;
+         o.seed = *n;
          return true;
        }},
       {"--replay",
@@ -113,24 +115,30 @@ ParseResult parse_options(int argc, const char* const* argv) {
        }},
       {"--match",
        [&](const std::string& v) {
-         o.match = v;
-         return v == "quick" || v == "custom" || v == "elimination";
+         o.match = match_kind_from_name(v);
+         return o.match.has_value();
        }},
       {"--players",
        [&](const std::string& v) {
          players_given = true;
-         return parse_number(v, o.players) && o.players >= 2 && o.players <= 5;
+         const std::optional<int> n = parse_number<int>(v);
+         if (!n || *n < kCustomPlayersMin || *n > kCustomPlayersMax) return false;
+         o.players = *n;
+         return true;
        }},
       {"--rounds",
        [&](const std::string& v) {
          rounds_given = true;
-         return parse_number(v, o.rounds) && o.rounds >= 1 && o.rounds <= 3;
+         const std::optional<int> n = parse_number<int>(v);
+         if (!n || *n < kCustomRoundsMin || *n > kCustomRoundsMax) return false;
+         o.rounds = *n;
+         return true;
        }},
       {"--simulate",
        [&](const std::string& v) {
-         long n;
-         if (!parse_number(v, n) || n < 1) return false;
-         o.simulate = n;
+         const std::optional<long> n = parse_number<long>(v);
+         if (!n || *n < 1) return false;
+         o.simulate = *n;
          return true;
        }},
       {"--atlas",
@@ -179,7 +187,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
       return r;
     }
   }
-  if ((players_given || rounds_given) && o.match != "custom") {
+  if ((players_given || rounds_given) && o.match != MatchKind::custom) {
     r.error = std::string("option '") + (players_given ? "--players" : "--rounds") +
               "' needs --match custom";
     return r;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/types.h"
+#include "match/match_limits.h"
+#include "match/start_match.h"
 
 namespace pesten {
 
@@ -18,16 +20,16 @@ struct Options {
   bool headless = false;
   std::optional<long> frames;  // run this many frames, then exit 0
   std::optional<std::uint64_t> seed;
-  std::string replay;            // scripted input file
-  std::string screenshot;        // PNG of the last frame
-  std::string dump_state;        // JSON of the objects after the last frame
-  std::string match;             // quick, custom or elimination: start that match at once
-  int players = 4;               // custom match seats, 2..5
-  int rounds = 1;                // custom match deals, 1..3
-  bool autoplay = false;         // seat 1 played by a simulated person
-  std::optional<long> simulate;  // play this many matches headless, print statistics
-  std::string atlas;             // PNG of the card atlas after the first frame
-  std::string perf;              // JSON of frame timings after the last frame
+  std::string replay;                   // scripted input file
+  std::string screenshot;               // PNG of the last frame
+  std::string dump_state;               // JSON of the objects after the last frame
+  std::optional<MatchKind> match;       // start that match at once
+  int players = kCustomPlayersDefault;  // custom match seats
+  int rounds = kCustomRoundsDefault;    // custom match deals
+  bool autoplay = false;                // seat 1 played by a simulated person
+  std::optional<long> simulate;         // play this many matches headless, print statistics
+  std::string atlas;                    // PNG of the card atlas after the first frame
+  std::string perf;                     // JSON of frame timings after the last frame
 };
 
 struct ParseResult {

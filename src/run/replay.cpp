@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 #include <utility>
 
+#include "core/text.h"
 #include "platform/text_dialog.h"
 
 namespace pesten {
@@ -53,24 +53,10 @@ bool same_name(const std::string& a, const char* b) {
   return i == a.size() && !b[i];
 }
 
-template <class T>
-bool number(const std::string& s, T& out) {
-  if (s.empty()) return false;
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
-
 // Sort rank within a frame: ups and releases before downs and presses, so that a key struck
 // again in the frame after its last stroke goes down afresh.
 int rank(Kind k) {
   return k == Kind::key_up || k == Kind::release ? 0 : 1;
-}
-
-std::string trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
 // The first word of a line and the rest after it, both trimmed.
@@ -94,7 +80,11 @@ std::string parse_event(long frame, const std::string& verb, std::istringstream&
   e.frame = frame;
   if (verb == "move" || verb == "press" || verb == "release" || verb == "click") {
     if (auto err = want(2); !err.empty()) return err;
-    if (!number(words[0], e.x) || !number(words[1], e.y)) return "bad position";
+    const std::optional<double> x = parse_number<double>(words[0]);
+    const std::optional<double> y = parse_number<double>(words[1]);
+    if (!x || !y) return "bad position";
+    e.x = *x;
+    e.y = *y;
     if (verb == "click") {
       e.kind = Kind::press;
       out.push_back(e);
@@ -111,7 +101,9 @@ std::string parse_event(long frame, const std::string& verb, std::istringstream&
     long count = 1;
     if (verb == "hold") {
       if (words.size() < 2) return "'hold' takes a key name and a count";
-      if (!number(words.back(), count) || count < 1) return "bad count '" + words.back() + "'";
+      const std::optional<long> n = parse_number<long>(words.back());
+      if (!n || *n < 1) return "bad count '" + words.back() + "'";
+      count = *n;
       words.pop_back();
     }
     if (words.empty()) return "'" + verb + "' takes a key name";
@@ -141,9 +133,11 @@ std::string parse_event(long frame, const std::string& verb, std::istringstream&
   }
   if (verb == "resize") {
     if (auto err = want(2); !err.empty()) return err;
-    if (!number(words[0], e.w) || !number(words[1], e.h) || e.w < 1 || e.h < 1 || e.w > 16384 ||
-        e.h > 16384)
-      return "bad size";
+    const std::optional<int> w = parse_number<int>(words[0]);
+    const std::optional<int> h = parse_number<int>(words[1]);
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return "bad size";
+    e.w = *w;
+    e.h = *h;
     e.kind = Kind::resize;
     out.push_back(e);
     return "";
@@ -186,15 +180,15 @@ ReplayParse parse_replay(std::istream& in, const std::string& name) {
       std::tie(verb, rest) = split_word(after_frame);
     }
     if (frame_word.empty()) continue;
-    long frame = 0;
+    const std::optional<long> frame = parse_number<long>(frame_word);
     std::string error;
-    if (!number(frame_word, frame) || frame < 0) {
+    if (!frame || *frame < 0) {
       error = "bad frame number '" + frame_word + "'";
     } else if (verb.empty()) {
       error = "missing event";
     } else {
       std::istringstream args(rest);
-      error = parse_event(frame, verb, args, rest, r.replay.events);
+      error = parse_event(*frame, verb, args, rest, r.replay.events);
     }
     if (!error.empty()) {
       r.error = name + ":" + std::to_string(line_no) + ": " + error;

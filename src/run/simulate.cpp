@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "help/help.h"
 #include "match/gamecontrol.h"
+#include "match/match_limits.h"
 #include "match/score_board.h"
 #include "match/start_match.h"
 #include "menu/menu.h"
@@ -36,6 +37,9 @@ constexpr long kLivelockFrames = 200000;
 constexpr long kMenuFrames = 2000;
 // Broken invariants described on stderr; the rest are only counted.
 constexpr long kDescribed = 5;
+// Without --match the custom matches go through every seat count and every deal count.
+constexpr long kPlayerCounts = kCustomPlayersMax - kCustomPlayersMin + 1;
+constexpr long kRoundCounts = kCustomRoundsMax - kCustomRoundsMin + 1;
 
 // A data folder of the simulator's own, so that the player's game.ini is never touched.
 struct DataDir {
@@ -82,8 +86,7 @@ class Simulation {
     draw_.recording = false;
     // Thousands of deals, each saved after every card: keep game.ini in memory.
     g_.ini.set_memory_only(true);
-    if (o.match == "custom") kind_ = MatchKind::custom;
-    if (o.match == "elimination") kind_ = MatchKind::elimination;
+    kind_ = o.match.value_or(MatchKind::quick);
     players_ = o.players;
     rounds_ = o.rounds;
     g_.after_save = [this](const Game& g) { check_save(g); };
@@ -225,13 +228,13 @@ class Simulation {
   }
 
   void next_match() {
-    if (!o_.match.empty()) return;
+    if (o_.match) return;
     static constexpr MatchKind kKinds[] = {MatchKind::quick, MatchKind::custom,
                                            MatchKind::elimination};
     kind_ = kKinds[match_number_ % 3];
     const long custom = match_number_ / 3;
-    players_ = 2 + static_cast<int>(custom % 4);
-    rounds_ = 1 + static_cast<int>(custom % 3);
+    players_ = kCustomPlayersMin + static_cast<int>(custom % kPlayerCounts);
+    rounds_ = kCustomRoundsMin + static_cast<int>(custom % kRoundCounts);
     ++match_number_;
   }
 
@@ -247,11 +250,7 @@ class Simulation {
   }
 
   void abandon_match() {
-    g_.destroy(g_.score_board);
-    g_.destroy(g_.gameplay);
-    g_.destroy(g_.gamecontrol);
-    g_.destroy(g_.menu);
-    g_.destroy(g_.help);
+    g_.destroy_all_but_window();
     seat1_out_ = board_seen_ = false;
   }
 
@@ -269,7 +268,7 @@ class Simulation {
   Fireworks fireworks_;
   Game g_;
   MatchKind kind_ = MatchKind::quick;
-  int players_ = 4, rounds_ = 1;
+  int players_ = kCustomPlayersDefault, rounds_ = kCustomRoundsDefault;
   long match_number_ = 0;
   AutoplayState autoplay_;
   Statistics stats_;

@@ -63,7 +63,7 @@ void draw_banner(Game& g) {
   const std::optional<Banner>& banner = g.layers.ads.banner;
   if (!banner) return;
   Draw& d = g.draw;
-  const Box b = banner->box();
+  const Rect b = banner->box();
   fill_layer_box(d, b, layers::kBannerColour, 1);
   d.set_colour(layers::kBannerText);
   d.rectangle(b.x1, b.y1, b.x2, b.y2, true);

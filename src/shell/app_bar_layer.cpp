@@ -10,12 +10,12 @@ namespace pesten {
 
 using namespace layers;
 
-Box app_bar_box(const Metrics& m) {
+Rect app_bar_box(const Metrics& m) {
   return {0, m.H - kBarHeight_s * m.S, m.W - 1.0, m.H - 1.0};
 }
 
 std::vector<ButtonBox> app_bar_layout(const AppBar& bar, const Metrics& m) {
-  const Box strip = app_bar_box(m);
+  const Rect strip = app_bar_box(m);
   const double w = kButtonWidth_s * m.S;
   std::vector<ButtonBox> out;
   double left = 0;
@@ -71,7 +71,7 @@ void draw_icon(Draw& d, const std::string& icon, double cx, double cy, double r)
   }
 }
 
-void draw_tooltip(Game& g, const Metrics& m, const Box& button, const std::string& tooltip) {
+void draw_tooltip(Game& g, const Metrics& m, const Rect& button, const std::string& tooltip) {
   Draw& d = g.draw;
   const double scale = kTooltipScale_s * m.S;
   const double pad = 6 * m.S;
@@ -102,7 +102,7 @@ void draw_app_bar(Game& g) {
   const double r = kButtonRadius_s * m.S;
   const double px = g.input.pointer_x, py = g.input.pointer_y;
   const AppBarButton* hovered = nullptr;
-  Box hovered_box;
+  Rect hovered_box;
   for (const ButtonBox& b : app_bar_layout(bar, m)) {
     const AppBarButton& button = *bar.find(b.handle);
     const double cx = (b.box.x1 + b.box.x2) / 2;

@@ -142,7 +142,7 @@ void layers_input(Game& g) {
   watch_long_press(g, m);
 }
 
-void fill_layer_box(Draw& d, const Box& b, Colour c, double alpha) {
+void fill_layer_box(Draw& d, const Rect& b, Colour c, double alpha) {
   d.transform_identity();
   d.set_blend(Blend::normal);
   d.set_colour(c);

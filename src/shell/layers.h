@@ -13,15 +13,15 @@ class Game;
 class Draw;
 struct Metrics;
 
-Box app_bar_box(const Metrics& m);
+Rect app_bar_box(const Metrics& m);
 // The buttons' places: "selection" from the left edge, "global" to the right edge, each in
 // the order added.
 std::vector<ButtonBox> app_bar_layout(const AppBar& bar, const Metrics& m);
 // The handle of the button under (x, y), if any.
 std::optional<int> app_bar_hit(const AppBar& bar, const Metrics& m, double x, double y);
 
-Box settings_pane_box(const Metrics& m);
-Box settings_entry_box(const Metrics& m, int index);
+Rect settings_pane_box(const Metrics& m);
+Rect settings_entry_box(const Metrics& m, int index);
 // The index of the entry under (x, y), if any.
 std::optional<int> settings_pane_hit(const SettingsPane& pane, const Metrics& m, double x,
                                      double y);
@@ -33,7 +33,7 @@ void layers_input(Game& g);
 void layers_draw(Game& g);
 
 // Fills a box from a fresh drawing state: the layers draw over whatever the objects left.
-void fill_layer_box(Draw& d, const Box& b, Colour c, double alpha);
+void fill_layer_box(Draw& d, const Rect& b, Colour c, double alpha);
 void draw_app_bar(Game& g);
 void draw_settings_pane(Game& g);
 void draw_banner(Game& g);

@@ -10,13 +10,13 @@ namespace pesten {
 
 using namespace layers;
 
-Box settings_pane_box(const Metrics& m) {
+Rect settings_pane_box(const Metrics& m) {
   const double w = std::min<double>(m.W, kPaneWidth_s * m.S);
   return {m.W - w, 0, m.W - 1.0, m.H - 1.0};
 }
 
-Box settings_entry_box(const Metrics& m, int index) {
-  const Box pane = settings_pane_box(m);
+Rect settings_entry_box(const Metrics& m, int index) {
+  const Rect pane = settings_pane_box(m);
   const double top = (kPaneTop_s + index * kPaneEntryHeight_s) * m.S;
   return {pane.x1, top, pane.x2, top + kPaneEntryHeight_s * m.S - 1};
 }
@@ -33,7 +33,7 @@ void draw_settings_pane(Game& g) {
   if (!pane.open) return;
   Draw& d = g.draw;
   const Metrics m = metrics(g);
-  const Box box = settings_pane_box(m);
+  const Rect box = settings_pane_box(m);
   fill_layer_box(d, box, kPaneColour, 1);
 
   const double margin = 20 * m.S;
@@ -44,7 +44,7 @@ void draw_settings_pane(Game& g) {
   d.text(box.x1 + margin, kPaneTop_s * m.S / 2, "Settings", kPaneTitleScale_s * m.S,
          kPaneTitleScale_s * m.S, 0);
   for (int i = 0; i < static_cast<int>(pane.entries.size()); ++i) {
-    const Box e = settings_entry_box(m, i);
+    const Rect e = settings_entry_box(m, i);
     if (e.contains(g.input.pointer_x, g.input.pointer_y)) {
       fill_layer_box(d, e, kPaneHover, 1);
     }

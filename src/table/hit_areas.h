@@ -3,16 +3,11 @@
 #pragma once
 
 #include "core/metrics.h"
+#include "core/types.h"
 
 namespace pesten {
 
 class Game;
-
-// An upright rectangle; a point on its border lies inside.
-struct Rect {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
 
 // The deck's top card: the pile climbs by a fraction of a pixel for every card it holds.
 Rect deck_area(const Metrics& m, int deck_cards);

@@ -1,14 +1,16 @@
 #include "table/savegame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "match/gamecontrol.h"
+#include "match/match_limits.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 namespace {
@@ -18,7 +20,7 @@ constexpr const char* kSection = "savegame";
 constexpr const char* kDamaged = "savegame_damaged";
 
 // The most a pending penalty can add up to per deck: four twos of 2 and three jokers of 5.
-constexpr int kPenaltyPerDeck = 4 * 2 + 3 * 5;
+constexpr int kPenaltyPerDeck = 4 * kTwoPenalty + 3 * kJokerPenalty;
 // The format has room for six seats, but a table lays out and plays at most five: with a
 // sixth, seat 1's cards would be nowhere to be seen or tapped.
 constexpr int kMostSeatsPlayed = 5;
@@ -93,13 +95,13 @@ class Reader {
     for (;;) {
       const std::size_t comma = list.find(',', start);
       const std::size_t end = comma == std::string::npos ? list.size() : comma;
-      int n = -1;
-      const auto [ptr, ec] = std::from_chars(list.data() + start, list.data() + end, n);
-      if (start == end || ec != std::errc() || ptr != list.data() + end || !is_card_number(n)) {
+      const std::optional<int> n =
+          parse_number<int>(std::string_view(list).substr(start, end - start));
+      if (!n || !is_card_number(*n)) {
         ok_ = false;
         return;
       }
-      out.push_back(number_to_card(n, position));
+      out.push_back(number_to_card(*n, position));
       if (comma == std::string::npos) return;
       start = comma + 1;
     }
@@ -124,7 +126,8 @@ class Reader {
 // `v` is a Writer or a Reader.
 template <class Visit, class Deal>
 void savegame_keys(Visit& v, Deal& d) {
-  v.whole("round_total", d.round_total, 4, 1, 3);
+  // Every match kind's deals lie within the custom match's range: one to three.
+  v.whole("round_total", d.round_total, 4, kCustomRoundsMin, kCustomRoundsMax);
   v.whole("round_current", d.round_current, 4, 1, d.round_total);
   v.whole("mode", d.mode, 4, kStandard, kElimination);
   v.whole("grab_cards", d.grab_cards, 0, 0, kMaxPoints);

@@ -2,10 +2,7 @@
 #include "core/game.h"
 #include "core/layers.h"
 #include "help/help.h"
-#include "match/gamecontrol.h"
-#include "match/score_board.h"
 #include "menu/menu.h"
-#include "table/gameplay.h"
 #include "window/app_bar.h"
 #include "window/window.h"
 
@@ -26,11 +23,7 @@ void open_manual(Game& g) {
 }
 
 void return_home(Game& g) {
-  g.destroy(g.help);
-  g.destroy(g.gameplay);
-  g.destroy(g.score_board);
-  g.destroy(g.gamecontrol);
-  g.destroy(g.menu);
+  g.destroy_all_but_window();
   // The score board's fireworks do not follow the player to the menu.
   g.particles.clear();
   // The savegame stays: the deal under way resumes at the next start.

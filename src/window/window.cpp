@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "match/match_limits.h"
 #include "window/app_bar.h"
 #include "window/settings.h"
 #include "window/window_timing.h"
@@ -45,8 +46,8 @@ Window& create_window(Game& g) {
 
 void window_step(Game& g) {
   Window& w = *g.window;
-  if (w.game_players > 5) w.game_players = 2;
-  if (w.game_rounds > 3) w.game_rounds = 1;
+  if (w.game_players > kCustomPlayersMax) w.game_players = kCustomPlayersMin;
+  if (w.game_rounds > kCustomRoundsMax) w.game_rounds = kCustomRoundsMin;
   if (advance_fade(g, w.background_switch, w.background_switch_perc, w.background))
     save_setting(g, Setting::background);
   if (advance_fade(g, w.current_deck_switch, w.current_deck_switch_perc, w.current_deck))

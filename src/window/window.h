@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/types.h"
+#include "match/match_limits.h"
 
 namespace pesten {
 
@@ -21,8 +22,8 @@ struct Window {
   int current_deck = 0;
   std::optional<int> current_deck_switch;  // the card back being faded in
   double current_deck_switch_perc = 0;
-  int game_rounds = 1;
-  int game_players = 4;
+  int game_rounds = kCustomRoundsDefault;
+  int game_players = kCustomPlayersDefault;
   int audio_muted = 0;
   std::string player_name = "You";
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home

@@ -83,7 +83,7 @@ TEST(TextDialog, PressesHitOkAndCancel) {
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->confirmed);
     // Every part lies inside the window.
-    for (const TextDialog::Box& b : {l.panel, l.field, l.ok, l.cancel}) {
+    for (const Rect& b : {l.panel, l.field, l.ok, l.cancel}) {
       EXPECT_GE(b.x1, 0);
       EXPECT_LE(b.x2, w);
       EXPECT_GE(b.y1, 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/metrics.h"
+#include "core/types.h"
 #include "frame/frame.h"
 #include "sdl/sdl_game.h"
 #include "window/card_atlas.h"
@@ -105,18 +106,15 @@ TEST_F(Atlas, BackImagesHaveTheirSizes) {
 }
 
 // The bounding box of the pixels that differ from the backdrop.
-struct Box {
-  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
-};
 template <class Pixels>
-Box changed(const Pixels& p, Rgba backdrop) {
-  Box b;
+Rect changed(const Pixels& p, Rgba backdrop) {
+  Rect b{1 << 20, 1 << 20, -1, -1};
   for (int y = 0; y < p.h; ++y)
     for (int x = 0; x < p.w; ++x) {
       const Rgba q = p.at(x, y);
       if (near_colour(q, backdrop.r, backdrop.g, backdrop.b, 2)) continue;
-      b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y);
-      b.x2 = std::max(b.x2, x), b.y2 = std::max(b.y2, y);
+      b.x1 = std::min<double>(b.x1, x), b.y1 = std::min<double>(b.y1, y);
+      b.x2 = std::max<double>(b.x2, x), b.y2 = std::max<double>(b.y2, y);
     }
   return b;
 }
@@ -128,7 +126,7 @@ TEST_F(Atlas, TurnedAndScaledCardCentresItsBodyFourPixelsOff) {
   draw().clear({0, 100, 0}, 1);
   draw_card_pos(g(), 300, 200, 90, {kHearts, 13, 0}, false, 1.2);
   draw().present();
-  const Box b = changed(read(kNoImage), {0, 100, 0});
+  const Rect b = changed(read(kNoImage), {0, 100, 0});
   // Turned a quarter: the card lies on its side, 1.2 times CH wide and CW high, halo
   // included; the body's centre at (x + 4.8, y - 4.8).
   const double cx = (b.x1 + b.x2 + 1) / 2.0, cy = (b.y1 + b.y2 + 1) / 2.0;

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/metrics.h"
+#include "core/types.h"
 #include "help/help_pages.h"
 #include "sdl/sdl_game.h"
 
 namespace pesten::testing {
 namespace {
 
-struct Box {
-  double x1, y1, x2, y2;
-  bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-};
+// Whether two rectangles overlap by more than a shared edge.
+bool meets(const Rect& a, const Rect& b) {
+  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
 
 using HelpFit = SdlGameTest;
 
@@ -29,8 +30,8 @@ TEST_F(HelpFit, LinesKeepClearOfTheFooterAndInsideTheWindow) {
     const double t = help_text_scale(d, m);
     const std::string footer = "(click or tap to continue)";
     const double fs = 0.4 * m.S;
-    const Box foot{0.9 * m.W - d.string_width(footer) * fs,
-                   0.85 * m.H - d.string_height(footer) * fs, 0.9 * m.W, 0.85 * m.H};
+    const Rect foot{0.9 * m.W - d.string_width(footer) * fs,
+                    0.85 * m.H - d.string_height(footer) * fs, 0.9 * m.W, 0.85 * m.H};
     for (int p = 1; p <= kHelpPages; ++p) {
       const HelpPage& page = help_page(p);
       const std::size_t aside = page.example ? (m.portrait ? 5 : 4) : 0;
@@ -39,8 +40,8 @@ TEST_F(HelpFit, LinesKeepClearOfTheFooterAndInsideTheWindow) {
         if (s.empty()) continue;
         const double x = x0 + (i < aside ? 0.8 * m.CW : 0);
         const double y = 0.25 * m.H + 36 * m.S * i;
-        const Box line{x, y - d.string_height(s) * t, x + d.string_width(s) * t, y};
-        EXPECT_FALSE(line.meets(foot)) << m.W << "x" << m.H << " page " << p << ": " << s;
+        const Rect line{x, y - d.string_height(s) * t, x + d.string_width(s) * t, y};
+        EXPECT_FALSE(meets(line, foot)) << m.W << "x" << m.H << " page " << p << ": " << s;
         EXPECT_LE(line.x2, m.W) << m.W << "x" << m.H << " page " << p << ": " << s;
       }
     }

@@ -135,7 +135,7 @@ TEST_F(StoreFlow, APressOnTheBarDoesNotPlayTheCardBelowIt) {
            !g.audio.is_playing(SoundId::take_card_3);
   }));
 
-  const Box bar = app_bar_box(metrics(g));
+  const Rect bar = app_bar_box(metrics(g));
   const Rect card = seat1_card_area(g, 0);
   ASSERT_GT(card.y2, bar.y1) << "the first card reaches under the bar";
   const double x = (card.x1 + card.x2) / 2, y = (std::max(card.y1, bar.y1) + card.y2) / 2;

@@ -55,7 +55,7 @@ inline void choose_setting(TestGame& t, const std::string& label) {
   const auto& entries = t.game.layers.settings.entries;
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     if (entries[i].label != label) continue;
-    const Box b = settings_entry_box(metrics(t.game), i);
+    const Rect b = settings_entry_box(metrics(t.game), i);
     click(t, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
   }
 }

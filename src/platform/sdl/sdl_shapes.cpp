@@ -11,21 +11,19 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Box {
-  double l, t, r, b;  // r and b lie just past the last pixel
-};
-
-Box pixel_box(double x1, double y1, double x2, double y2) {
+// The whole pixels from (x1, y1) to (x2, y2) inclusive, with x2 and y2 moved just past the
+// last pixel, which is where the triangles' edges run.
+Rect pixel_box(double x1, double y1, double x2, double y2) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
 }
 
 // The outline of a rounded box, clockwise on screen from the top-right corner's arc.
-std::vector<Point> rounded_outline(Box box, double radius, int per_corner) {
-  radius = std::clamp(radius, 0.0, std::min(box.r - box.l, box.b - box.t) / 2);
-  const Point centres[4] = {{box.r - radius, box.t + radius},
-                            {box.r - radius, box.b - radius},
-                            {box.l + radius, box.b - radius},
-                            {box.l + radius, box.t + radius}};
+std::vector<Point> rounded_outline(Rect box, double radius, int per_corner) {
+  radius = std::clamp(radius, 0.0, std::min(box.x2 - box.x1, box.y2 - box.y1) / 2);
+  const Point centres[4] = {{box.x2 - radius, box.y1 + radius},
+                            {box.x2 - radius, box.y2 - radius},
+                            {box.x1 + radius, box.y2 - radius},
+                            {box.x1 + radius, box.y1 + radius}};
   std::vector<Point> out;
   for (int corner = 0; corner < 4; ++corner) {
     const double start = -kPi / 2 + corner * kPi / 2;
@@ -82,7 +80,7 @@ void SdlDraw::fill_band(const std::vector<Point>& outer, const std::vector<Point
 }
 
 void SdlDraw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
-  const Box b = pixel_box(x1, y1, x2, y2);
+  const Rect b = pixel_box(x1, y1, x2, y2);
   const SDL_Color col = vertex_colour(colour_, alpha_);
   Mesh& m = scratch();
   auto box = [&](double l, double t, double r, double bt) {
@@ -92,36 +90,36 @@ void SdlDraw::rectangle(double x1, double y1, double x2, double y2, bool outline
     m.add(m_.apply(l, bt), col);
     m.quad(i, i + 1, i + 2, i + 3);
   };
-  if (!outline || b.r - b.l <= 2 || b.b - b.t <= 2) {
-    box(b.l, b.t, b.r, b.b);
+  if (!outline || b.x2 - b.x1 <= 2 || b.y2 - b.y1 <= 2) {
+    box(b.x1, b.y1, b.x2, b.y2);
   } else {
     // Four pixel-wide sides that never overlap, so a translucent outline stays even.
-    box(b.l, b.t, b.r, b.t + 1);
-    box(b.l, b.b - 1, b.r, b.b);
-    box(b.l, b.t + 1, b.l + 1, b.b - 1);
-    box(b.r - 1, b.t + 1, b.r, b.b - 1);
+    box(b.x1, b.y1, b.x2, b.y1 + 1);
+    box(b.x1, b.y2 - 1, b.x2, b.y2);
+    box(b.x1, b.y1 + 1, b.x1 + 1, b.y2 - 1);
+    box(b.x2 - 1, b.y1 + 1, b.x2, b.y2 - 1);
   }
   submit(m, nullptr, 0);
 }
 
 void SdlDraw::round_rect(double x1, double y1, double x2, double y2, double radius, bool outline) {
-  const Box b = pixel_box(x1, y1, x2, y2);
+  const Rect b = pixel_box(x1, y1, x2, y2);
   const int n = segments(radius, 1);
   const std::vector<Point> outer = rounded_outline(b, radius, n);
-  if (!outline || b.r - b.l <= 2 || b.b - b.t <= 2) {
+  if (!outline || b.x2 - b.x1 <= 2 || b.y2 - b.y1 <= 2) {
     const SDL_Color col = vertex_colour(colour_, alpha_);
-    fill_fan(outer, {(b.l + b.r) / 2, (b.t + b.b) / 2}, col, col);
+    fill_fan(outer, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}, col, col);
     return;
   }
-  const Box in{b.l + 1, b.t + 1, b.r - 1, b.b - 1};
+  const Rect in{b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1};
   fill_band(outer, rounded_outline(in, std::max(0.0, radius - 1), n));
 }
 
 void SdlDraw::round_rect_gradient(double x1, double y1, double x2, double y2, double radius,
                                   Colour centre, Colour edge) {
   // A fan from the centre: the colour runs from `centre` to `edge` along every ray.
-  const Box b = pixel_box(x1, y1, x2, y2);
-  fill_fan(rounded_outline(b, radius, segments(radius, 1)), {(b.l + b.r) / 2, (b.t + b.b) / 2},
+  const Rect b = pixel_box(x1, y1, x2, y2);
+  fill_fan(rounded_outline(b, radius, segments(radius, 1)), {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2},
            vertex_colour(centre, alpha_), vertex_colour(edge, alpha_));
 }
 
@@ -130,9 +128,9 @@ void SdlDraw::circle(double x, double y, double r, bool outline) {
 }
 
 void SdlDraw::ellipse(double x1, double y1, double x2, double y2, bool outline) {
-  const Box b = pixel_box(x1, y1, x2, y2);
-  const double cx = (b.l + b.r) / 2, cy = (b.t + b.b) / 2;
-  const double rx = (b.r - b.l) / 2, ry = (b.b - b.t) / 2;
+  const Rect b = pixel_box(x1, y1, x2, y2);
+  const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+  const double rx = (b.x2 - b.x1) / 2, ry = (b.y2 - b.y1) / 2;
   const int n = segments(std::max(rx, ry), 4);
   if (!outline) {
     const SDL_Color col = vertex_colour(colour_, alpha_);

@@ -6,12 +6,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "core/text.h"
 #include "platform/sdl/raster_prefetch.h"
 #include "platform/sdl/sdl_limits.h"
 #include "platform/sprites.h"
@@ -52,10 +52,11 @@ bool declared_length(std::string_view tag, std::string_view name, int& out) {
     if (end == std::string_view::npos) return false;
     std::string value(rest.substr(2, end - 2));
     if (value.ends_with("px")) value.erase(value.size() - 2);
-    char* unread = nullptr;
-    const double v = std::strtod(value.c_str(), &unread);
-    if (value.empty() || *unread != '\0' || !(v > 0) || v > kMaxRasterSide) return false;
-    out = static_cast<int>(std::ceil(v));
+    // strtod's reading up to a first NUL, with an underflow kept as its tiny value.
+    const std::optional<double> v =
+        parse_number<double>(value.c_str(), NumberSyntax::c_library_unranged);
+    if (!v || !(*v > 0) || *v > kMaxRasterSide) return false;
+    out = static_cast<int>(std::ceil(*v));
     return true;
   }
   return false;

@@ -95,9 +95,7 @@ std::string data_dir(const Options& o) {
 
 Startup startup_of(const Options& o) {
   Startup s;
-  if (o.match == "quick") s.match = MatchKind::quick;
-  if (o.match == "custom") s.match = MatchKind::custom;
-  if (o.match == "elimination") s.match = MatchKind::elimination;
+  s.match = o.match;
   s.players = o.players;
   s.rounds = o.rounds;
   return s;
