@@ -101,6 +101,7 @@ enum class Key {
   s,
   r,
   l,
+  k,
   left,
   right,
   home,

@@ -5,12 +5,18 @@
 #include "core/metrics.h"
 #include "help/help_pages.h"
 #include "help/help_timing.h"
+#include "table/gameplay.h"
+#include "window/window.h"
 
 namespace pesten {
 
 Help& create_help(Game& g) {
   g.destroy(g.help);
   g.help = std::make_unique<Help>();
+  if (g.gameplay)
+    g.help->rules = g.gameplay->rules;
+  else if (g.window)
+    g.help->rules = g.window->house_rules;
   return *g.help;
 }
 
@@ -18,7 +24,7 @@ void help_step(Game& g) {
   Help& h = *g.help;
   h.time += game_speed(g);
   if (h.time < help_timing::kHelpFadeIn || !g.input.released) return;
-  if (++h.page > kHelpPages) g.destroy(g.help);
+  if (++h.page > help_page_count(h.rules)) g.destroy(g.help);
 }
 
 void help_key_backspace(Game& g) {

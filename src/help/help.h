@@ -1,5 +1,8 @@
-// The rules screen: eight pages over a half-dark veil.
+// The rules screen: eight pages over a half-dark veil, and one more for the house rules in
+// force when any is.
 #pragma once
+
+#include "table/house_rules.h"
 
 namespace pesten {
 
@@ -8,6 +11,7 @@ class Game;
 struct Help {
   double time = 0;
   int page = 1;
+  HouseRules rules;  // the deal's at the table, else those for the next deal
 };
 
 Help& create_help(Game& g);

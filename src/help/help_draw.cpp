@@ -40,7 +40,7 @@ double help_text_scale(const Draw& d, const Metrics& m) {
 
 void help_draw(Game& g) {
   const Help& h = *g.help;
-  const HelpPage& page = help_page(h.page);
+  const HelpPage page = shown_help_page(h.rules, h.page);
   const Metrics m = metrics(g);
   Draw& d = g.draw;
   const double x0 = m.portrait ? m.W / 8.0 : m.W / 4.0;

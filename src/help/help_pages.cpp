@@ -46,7 +46,24 @@ const HelpPage kPages[kHelpPages] = {
      std::nullopt},
 };
 
+HelpPage house_rules_page(const HouseRules& rules) {
+  HelpPage page{{"House rules", ""}, std::nullopt};
+  for (const RuleKey& k : rule_keys())
+    if (const int v = rules.*k.field) page.lines.emplace_back(k.help_lines[v]);
+  return page;
+}
+
 }  // namespace
+
+int help_page_count(const HouseRules& rules) {
+  return kHelpPages + (any_house_rule(rules) ? 1 : 0);
+}
+
+HelpPage shown_help_page(const HouseRules& rules, int page) {
+  if (!any_house_rule(rules)) return help_page(page);
+  if (page == kHelpPages) return house_rules_page(rules);
+  return help_page(page < kHelpPages ? page : page - 1);
+}
 
 const HelpPage& help_page(int page) {
   if (page < 1) page = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "table/house_rules.h"
 
 namespace pesten {
 
@@ -27,6 +28,10 @@ struct HelpPage {
 
 // Page 1 to 8.
 const HelpPage& help_page(int page);
+// The pages shown under the rules: a page on the house rules in force comes before the
+// scoring when any is.
+int help_page_count(const HouseRules& rules);
+HelpPage shown_help_page(const HouseRules& rules, int page);
 
 // The text scale: full (half in portrait), lowered in hundredths until a line of 22 capital
 // Ms fits between the margins.

@@ -9,6 +9,7 @@
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_timing.h"
+#include "menu/menu_toggles.h"
 #include "window/card_draw.h"
 #include "window/window.h"
 
@@ -28,6 +29,9 @@ constexpr SpriteId kFaces[kPageCount][3] = {
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::menu_end_game, SpriteId::menu_settings, SpriteId::menu_help},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
 };
 
 // Yellow text with a black outline one pixel wide, centred on the button.
@@ -60,12 +64,14 @@ double name_scale(Draw& d, const std::string& name) {
   return s;
 }
 
-// The words on a button, or nullptr.
-const char* button_words(int page, int index) {
+// The words on a button, or "".
+std::string button_words(const Window& w, int page, int index) {
   if (page == 5 && index == 2) return "RANDOM#BACKGROUND";
   if (page == 7 && index == 2) return "RANDOM#CARDS";
   if (page == kInGamePage && index == 0) return "END#GAME";
-  return nullptr;
+  const MenuEntry e = menu_entry(page, index + 1);
+  if (e.action == MenuAction::toggle) return menu_toggle_words(w, e.arg);
+  return "";
 }
 
 // The label or preview of button `index` of page `page`, drawn about the button's centre.
@@ -77,7 +83,7 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
                  kCountScale * m.S);
   } else if (page == kSettingsPage && index == 2) {
     counter_text(g.draw, w.player_name, name_scale(g.draw, w.player_name) * m.S);
-  } else if (const char* words = button_words(page, index)) {
+  } else if (const std::string words = button_words(w, page, index); !words.empty()) {
     outlined_text(g.draw, words, kTextScale * m.S, alpha, alpha);
   } else if (page == kBackgroundPage || page == 5) {
     const auto tile =
@@ -99,8 +105,10 @@ void menu_draw_button(Game& g, const Menu& menu, int index, double alpha) {
   else
     return;
   if (f <= 0) return;
-  const Metrics m = metrics(g);
   const int code = index + 1;
+  // A page may have fewer than three buttons.
+  if (menu_entry(menu.menu_id, code).action == MenuAction::ignored) return;
+  const Metrics m = metrics(g);
   const MenuPoint c = menu_target_centre(m, code);
   const bool hover = menu_target_hit(m, code, g.input.pointer_x, g.input.pointer_y);
   Draw& d = g.draw;
@@ -126,7 +134,7 @@ void menu_draw_prev(Game& g, const Menu& menu) {
 }
 
 void menu_draw_next(Game& g, const Menu& menu) {
-  if (menu.menu_id == kBackgroundPage || menu.menu_id == kCardBackPage) draw_arrow(g, kNext);
+  if (menu_entry(menu.menu_id, kNext).action != MenuAction::ignored) draw_arrow(g, kNext);
 }
 
 void draw_title_word(Game& g, double x, double scale) {

@@ -16,7 +16,11 @@ constexpr MenuEntry kEntries[kPageCount][5] = {
     // 2 custom match
     {{A::more_rounds}, {A::more_players}, {A::custom}, {A::go_to, kPlayPage}, {}},
     // 3 settings
-    {{A::go_to, kBackgroundPage}, {A::go_to, kCardBackPage}, {A::name}, {A::settings_back}, {}},
+    {{A::go_to, kBackgroundPage},
+     {A::go_to, kCardBackPage},
+     {A::name},
+     {A::settings_back},
+     {A::go_to, kRulesPage}},
     // 4 backgrounds 0, 1, 2
     {{A::background, 0},
      {A::background, 1},
@@ -35,6 +39,16 @@ constexpr MenuEntry kEntries[kPageCount][5] = {
     {{A::card_back, 3}, {A::card_back, 4}, {A::random_card_back}, {A::go_to, 6}, {}},
     // 8 in-game menu
     {{A::end_match}, {A::go_to, kSettingsPage}, {A::help}, {A::close}, {}},
+    // 9 house rules 0, 1, 2
+    {{A::toggle, 0},
+     {A::toggle, 1},
+     {A::toggle, 2},
+     {A::go_to, kSettingsPage},
+     {A::go_to, 10}},
+    // 10 house rules 3, 4, 5
+    {{A::toggle, 3}, {A::toggle, 4}, {A::toggle, 5}, {A::go_to, kRulesPage}, {A::go_to, 11}},
+    // 11 the computer level, alone in the middle
+    {{}, {A::toggle, 6}, {}, {A::go_to, 10}, {}},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The menu's nine pages and what every target does on each of them.
+// The menu's twelve pages and what every target does on each of them.
 #pragma once
 
 #include "menu/menu.h"
@@ -13,7 +13,9 @@ inline constexpr int kSettingsPage = 3;
 inline constexpr int kBackgroundPage = 4;  // backgrounds 0..2; 5 holds 3, 4 and random
 inline constexpr int kCardBackPage = 6;    // card backs 0..2; 7 holds 3, 4 and random
 inline constexpr int kInGamePage = 8;
-inline constexpr int kPageCount = 9;
+inline constexpr int kRulesPage = 9;  // house rules 0..2; 10 holds 3..5, 11 the computer level
+inline constexpr int kLevelPage = 11;
+inline constexpr int kPageCount = 12;
 
 enum class MenuAction {
   ignored,  // nothing happens, no sound
@@ -29,6 +31,7 @@ enum class MenuAction {
   random_card_back,
   name,           // the name dialog
   help,           // the rules screen
+  toggle,         // arg: the house rules pages' toggle
   settings_back,  // to the in-game menu or the main menu, whichever this menu is
   end_match,
   close,

@@ -4,6 +4,7 @@
 #include "match/start_match.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
+#include "menu/menu_toggles.h"
 #include "shell/ads.h"
 #include "table/savegame.h"
 #include "window/window.h"
@@ -73,6 +74,9 @@ bool carry_out(Game& g, const MenuEntry& e) {
       return false;
     case MenuAction::name:
       m.dialog_name = g.dialog.open(kNamePrompt, w.player_name);
+      return false;
+    case MenuAction::toggle:
+      menu_toggle_next(g, e.arg);
       return false;
     case MenuAction::help:
       if (!g.help) create_help(g);

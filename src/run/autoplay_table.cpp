@@ -8,6 +8,7 @@
 #include "run/autoplay.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
+#include "table/last_card.h"
 #include "table/rules.h"
 #include "table/seat_layout.h"
 #include "table/step_gates.h"
@@ -76,7 +77,8 @@ bool autoplay_table(const Game& g, AutoplayState& s, InputState& in) {
   if (g.gameplay->choose_colour) {
     p = suit_to_choose(g);
   } else if (auto card = card_to_lay(g)) {
-    p = *card;
+    // About to lay its second-to-last card: it calls first.
+    p = last_card_button_shown(g) ? centre(last_card_area(g)) : *card;
   } else {
     p = centre(deck_area(g));  // draw, or take the pending penalty
   }

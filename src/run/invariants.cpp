@@ -5,6 +5,8 @@
 #include "cards/card.h"
 #include "core/game.h"
 #include "table/gameplay.h"
+#include "table/rules.h"
+#include "table/table_pile.h"
 #include "table/table_timing.h"
 
 namespace pesten {
@@ -61,6 +63,22 @@ void check_state(const Gameplay& t, std::vector<std::string>& out) {
                   std::to_string(t.move_card_op) + ", perc " + std::to_string(t.move_card_perc));
 }
 
+// The rules the deal was dealt with: the finishing card, the penalty's growth, the call.
+void check_rules(const Gameplay& t, std::vector<std::string>& out) {
+  if (t.rules.rule_stacking == kStackNone && t.grab_cards > kJokerPenalty)
+    out.push_back("a penalty of " + std::to_string(t.grab_cards) + " was raised");
+  if (t.drawn_card != -1 &&
+      (t.drawn_card < 0 || t.drawn_card >= static_cast<int>(t.cards.size()) ||
+       t.cards[t.drawn_card].card_position != hand_of(t.current_player)))
+    out.push_back("the drawn card " + std::to_string(t.drawn_card) + " is not in the hand");
+  if (!t.rules.rule_last_card && (t.forgot_seat || t.owed_cards || t.last_card_called))
+    out.push_back("a last-card call without the rule");
+  if (!t.end_game || t.cards.empty()) return;
+  for (int seat = 1; seat <= t.player_count; ++seat)
+    if (card_count(t, hand_of(seat)) == 0 && !may_finish_on(t, seat, stack_top(t)))
+      out.push_back("seat " + std::to_string(seat) + " finished on a special card");
+}
+
 }  // namespace
 
 // Each kind has one slot in the game, so at most one object of a kind is alive by
@@ -69,6 +87,7 @@ void check_invariants(const Game& g, std::vector<std::string>& out) {
   if (!g.gameplay) return;
   check_cards(*g.gameplay, out);
   check_state(*g.gameplay, out);
+  check_rules(*g.gameplay, out);
 }
 
 }  // namespace pesten

@@ -37,6 +37,7 @@ constexpr KeyName kKeyNames[] = {
     {"S", Key::s},
     {"R", Key::r},
     {"L", Key::l},
+    {"K", Key::k},
     {"Left", Key::left},
     {"Right", Key::right},
     {"Home", Key::home},

@@ -19,6 +19,8 @@ void computer_turn(Game& g) {
   t.turn_time = 0;
   if (slot != -1) {
     lay_card(g, slot);
+  } else if (t.drawn_card != -1) {
+    pass_turn(g);
   } else if (t.grab_cards > 0) {
     // The turn stays: once the penalty is in, the seat decides again after its wait.
     start_taking_penalty(g);

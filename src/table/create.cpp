@@ -24,6 +24,8 @@ Gameplay& create_gameplay(Game& g) {
     t.game_cards = g.gamecontrol->start_cards;
     t.player_name = g.gamecontrol->player_name;
   }
+  // A change of the house rules applies from the next deal.
+  if (g.window) t.rules = g.window->house_rules;
   t.current_player = g.random.between(1, t.player_count);
   shuffle_deck(g);
   return t;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "table/house_rules.h"
 
 namespace pesten {
 
@@ -33,6 +34,16 @@ struct Gameplay {
   int cheat = 0;
   std::string message_text;
   double message_timeout = 0;
+  HouseRules rules;  // as they were when the deal was dealt
+  // A card just drawn that may still be laid, by its slot; -1 when none.
+  int drawn_card = -1;
+  // Seat 1 has called "Last card!" and has yet to lay its card.
+  int last_card_called = 0;
+  // The seat that forgot its call, caught once the turn has passed on; 0 when none.
+  int forgot_seat = 0;
+  // The seat that owes cards for a call, and how many it still takes.
+  int owing_seat = 0;
+  int owed_cards = 0;
 };
 
 Gameplay& create_gameplay(Game& g);

@@ -1,29 +1,32 @@
 #include "table/play.h"
 
+#include <string>
+
 #include "core/game.h"
 #include "table/gameplay.h"
+#include "table/last_card.h"
 #include "table/rules.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
 
 namespace pesten {
 
-AfterLay lay_card(Game& g, int slot) {
+namespace {
+
+// The effects of a card laid by `seat`, in their order; `said` ends up as the last message.
+AfterLay card_effects(Game& g, int seat, const Card& c, std::string& said) {
   Gameplay& t = *g.gameplay;
-  const int seat = t.current_player;
-  const Card c = t.cards[slot];
-  stack_card(g, slot);
   if (c.card_value == kAce && ace_counts(t, seat)) {
     t.game_direction = -t.game_direction;
-    message_create(g, "Change the direction...");
+    said = "Change the direction...";
   }
   t.grab_cards += card_penalty(c);
-  if (c.card_value == 7) {
-    message_create(g, "Play another card...");
+  if (c.card_value == 7 || (c.card_value == kKing && t.rules.rule_king)) {
+    said = "Play another card...";
     return AfterLay::plays_again;
   }
   if (c.card_value == 8) {
-    message_create(g, "Skip a turn...");
+    said = "Skip a turn...";
     advance_turn(t);
   }
   if (c.card_value == kJack) {
@@ -32,24 +35,54 @@ AfterLay lay_card(Game& g, int slot) {
       t.choose_colour = 1;
       return AfterLay::chooses_suit;
     }
-    message_create(g, "Choose a new suit...");
+    said = "Choose a new suit...";
     t.force_colour = g.random.below(4);
   }
   advance_turn(t);
   return AfterLay::passes;
 }
 
+}  // namespace
+
+AfterLay lay_card(Game& g, int slot) {
+  Gameplay& t = *g.gameplay;
+  const int seat = t.current_player;
+  const Card c = t.cards[slot];
+  const int held = card_count(t, hand_of(seat));
+  stack_card(g, slot);
+  t.drawn_card = -1;
+  const std::string call = last_card_lay(g, seat, held);
+  std::string said;
+  const AfterLay after = card_effects(g, seat, c, said);
+  if (!call.empty()) said = said.empty() ? call : said + " " + call;
+  if (!said.empty()) message_create(g, said);
+  return after;
+}
+
 void draw_one(Game& g) {
   Gameplay& t = *g.gameplay;
+  last_card_no_lay(g);
   // The recycling check has run this frame, so an empty deck means that nothing is left on
   // the stack to recycle: a fresh deck is added rather than drawing a card that is not there.
   if (card_count(t, kDeck) == 0) add_extra_deck(g);
   move_card(g, hand_of(t.current_player));
   if (t.current_player == 1) sort_cards(t, hand_of(1));
+  if (t.rules.rule_draw_play) {
+    // The card in flight is the one drawn; the seat may lay it, or pass.
+    t.drawn_card = t.move_card_id;
+    if (refusal(t, t.current_player, t.drawn_card) == Refusal::none) return;
+  }
+  pass_turn(g);
+}
+
+void pass_turn(Game& g) {
+  Gameplay& t = *g.gameplay;
+  t.drawn_card = -1;
   advance_turn(t);
 }
 
 void start_taking_penalty(Game& g) {
+  last_card_no_lay(g);
   g.gameplay->grabbing_cards = 1;
 }
 

@@ -12,8 +12,11 @@ enum class AfterLay { passes, plays_again, chooses_suit };
 // Lays the card in `slot` from the hand of the seat to move and applies its effects in their
 // order; advances the turn unless the card keeps it.
 AfterLay lay_card(Game& g, int slot);
-// Draws one card into the hand of the seat to move and passes the turn.
+// Draws one card into the hand of the seat to move and passes the turn; under rule_draw_play
+// the turn stays while the drawn card can be laid.
 void draw_one(Game& g);
+// The seat to move lays nothing more: the turn passes.
+void pass_turn(Game& g);
 // The seat to move starts taking the pending penalty, one card per movement.
 void start_taking_penalty(Game& g);
 

@@ -36,22 +36,32 @@ int valid_value(const Gameplay& t) {
 }
 
 bool card_matches(const Gameplay& t, const Card& c) {
+  if (t.rules.rule_jack_anything && c.card_value == kJack) return true;
   return c.card_colour == valid_suit(t) || c.card_value == valid_value(t) ||
          c.card_value == kJoker || stack_top(t).card_value == kJoker;
 }
 
 bool penalty_allows(const Gameplay& t, const Card& c) {
-  return t.grab_cards == 0 || c.card_value == 2 || c.card_value == kJoker;
+  if (t.grab_cards == 0) return true;
+  if (c.card_value != 2 && c.card_value != kJoker) return false;
+  if (t.rules.rule_stacking == kStackSameKind) return c.card_value == stack_top(t).card_value;
+  return t.rules.rule_stacking != kStackNone;
 }
 
-bool last_card_allows(const Gameplay& t, int seat, const Card& c) {
-  if (card_count(t, hand_of(seat)) != 1) return true;
+bool may_finish_on(const Gameplay& t, int seat, const Card& c) {
+  if (t.rules.rule_finish_special) return true;
   if (c.card_value == kAce) return !ace_counts(t, seat);
   return !is_special(c);
 }
 
+bool last_card_allows(const Gameplay& t, int seat, const Card& c) {
+  return card_count(t, hand_of(seat)) != 1 || may_finish_on(t, seat, c);
+}
+
 Refusal refusal(const Gameplay& t, int seat, int slot) {
   const Card& c = t.cards[slot];
+  // Just after a draw only the drawn card may still be laid.
+  if (t.drawn_card != -1 && slot != t.drawn_card) return Refusal::not_drawn;
   if (!card_matches(t, c)) return Refusal::invalid;
   if (!penalty_allows(t, c)) return Refusal::penalty;
   if (!last_card_allows(t, seat, c)) return Refusal::last_card;

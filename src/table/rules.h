@@ -23,13 +23,17 @@ int valid_value(const Gameplay& t);
 
 // The card matches the valid suit or value, or either card is a joker.
 bool card_matches(const Gameplay& t, const Card& c);
-// While a penalty is pending only a two or a joker may be laid.
+// The values of rule_stacking.
+inline constexpr int kStackAny = 0, kStackSameKind = 1, kStackNone = 2;
+// While a penalty is pending only a two or a joker may be laid: under rule_stacking 1 only
+// one of the top card's kind, under 2 none.
 bool penalty_allows(const Gameplay& t, const Card& c);
-// Nobody finishes on a special card.
+// Whether `seat` may finish on the card: on no special card unless rule_finish_special.
+bool may_finish_on(const Gameplay& t, int seat, const Card& c);
 bool last_card_allows(const Gameplay& t, int seat, const Card& c);
 
 // Why `seat` may not lay the card in `slot`, tested in the order that seat 1 hears it.
-enum class Refusal { none, invalid, penalty, last_card };
+enum class Refusal { none, not_drawn, invalid, penalty, last_card };
 Refusal refusal(const Gameplay& t, int seat, int slot);
 // The card that `seat` prefers to lay: the highest value it may lay, and of equal values the
 // first in hand order (the one received last); -1 when it may lay none.

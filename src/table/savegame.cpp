@@ -49,6 +49,9 @@ class Writer {
   void whole(const std::string& key, int value, double, double, double) {
     ini_.write_real(kSection, key, value);
   }
+  void extra(const std::string& key, int value, double, double) {
+    if (value != 0) ini_.write_real(kSection, key, value);
+  }
   void text(const std::string& key, const std::string& value, const std::string&) {
     ini_.write_string(kSection, key, value);
   }
@@ -78,6 +81,11 @@ class Reader {
       return;
     }
     out = static_cast<int>(v);
+  }
+
+  // A key written only when not 0.
+  void extra(const std::string& key, int& out, double lo, double hi) {
+    whole(key, out, 0, lo, hi);
   }
 
   void text(const std::string& key, std::string& out, const std::string& def) const {
@@ -143,6 +151,21 @@ void savegame_keys(Visit& v, Deal& d) {
     v.cards(seat_key(seat, "cards"), hand_of(seat), d.piles[hand_of(seat)]);
     v.whole(seat_key(seat, "points"), d.points[seat - 1], 0, 0, kMaxPoints);
   }
+  for (const RuleKey& k : rule_keys()) v.extra(k.key, d.rules.*k.field, 0, k.most);
+  v.extra("drawn_card", d.drawn, 0, kCardsPerDeck);
+  v.extra("last_card_called", d.called, 0, 1);
+  v.extra("forgot_seat", d.forgot, 0, d.players);
+  v.extra("owing_seat", d.owing, 0, d.players);
+  v.extra("owed_cards", d.owed, 0, kMaxPoints);
+}
+
+// The slot of the current seat's card with the savegame's number + 1 `drawn`, or -1.
+int drawn_slot(const Gameplay& t, int drawn) {
+  for (int i = 0; i < static_cast<int>(t.cards.size()); ++i)
+    if (t.cards[i].card_position == hand_of(t.current_player) &&
+        card_to_number(t.cards[i]) + 1 == drawn)
+      return i;
+  return -1;
 }
 
 // The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
@@ -195,6 +218,13 @@ SavedDeal deal_of(const Game& g) {
   }
   for (const Card& c : t.cards)
     if (c.card_position >= 0 && c.card_position < 8) d.piles[c.card_position].push_back(c);
+  d.rules = t.rules;
+  if (t.drawn_card >= 0 && t.drawn_card < static_cast<int>(t.cards.size()))
+    d.drawn = card_to_number(t.cards[t.drawn_card]) + 1;
+  d.called = t.last_card_called;
+  d.forgot = t.forgot_seat;
+  d.owing = t.owing_seat;
+  d.owed = t.owed_cards;
   return d;
 }
 
@@ -213,6 +243,14 @@ std::optional<SavedDeal> read_savegame(const IniStore& ini) {
   if (d.direction == 0) r.fail();
   // An elimination loses a seat after every deal and still needs two for its last one.
   if (d.mode == kElimination && d.players - (d.round_total - d.round_current) < 2) r.fail();
+  // Owed cards belong to a seat, and a drawn card is the seat's to move.
+  if ((d.owed == 0) != (d.owing == 0)) r.fail();
+  if (d.drawn != 0) {
+    const auto& hand = d.piles[hand_of(d.current)];
+    if (std::none_of(hand.begin(), hand.end(),
+                     [&](const Card& c) { return card_to_number(c) + 1 == d.drawn; }))
+      r.fail();
+  }
   if (!r.ok()) return std::nullopt;
   // Play always has a card on the stack, and a penalty never exceeds what is in play.
   const int decks = whole_decks(d.piles);
@@ -276,6 +314,12 @@ bool load_gameplay(Game& g) {
   t.game_start = 0;
   t.cards.clear();
   for (const auto& pile : d.piles) t.cards.insert(t.cards.end(), pile.begin(), pile.end());
+  t.rules = d.rules;
+  t.drawn_card = d.drawn != 0 ? drawn_slot(t, d.drawn) : -1;
+  t.last_card_called = d.called;
+  t.forgot_seat = d.forgot;
+  t.owing_seat = d.owing;
+  t.owed_cards = d.owed;
   return true;
 }
 

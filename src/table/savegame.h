@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "table/house_rules.h"
 
 namespace pesten {
 
@@ -34,6 +35,10 @@ struct SavedDeal {
   std::array<std::string, 6> names{};  // seats beyond `players` are ""
   std::array<int, 6> points{};
   std::array<std::vector<Card>, 8> piles;  // positions 0..7 (deck, stack, hands), list order
+  // Written only when not 0, so a deal under the game's own rules saves as it always did.
+  HouseRules rules;
+  int drawn = 0;  // the card number + 1 of a drawn card that may still be laid
+  int called = 0, forgot = 0, owing = 0, owed = 0;  // the "Last card!" call
   bool operator==(const SavedDeal&) const = default;
 };
 

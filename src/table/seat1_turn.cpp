@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
+#include "table/last_card.h"
 #include "table/play.h"
 #include "table/rules.h"
 
@@ -14,14 +15,33 @@ void refuse(Game& g, const char* text) {
   message_create(g, text);
 }
 
+// What seat 1 hears when a card may not raise the pending penalty.
+const char* penalty_text(const Gameplay& t) {
+  if (t.rules.rule_stacking == kStackNone) return "Tap the deck to take the cards...";
+  if (t.rules.rule_stacking == kStackSameKind)
+    return stack_top(t).card_value == kJoker ? "Choose a joker..." : "Choose a 2...";
+  return "Choose a 2 or a joker...";
+}
+
 }  // namespace
 
 void seat1_turn(Game& g) {
+  const bool key_call = g.runtime.kind() == PlatformKind::desktop && g.input.key_press(Key::k);
+  if (key_call && last_card_button_shown(g)) {
+    seat1_call_last_card(g);
+    return;
+  }
   if (!g.input.pressed) return;
   Gameplay& t = *g.gameplay;
   const double x = g.input.pointer_x, y = g.input.pointer_y;
+  if (last_card_button_shown(g) && last_card_area(g).contains(x, y)) {
+    seat1_call_last_card(g);
+    return;
+  }
   if (deck_area(g).contains(x, y)) {
-    if (t.grab_cards > 0) {
+    if (t.drawn_card != -1) {
+      pass_turn(g);
+    } else if (t.grab_cards > 0) {
       start_taking_penalty(g);
     } else {
       draw_one(g);
@@ -31,11 +51,14 @@ void seat1_turn(Game& g) {
   const int slot = seat1_card_at(g, x, y);
   if (slot == -1) return;
   switch (refusal(t, 1, slot)) {
+    case Refusal::not_drawn:
+      refuse(g, "Lay the drawn card or tap the deck...");
+      return;
     case Refusal::invalid:
       refuse(g, "Invalid card...");
       return;
     case Refusal::penalty:
-      refuse(g, "Choose a 2 or a joker...");
+      refuse(g, penalty_text(t));
       return;
     case Refusal::last_card:
       refuse(g, "You can not end the game with a special card!");

@@ -5,6 +5,7 @@
 #include "help/help.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
+#include "table/last_card.h"
 #include "table/play.h"
 #include "table/savegame.h"
 #include "table/step_gates.h"
@@ -95,7 +96,7 @@ bool seat1_may_act(const Game& g) {
       shuffle_sound_playing(g) || card_in_flight(t))
     return false;
   if (seat1_choosing_suit(t)) return true;
-  return !penalty_card_due(t) && !stack_to_recycle(t) && !hand_emptied(t);
+  return !penalty_card_due(t) && !stack_to_recycle(t) && !hand_emptied(t) && !owed_card_due(t);
 }
 
 void gameplay_step(Game& g) {
@@ -138,7 +139,12 @@ void gameplay_step(Game& g) {
     end_deal(g);
     return;
   }
-  // 14. The turn.
+  // 14. Cards owed for a forgotten or false "Last card!" call, one per movement.
+  if (owed_card_due(t)) {
+    take_owed_card(g);
+    return;
+  }
+  // 15. The turn.
   if (t.current_player != 1) {
     computer_turn(g);
   } else {

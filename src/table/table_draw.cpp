@@ -7,6 +7,7 @@
 #include "core/metrics.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
+#include "table/last_card.h"
 #include "table/seat_layout.h"
 #include "table/table_geometry.h"
 #include "table/table_overlays.h"
@@ -169,6 +170,7 @@ void gameplay_draw(Game& g) {
     draw_card_pos(g, lifted.x, lifted.y - kLiftedCard * m.CH, 0, t.cards[hovered], false, 1);
 
   if (!t.end_game && !g.menu && !g.help) draw_table_overlays(g);
+  draw_last_card_button(g);
   d.set_alpha(1);
 }
 

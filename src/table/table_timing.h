@@ -36,5 +36,7 @@ inline constexpr double kShuffleAlpha = 0.75;
 inline constexpr double kShuffleCardScale = 0.4;
 inline constexpr int kShuffleFirstCard = 12, kShuffleLastCard = -2;  // fifteen backs
 inline constexpr double kMessageFade = 10;  // frames at each end of a message
+// The "Last card!" button beside seat 1's hand, in card widths and heights.
+inline constexpr double kCallButtonGap = 0.2, kCallButtonWidth = 1.6, kCallButtonHeight = 0.4;
 
 }  // namespace pesten

@@ -78,7 +78,20 @@ void load(Game& g, const SettingKey& k) {
   }
 }
 
+// A house rule: a whole number in its range, else the game's own rule, 0.
+void load_rule(Game& g, const RuleKey& k) {
+  const double v = g.ini.read_real(kSection, k.key, 0);
+  const bool valid = v == std::floor(v) && v >= 0 && v <= k.most;
+  g.window->house_rules.*k.field = valid ? static_cast<int>(v) : 0;
+}
+
 }  // namespace
+
+void save_house_rule(Game& g, const RuleKey& k) {
+  g.ini.open();
+  g.ini.write_real(kSection, k.key, g.window->house_rules.*k.field);
+  g.ini.close();
+}
 
 void save_setting(Game& g, Setting s) {
   const SettingKey& k = kKeys[static_cast<int>(s)];
@@ -95,6 +108,8 @@ void save_setting(Game& g, Setting s) {
 
 void load_settings(Game& g) {
   for (const SettingKey& k : kKeys) load(g, k);
+  g.ini.open();
+  for (const RuleKey& k : rule_keys()) load_rule(g, k);
 }
 
 }  // namespace pesten

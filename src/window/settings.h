@@ -1,5 +1,8 @@
-// The "settings" section of game.ini: background, card back and the player's name.
+// The "settings" section of game.ini: background, card back, the player's name and the
+// house rules.
 #pragma once
+
+#include "table/house_rules.h"
 
 namespace pesten {
 
@@ -10,6 +13,8 @@ enum class Setting { background, deck, name };
 
 // Writes one key from the window's fields.
 void save_setting(Game& g, Setting s);
+// Writes one house rule from the window's rules for the next deal.
+void save_house_rule(Game& g, const RuleKey& k);
 // Reads every key into a new window's fields, in the table's order.
 void load_settings(Game& g);
 

@@ -8,6 +8,7 @@
 
 #include "core/types.h"
 #include "match/match_limits.h"
+#include "table/house_rules.h"
 
 namespace pesten {
 
@@ -26,6 +27,8 @@ struct Window {
   int game_players = kCustomPlayersDefault;
   int audio_muted = 0;
   std::string player_name = "You";
+  HouseRules house_rules;  // for the next deal
+  int ai_level = 0;        // the computer seats' level: 0 easy, 1 normal, 2 hard
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
   ImageId sprite_cards = kNoImage;  // the card atlas

@@ -74,7 +74,7 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       {3, 0, 3, "page 3 dialog sound"},
       {3, 0, kBack, "page 0 sound"},
       {3, 1, kBack, "page 8 in-game sound"},
-      {3, 0, kNext, "page 3"},
+      {3, 0, kNext, "page 9 sound"},
       {4, 0, 1, "page 3 bg 0 sound"},
       {4, 0, 2, "page 3 bg 1 sound"},
       {4, 0, 3, "page 3 bg 2 sound"},
@@ -100,6 +100,14 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       {8, 1, 3, "page 8 in-game help sound"},
       {8, 1, kBack, "closed sound"},
       {8, 1, kNext, "page 8 in-game"},
+      {9, 0, kBack, "page 3 sound"},
+      {9, 0, kNext, "page 10 sound"},
+      {10, 0, kBack, "page 9 sound"},
+      {10, 0, kNext, "page 11 sound"},
+      {11, 0, 1, "page 11"},
+      {11, 0, 3, "page 11"},
+      {11, 0, kBack, "page 10 sound"},
+      {11, 0, kNext, "page 11"},
   };
   for (const SelectCase& c : cases) {
     for (auto [w, h] : {std::pair{800, 480}, std::pair{320, 480}}) {

@@ -32,6 +32,8 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
       return Key::r;
     case SDLK_l:
       return Key::l;
+    case SDLK_k:
+      return Key::k;
     case SDLK_LEFT:
       return Key::left;
     case SDLK_RIGHT:

@@ -1,0 +1,117 @@
+#include "table/last_card.h"
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "table/gameplay.h"
+#include "table/hit_areas.h"
+#include "table/step_gates.h"
+#include "table/table_cards.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
+#include "window/window.h"
+
+namespace pesten {
+namespace {
+
+constexpr const char* kCall = "Last card!";
+// The computer level that sometimes forgets to call, and how often: one time in four.
+constexpr int kEasyLevel = 0;
+constexpr int kForgetOneIn = 4;
+
+const std::string& name_of(const Gameplay& t, int seat) {
+  return t.player_name[seat - 1];
+}
+
+// Seat `seat` takes the cards for its call from now on.
+void owe(Gameplay& t, int seat) {
+  t.owing_seat = seat;
+  t.owed_cards += kCallPenalty;
+}
+
+bool computer_forgets(Game& g) {
+  if (!g.window || g.window->ai_level != kEasyLevel) return false;
+  return g.random.below(kForgetOneIn) == 0;
+}
+
+}  // namespace
+
+bool last_card_button_shown(const Game& g) {
+  if (!seat1_may_act(g)) return false;
+  const Gameplay& t = *g.gameplay;
+  return t.rules.rule_last_card && !t.choose_colour && !t.last_card_called &&
+         card_count(t, hand_of(1)) == 2;
+}
+
+Rect last_card_area(const Game& g) {
+  // Beside the last card of the hand, which is short when the button shows.
+  const Metrics m = metrics(g);
+  const int n = card_count(*g.gameplay, hand_of(1));
+  const Rect last = seat1_card_area(g, n > 0 ? n - 1 : 0);
+  const double x1 = last.x2 + kCallButtonGap * m.CW;
+  const double cy = (last.y1 + last.y2) / 2;
+  return {x1, cy - kCallButtonHeight * m.CH / 2, x1 + kCallButtonWidth * m.CW,
+          cy + kCallButtonHeight * m.CH / 2};
+}
+
+void draw_last_card_button(Game& g) {
+  if (!last_card_button_shown(g)) return;
+  const Metrics m = metrics(g);
+  const Rect r = last_card_area(g);
+  Draw& d = g.draw;
+  d.set_colour(r.contains(g.input.pointer_x, g.input.pointer_y) ? kWhite : kBlack);
+  d.set_alpha(kShadowAlpha);
+  d.round_rect(r.x1, r.y1, r.x2, r.y2, kBannerRadius * m.S / 2, false);
+  const double scale = kBannerTextScale * m.S;
+  d.set_font(FontId::info);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+  d.set_colour(kBlack);
+  d.text(cx + kNameShadowX * m.S, cy + kNameShadowY * m.S, kCall, scale, scale, 0);
+  d.set_colour(kWhite);
+  d.set_alpha(1);
+  d.text(cx, cy, kCall, scale, scale, 0);
+}
+
+void seat1_call_last_card(Game& g) {
+  g.gameplay->last_card_called = 1;
+  g.audio.play(SoundId::interface_click);
+}
+
+std::string last_card_lay(Game& g, int seat, int held) {
+  Gameplay& t = *g.gameplay;
+  const bool called = seat == 1 ? t.last_card_called != 0 : false;
+  t.last_card_called = 0;
+  if (!t.rules.rule_last_card || held != 2) return "";
+  if (seat == 1 ? called : !computer_forgets(g)) return name_of(t, seat) + ": " + kCall;
+  t.forgot_seat = seat;
+  return "";
+}
+
+void last_card_no_lay(Game& g) {
+  Gameplay& t = *g.gameplay;
+  if (!t.last_card_called) return;
+  t.last_card_called = 0;
+  owe(t, 1);
+  message_create(g, name_of(t, 1) + " called falsely! 2 cards...");
+}
+
+bool owed_card_due(const Gameplay& t) {
+  return t.owed_cards > 0 || (t.forgot_seat != 0 && t.current_player != t.forgot_seat);
+}
+
+void take_owed_card(Game& g) {
+  Gameplay& t = *g.gameplay;
+  if (t.forgot_seat != 0 && t.current_player != t.forgot_seat) {
+    message_create(g, name_of(t, t.forgot_seat) + " forgot to call! 2 cards...");
+    owe(t, t.forgot_seat);
+    t.forgot_seat = 0;
+  }
+  // As with a single draw: an empty deck here has nothing left to recycle.
+  if (card_count(t, kDeck) == 0) add_extra_deck(g);
+  move_card(g, hand_of(t.owing_seat));
+  if (t.owing_seat == 1) sort_cards(t, hand_of(1));
+  if (--t.owed_cards == 0) t.owing_seat = 0;
+}
+
+}  // namespace pesten
