@@ -67,9 +67,7 @@ void check_state(const Gameplay& t, std::vector<std::string>& out) {
 void check_rules(const Gameplay& t, std::vector<std::string>& out) {
   if (t.rules.rule_stacking == kStackNone && t.grab_cards > kJokerPenalty)
     out.push_back("a penalty of " + std::to_string(t.grab_cards) + " was raised");
-  if (t.drawn_card != -1 &&
-      (t.drawn_card < 0 || t.drawn_card >= static_cast<int>(t.cards.size()) ||
-       t.cards[t.drawn_card].card_position != hand_of(t.current_player)))
+  if (t.drawn_card != -1 && drawn_slot(t) == -1)
     out.push_back("the drawn card " + std::to_string(t.drawn_card) + " is not in the hand");
   if (!t.rules.rule_last_card && (t.forgot_seat || t.owed_cards || t.last_card_called))
     out.push_back("a last-card call without the rule");

@@ -84,7 +84,9 @@ class Simulation {
         fireworks_(random_),
         g_(runtime_, draw_, audio_, random_, dialog_, fireworks_) {
     draw_.recording = false;
-    // Thousands of deals, each saved after every card: keep game.ini in memory.
+    // Thousands of deals, each saved after every card: keep game.ini in memory, read once
+    // so that the settings of --data-dir (the house rules) are played.
+    g_.ini.open();
     g_.ini.set_memory_only(true);
     kind_ = o.match.value_or(MatchKind::quick);
     players_ = o.players;

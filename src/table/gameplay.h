@@ -35,7 +35,8 @@ struct Gameplay {
   std::string message_text;
   double message_timeout = 0;
   HouseRules rules;  // as they were when the deal was dealt
-  // A card just drawn that may still be laid, by its slot; -1 when none.
+  // A card just drawn that may still be laid, by its deck index (slots move when the hand
+  // is sorted or the deck recycled); -1 when none.
   int drawn_card = -1;
   // Seat 1 has called "Last card!" and has yet to lay its card.
   int last_card_called = 0;

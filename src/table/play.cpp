@@ -69,8 +69,8 @@ void draw_one(Game& g) {
   if (t.current_player == 1) sort_cards(t, hand_of(1));
   if (t.rules.rule_draw_play) {
     // The card in flight is the one drawn; the seat may lay it, or pass.
-    t.drawn_card = t.move_card_id;
-    if (refusal(t, t.current_player, t.drawn_card) == Refusal::none) return;
+    t.drawn_card = deck_index(t.cards[t.move_card_id]);
+    if (refusal(t, t.current_player, t.move_card_id) == Refusal::none) return;
   }
   pass_turn(g);
 }

@@ -61,11 +61,18 @@ bool last_card_allows(const Gameplay& t, int seat, const Card& c) {
 Refusal refusal(const Gameplay& t, int seat, int slot) {
   const Card& c = t.cards[slot];
   // Just after a draw only the drawn card may still be laid.
-  if (t.drawn_card != -1 && slot != t.drawn_card) return Refusal::not_drawn;
+  if (t.drawn_card != -1 && deck_index(c) != t.drawn_card) return Refusal::not_drawn;
   if (!card_matches(t, c)) return Refusal::invalid;
   if (!penalty_allows(t, c)) return Refusal::penalty;
   if (!last_card_allows(t, seat, c)) return Refusal::last_card;
   return Refusal::none;
+}
+
+int drawn_slot(const Gameplay& t) {
+  if (t.drawn_card == -1) return -1;
+  for (int slot : get_cards(t, hand_of(t.current_player)))
+    if (deck_index(t.cards[slot]) == t.drawn_card) return slot;
+  return -1;
 }
 
 int preferred_card(const Gameplay& t, int seat) {

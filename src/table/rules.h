@@ -35,6 +35,8 @@ bool last_card_allows(const Gameplay& t, int seat, const Card& c);
 // Why `seat` may not lay the card in `slot`, tested in the order that seat 1 hears it.
 enum class Refusal { none, not_drawn, invalid, penalty, last_card };
 Refusal refusal(const Gameplay& t, int seat, int slot);
+// The slot of the card just drawn that may still be laid; -1 when none.
+int drawn_slot(const Gameplay& t);
 // The card that `seat` prefers to lay: the highest value it may lay, and of equal values the
 // first in hand order (the one received last); -1 when it may lay none.
 int preferred_card(const Gameplay& t, int seat);

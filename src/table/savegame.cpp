@@ -10,6 +10,7 @@
 #include "match/match_limits.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
+#include "table/rules.h"
 #include "table/table_timing.h"
 
 namespace pesten {
@@ -152,21 +153,13 @@ void savegame_keys(Visit& v, Deal& d) {
     v.whole(seat_key(seat, "points"), d.points[seat - 1], 0, 0, kMaxPoints);
   }
   for (const RuleKey& k : rule_keys()) v.extra(k.key, d.rules.*k.field, 0, k.most);
-  v.extra("drawn_card", d.drawn, 0, kCardsPerDeck);
+  v.extra("drawn_card", d.drawn, 0, kCardsPerDeck + 1);  // card numbers run to 55
   v.extra("last_card_called", d.called, 0, 1);
   v.extra("forgot_seat", d.forgot, 0, d.players);
   v.extra("owing_seat", d.owing, 0, d.players);
   v.extra("owed_cards", d.owed, 0, kMaxPoints);
 }
 
-// The slot of the current seat's card with the savegame's number + 1 `drawn`, or -1.
-int drawn_slot(const Gameplay& t, int drawn) {
-  for (int i = 0; i < static_cast<int>(t.cards.size()); ++i)
-    if (t.cards[i].card_position == hand_of(t.current_player) &&
-        card_to_number(t.cards[i]) + 1 == drawn)
-      return i;
-  return -1;
-}
 
 // The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
 // equally often.
@@ -219,8 +212,7 @@ SavedDeal deal_of(const Game& g) {
   for (const Card& c : t.cards)
     if (c.card_position >= 0 && c.card_position < 8) d.piles[c.card_position].push_back(c);
   d.rules = t.rules;
-  if (t.drawn_card >= 0 && t.drawn_card < static_cast<int>(t.cards.size()))
-    d.drawn = card_to_number(t.cards[t.drawn_card]) + 1;
+  if (const int slot = drawn_slot(t); slot != -1) d.drawn = card_to_number(t.cards[slot]) + 1;
   d.called = t.last_card_called;
   d.forgot = t.forgot_seat;
   d.owing = t.owing_seat;
@@ -315,7 +307,7 @@ bool load_gameplay(Game& g) {
   t.cards.clear();
   for (const auto& pile : d.piles) t.cards.insert(t.cards.end(), pile.begin(), pile.end());
   t.rules = d.rules;
-  t.drawn_card = d.drawn != 0 ? drawn_slot(t, d.drawn) : -1;
+  t.drawn_card = d.drawn != 0 ? deck_index(number_to_card(d.drawn - 1, kDeck)) : -1;
   t.last_card_called = d.called;
   t.forgot_seat = d.forgot;
   t.owing_seat = d.owing;

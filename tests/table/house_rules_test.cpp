@@ -142,11 +142,11 @@ TEST_F(HouseRules_, AfterADrawOnlyTheDrawnCardOrAPass) {
   t.rules.rule_draw_play = 1;
   draw_one(g());
   ASSERT_EQ(t.current_player, 2);
-  EXPECT_EQ(preferred_card(t, 2), t.drawn_card);
+  EXPECT_EQ(preferred_card(t, 2), drawn_slot(t));
   const int other = get_cards(t, hand_of(2))[1];
   EXPECT_EQ(testing::name_of(t.cards[other]), "3C");
   EXPECT_EQ(refusal(t, 2, other), Refusal::not_drawn);
-  lay_card(g(), t.drawn_card);
+  lay_card(g(), drawn_slot(t));
   EXPECT_EQ(t.current_player, 3);
   EXPECT_EQ(t.drawn_card, -1);
 
