@@ -40,11 +40,7 @@ constexpr MenuEntry kEntries[kPageCount][5] = {
     // 8 in-game menu
     {{A::end_match}, {A::go_to, kSettingsPage}, {A::help}, {A::close}, {}},
     // 9 house rules 0, 1, 2
-    {{A::toggle, 0},
-     {A::toggle, 1},
-     {A::toggle, 2},
-     {A::go_to, kSettingsPage},
-     {A::go_to, 10}},
+    {{A::toggle, 0}, {A::toggle, 1}, {A::toggle, 2}, {A::go_to, kSettingsPage}, {A::go_to, 10}},
     // 10 house rules 3, 4, 5
     {{A::toggle, 3}, {A::toggle, 4}, {A::toggle, 5}, {A::go_to, kRulesPage}, {A::go_to, 11}},
     // 11 the computer level, alone in the middle

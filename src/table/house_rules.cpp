@@ -1,6 +1,5 @@
 #include "table/house_rules.h"
 
-
 namespace pesten {
 namespace {
 

@@ -25,7 +25,7 @@ inline constexpr int kMostRuleValues = 3;
 struct RuleKey {
   const char* key;  // in [settings] and [savegame], and for --rules
   int HouseRules::*field;
-  int most;  // values 0..most
+  int most;           // values 0..most
   const char* label;  // the menu button's words, "#" between lines
   std::array<const char*, kMostRuleValues> value_names;
   // The rules screen's line for each value; "" for 0, which the other pages describe.

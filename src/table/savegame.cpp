@@ -85,9 +85,7 @@ class Reader {
   }
 
   // A key written only when not 0.
-  void extra(const std::string& key, int& out, double lo, double hi) {
-    whole(key, out, 0, lo, hi);
-  }
+  void extra(const std::string& key, int& out, double lo, double hi) { whole(key, out, 0, lo, hi); }
 
   void text(const std::string& key, std::string& out, const std::string& def) const {
     out = text(key, def);
@@ -159,7 +157,6 @@ void savegame_keys(Visit& v, Deal& d) {
   v.extra("owing_seat", d.owing, 0, d.players);
   v.extra("owed_cards", d.owed, 0, kMaxPoints);
 }
-
 
 // The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
 // equally often.

@@ -20,7 +20,8 @@ struct RulesKept : ::testing::Test {
     if (!g.gamecontrol) create_gamecontrol(g);
     Gameplay& t = create_gameplay(g);
     for (std::size_t i = 0; i < t.cards.size(); ++i)
-      if (i >= 40) t.cards[i].card_position = i < 44 ? kStack : hand_of(static_cast<int>(i % 4) + 1);
+      if (i >= 40)
+        t.cards[i].card_position = i < 44 ? kStack : hand_of(static_cast<int>(i % 4) + 1);
     t.game_start = 0;
     t.current_player = 2;
     return t;

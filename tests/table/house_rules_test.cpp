@@ -48,24 +48,73 @@ TEST_P(HouseRuleLays, RefusalFollowsTheRuleInForce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HouseRuleLays,
     ::testing::Values(
-        HouseRuleCase{"jack on anything", "rule_jack_anything", 1, "5H", 0, 1, 4, {"JC", "KS"},
+        HouseRuleCase{"jack on anything",
+                      "rule_jack_anything",
+                      1,
+                      "5H",
+                      0,
+                      1,
+                      4,
+                      {"JC", "KS"},
                       Refusal::none},
-        HouseRuleCase{"computer jack on anything", "rule_jack_anything", 1, "9D", 0, 2, 4,
-                      {"JS", "KC"}, Refusal::none},
-        HouseRuleCase{"same kind: joker on two", "rule_stacking", 1, "2S", 2, 1, 4, {"*R", "KS"},
-                      Refusal::penalty},
-        HouseRuleCase{"same kind: two on joker", "rule_stacking", 1, "*B", 5, 2, 4, {"2H", "KS"},
-                      Refusal::penalty},
-        HouseRuleCase{"no raising: two on two", "rule_stacking", 2, "2S", 2, 3, 4, {"2H", "KS"},
-                      Refusal::penalty},
-        HouseRuleCase{"no raising: joker on joker", "rule_stacking", 2, "*B", 5, 1, 4,
-                      {"*R", "KS"}, Refusal::penalty},
-        HouseRuleCase{"finish on a seven", "rule_finish_special", 1, "7C", 0, 1, 4, {"7H"},
+        HouseRuleCase{"computer jack on anything",
+                      "rule_jack_anything",
+                      1,
+                      "9D",
+                      0,
+                      2,
+                      4,
+                      {"JS", "KC"},
                       Refusal::none},
-        HouseRuleCase{"computer finishes on an ace", "rule_finish_special", 1, "3H", 0, 2, 2,
-                      {"AH"}, Refusal::none},
-        HouseRuleCase{"finish on a joker", "rule_finish_special", 1, "3H", 0, 1, 3, {"*R"},
-                      Refusal::none}),
+        HouseRuleCase{"same kind: joker on two",
+                      "rule_stacking",
+                      1,
+                      "2S",
+                      2,
+                      1,
+                      4,
+                      {"*R", "KS"},
+                      Refusal::penalty},
+        HouseRuleCase{"same kind: two on joker",
+                      "rule_stacking",
+                      1,
+                      "*B",
+                      5,
+                      2,
+                      4,
+                      {"2H", "KS"},
+                      Refusal::penalty},
+        HouseRuleCase{"no raising: two on two",
+                      "rule_stacking",
+                      2,
+                      "2S",
+                      2,
+                      3,
+                      4,
+                      {"2H", "KS"},
+                      Refusal::penalty},
+        HouseRuleCase{"no raising: joker on joker",
+                      "rule_stacking",
+                      2,
+                      "*B",
+                      5,
+                      1,
+                      4,
+                      {"*R", "KS"},
+                      Refusal::penalty},
+        HouseRuleCase{
+            "finish on a seven", "rule_finish_special", 1, "7C", 0, 1, 4, {"7H"}, Refusal::none},
+        HouseRuleCase{"computer finishes on an ace",
+                      "rule_finish_special",
+                      1,
+                      "3H",
+                      0,
+                      2,
+                      2,
+                      {"AH"},
+                      Refusal::none},
+        HouseRuleCase{
+            "finish on a joker", "rule_finish_special", 1, "3H", 0, 1, 3, {"*R"}, Refusal::none}),
     [](const auto& info) { return testing::test_name(info.param.what); });
 
 using HouseRules_ = testing::TableTest;
@@ -89,9 +138,9 @@ TEST_F(HouseRules_, RulesThatStayAsTheyWere) {
       {"the match still comes first", "rule_stacking", 2, "2S", 2, "9H", Refusal::invalid},
   };
   for (const Case& c : cases) {
-    Gameplay& t = place({cards_at(kDeck, {"4S"}), cards_at(kStack, {c.top}),
-                         cards_at(hand_of(1), {c.laid, "KD"})},
-                        4, 1);
+    Gameplay& t = place(
+        {cards_at(kDeck, {"4S"}), cards_at(kStack, {c.top}), cards_at(hand_of(1), {c.laid, "KD"})},
+        4, 1);
     ASSERT_TRUE(set_rule(t.rules, c.rule, c.value));
     t.grab_cards = c.grab;
     EXPECT_EQ(refusal(t, 1, get_cards(t, hand_of(1)).front()), c.expected) << c.what;
@@ -124,9 +173,9 @@ TEST_F(HouseRules_, ADrawnCardThatFitsMayBeLaidAtOnce) {
       {"a card that does not fit: the turn passes", 1, "6D", 3},
   };
   for (const Case& c : cases) {
-    Gameplay& t = place({cards_at(kDeck, {c.drawn}), cards_at(kStack, {"3S"}),
-                         cards_at(hand_of(2), {"9D", "KH"})},
-                        4, 2);
+    Gameplay& t = place(
+        {cards_at(kDeck, {c.drawn}), cards_at(kStack, {"3S"}), cards_at(hand_of(2), {"9D", "KH"})},
+        4, 2);
     t.rules.rule_draw_play = c.rule;
     draw_one(g());
     EXPECT_EQ(t.current_player, c.seat_after) << c.what;
@@ -136,9 +185,9 @@ TEST_F(HouseRules_, ADrawnCardThatFitsMayBeLaidAtOnce) {
 
 TEST_F(HouseRules_, AfterADrawOnlyTheDrawnCardOrAPass) {
   // Seat 2 draws 5S; the 3C it holds also fits but may not be laid now.
-  Gameplay& t = place(
-      {cards_at(kDeck, {"5S"}), cards_at(kStack, {"3S"}), cards_at(hand_of(2), {"3C", "KH"})}, 4,
-      2);
+  Gameplay& t =
+      place({cards_at(kDeck, {"5S"}), cards_at(kStack, {"3S"}), cards_at(hand_of(2), {"3C", "KH"})},
+            4, 2);
   t.rules.rule_draw_play = 1;
   draw_one(g());
   ASSERT_EQ(t.current_player, 2);
@@ -151,10 +200,10 @@ TEST_F(HouseRules_, AfterADrawOnlyTheDrawnCardOrAPass) {
   EXPECT_EQ(t.drawn_card, -1);
 
   // Seat 1 passes by pressing the deck again, and draws no second card.
-  place({cards_at(kDeck, {"4D", "5S"}), cards_at(kStack, {"3S"}),
-         cards_at(hand_of(1), {"9D", "KH"}), cards_at(hand_of(2), {"QC"}),
-         cards_at(hand_of(3), {"QD"}), cards_at(hand_of(4), {"QH"})},
-        4, 1);
+  place(
+      {cards_at(kDeck, {"4D", "5S"}), cards_at(kStack, {"3S"}), cards_at(hand_of(1), {"9D", "KH"}),
+       cards_at(hand_of(2), {"QC"}), cards_at(hand_of(3), {"QD"}), cards_at(hand_of(4), {"QH"})},
+      4, 1);
   table().rules.rule_draw_play = 1;
   ASSERT_TRUE(settle());
   const Rect deck = deck_area(g());
@@ -172,12 +221,11 @@ TEST_F(HouseRules_, AfterADrawOnlyTheDrawnCardOrAPass) {
 struct LastCard : testing::TableTest {
   Gameplay& deal(std::initializer_list<const char*> seat1,
                  std::initializer_list<const char*> seat2 = {"KS", "KC", "QS"}) {
-    Gameplay& t = place({cards_at(kDeck, {"4D", "5D", "6D", "9C", "10C", "QC"}),
-                         cards_at(kStack, {"3H"}), cards_at(hand_of(1), seat1),
-                         cards_at(hand_of(2), seat2),
-                         cards_at(hand_of(3), {"KD", "QD", "10S"}),
-                         cards_at(hand_of(4), {"9S", "8S", "6S"})},
-                        4, 1);
+    Gameplay& t =
+        place({cards_at(kDeck, {"4D", "5D", "6D", "9C", "10C", "QC"}), cards_at(kStack, {"3H"}),
+               cards_at(hand_of(1), seat1), cards_at(hand_of(2), seat2),
+               cards_at(hand_of(3), {"KD", "QD", "10S"}), cards_at(hand_of(4), {"9S", "8S", "6S"})},
+              4, 1);
     t.player_name = {"You", "Mary", "Tim", "Alan", "", ""};
     t.rules.rule_last_card = 1;
     return t;
