@@ -30,7 +30,8 @@ bool stack_to_recycle(const Gameplay& t);
 
 // Whether the next frame's step reaches seat 1's turn or its suit chooser with the hand and
 // the deck as they are now: no check before them holds the table or changes what lies under
-// seat 1's press (a penalty card joining the hand, a recycled deck).
+// seat 1's press (a penalty card joining the hand, a recycled deck), and no message hides
+// the chooser.
 bool seat1_may_act(const Game& g);
 
 }  // namespace pesten
