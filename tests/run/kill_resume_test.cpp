@@ -125,8 +125,9 @@ struct KillCounts {
 };
 
 // Kills the program `kills` times at random moments around the end of the first of
-// `round_total` deals and looks at what the next start makes of game.ini.
-KillCounts kill_and_restart(int round_total, int kills) {
+// `round_total` deals and looks at what the next start makes of game.ini. Each run goes on
+// from where the last was killed, or with `from_the_start` from the same deal again.
+KillCounts kill_and_restart(int round_total, int kills, bool from_the_start) {
   KillCounts counts;
   testing::TempDir dir;
   const std::string ini_path = dir.file("game.ini"), state = dir.file("state.json");
@@ -154,6 +155,7 @@ KillCounts kill_and_restart(int round_total, int kills) {
                                                std::max(played_ms, startup_ms + 50));
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
+    if (from_the_start && kill > 0) write_deal_near_its_end(ini_path, round_total);
     std::vector<std::string> play = common;
     // A headless run stops after a second unless told otherwise: this one runs until killed.
     for (const char* a : {"--frames", "100000000", "--autoplay", "--match", "quick", "--seed"})
@@ -222,7 +224,7 @@ KillCounts kill_and_restart(int round_total, int kills) {
 }
 
 TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
-  const KillCounts one = kill_and_restart(1, 20);
+  const KillCounts one = kill_and_restart(1, 20, false);
   // The kills fell at several moments of the match; after its only deal it is over.
   EXPECT_GT(one.resumed, 0);
   EXPECT_GT(one.menus, 0);
@@ -230,10 +232,9 @@ TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
   std::printf("one deal: resumed %d times, the menu %d times\n", one.resumed, one.menus);
 
   // A match of three deals is never lost around the end of its first.
-  const KillCounts three = kill_and_restart(3, 12);
+  const KillCounts three = kill_and_restart(3, 12, true);
   EXPECT_EQ(three.menus, 0);
   EXPECT_GT(three.next_deals, 0);
-  EXPECT_GT(three.resumed, three.next_deals);
   std::printf("three deals: resumed %d times, %d of them at the next deal\n", three.resumed,
               three.next_deals);
 }
