@@ -17,12 +17,7 @@ namespace pesten {
 void init(Game& g, const Startup& startup) {
   ads_init(g);
   create_window(g);
-  if (resumable_savegame(g)) {
-    create_gamecontrol(g);
-    create_gameplay(g);
-    load_gameplay(g);
-    return;
-  }
+  if (resumable_savegame(g) && resume_savegame(g)) return;
   if (startup.match) {
     start_match(g, *startup.match, startup.players, startup.rounds);
     return;

@@ -14,19 +14,23 @@ void dismiss_board(Game& g) {
   const int lose = g.score_board->lose;
   g.destroy(g.gameplay);
   g.destroy(g.score_board);
-  Gamecontrol& c = *g.gamecontrol;
-  // A deal needs two seats; an elimination that has run out of them is over too.
-  if (c.game_round_current >= c.game_round_total || lose || c.game_players < 2) {
+  if (!go_to_next_deal(*g.gamecontrol, lose)) {
     g.destroy(g.gamecontrol);
     open_main_menu(g);
     g.particles.clear();  // the board's fireworks
     return;
   }
-  ++c.game_round_current;
   create_gameplay(g);
 }
 
 }  // namespace
+
+bool go_to_next_deal(Gamecontrol& c, bool lost) {
+  // A deal needs two seats; an elimination that has run out of them is over too.
+  if (c.game_round_current >= c.game_round_total || lost || c.game_players < 2) return false;
+  ++c.game_round_current;
+  return true;
+}
 
 Gamecontrol& create_gamecontrol(Game& g) {
   g.destroy(g.gamecontrol);

@@ -26,6 +26,9 @@ Gamecontrol& create_gamecontrol(Game& g);
 // The match flow: starts the first deal, scores a finished one, and after the board's
 // dismissal starts the next deal or ends the match.
 void gamecontrol_begin_step(Game& g);
+// Moves a scored match on to its next deal; false when the deal just scored was its last,
+// or lost it for seat 1.
+bool go_to_next_deal(Gamecontrol& c, bool lost);
 // Seat 1 gets the player's name, the computer seats distinct names from the seat-name table.
 void set_player_names(Game& g);
 

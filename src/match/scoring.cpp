@@ -51,18 +51,16 @@ void eliminate_seat(Gamecontrol& c, int dropped, int player_count) {
   c.start_cards += 1;
 }
 
-void score_deal(Game& g) {
-  Gamecontrol& c = *g.gamecontrol;
-  const Gameplay& t = *g.gameplay;
+DealResult settle_deal(Gamecontrol& c, const Gameplay& t) {
   const int count = std::clamp(t.player_count, 1, 6);
-  ScoreBoard& b = create_score_board(g);
-  b.player_total = count;
+  DealResult r;
+  r.seats = count;
   for (int i = 0; i < count; ++i) c.points[i] += get_cards_score(t, hand_of(i + 1));
 
   const std::vector<int> ranking = rank_seats(c.points, count);
-  for (int r = 0; r < count; ++r) {
-    b.name[r] = c.player_name[ranking[r]];
-    b.point[r] = c.points[ranking[r]];
+  for (int k = 0; k < count; ++k) {
+    r.name[k] = c.player_name[ranking[k]];
+    r.point[k] = c.points[ranking[k]];
   }
   const int p1 = c.points[0];
   const int pmin = c.points[ranking.front()];
@@ -74,16 +72,30 @@ void score_deal(Game& g) {
     // place rather than by its name, so that two seats of one name cannot be confused.
     const int dropped = ranking.back();
     if (dropped == 0)
-      b.lose = 1;
+      r.lose = 1;
     else
-      b.alt_text = utf8_upper(c.player_name[dropped]) + " DROPS OUT!";
+      r.alt_text = utf8_upper(c.player_name[dropped]) + " DROPS OUT!";
     eliminate_seat(c, dropped, count);
   } else if (c.game_round_total > 1) {
-    b.alt_text = last_deal ? "FINAL SCORE"
+    r.alt_text = last_deal ? "FINAL SCORE"
                            : "SCORE AFTER ROUND " + std::to_string(c.game_round_current) + " OF " +
                                  std::to_string(c.game_round_total);
   }
-  if (last_deal && p1 == pmin) b.win = 1;
+  if (last_deal && p1 == pmin) r.win = 1;
+  return r;
+}
+
+void score_deal(Game& g) {
+  const DealResult r = settle_deal(*g.gamecontrol, *g.gameplay);
+  ScoreBoard& b = create_score_board(g);
+  b.player_total = r.seats;
+  for (int k = 0; k < r.seats; ++k) {
+    b.name[k] = r.name[k];
+    b.point[k] = r.point[k];
+  }
+  b.alt_text = r.alt_text;
+  b.win = r.win;
+  b.lose = r.lose;
 }
 
 }  // namespace pesten

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "cards/card.h"
@@ -22,6 +23,18 @@ std::vector<int> rank_seats(const std::array<int, 6>& points, int count);
 // the dropped name goes to the last seat of the deal just played, which the next deal no
 // longer has; one seat fewer, one start card more.
 void eliminate_seat(Gamecontrol& c, int dropped, int player_count);
+// What a finished deal shows on the score board: the ranking, the headline and the outcome.
+struct DealResult {
+  int seats = 0;
+  std::array<std::string, 6> name{};
+  std::array<int, 6> point{};
+  std::string alt_text;
+  int win = 0;
+  int lose = 0;
+};
+// Scores the finished deal on `t` into the match: its points added, and in an elimination
+// the points cleared and the last-ranked seat dropped.
+DealResult settle_deal(Gamecontrol& c, const Gameplay& t);
 // Adds the deal's points, creates the score board and fills it with the ranking, the
 // headline and the outcome.
 void score_deal(Game& g);

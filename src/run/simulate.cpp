@@ -240,14 +240,14 @@ class Simulation {
     ++match_number_;
   }
 
-  // The text just saved must read back as the table's deal. The simulator's store keeps
-  // game.ini in memory, as the stored texts of its keys.
+  // The text just saved must read back as the table's deal, or after its end as the match
+  // going on. The simulator's store keeps game.ini in memory, as the stored texts of its keys.
   void check_save(const Game& g) {
     ++stats_.saves;
     const std::optional<SavedDeal> read = read_savegame(g.ini);
     if (!read)
       violation("a save does not read back");
-    else if (*read != deal_of(g))
+    else if (read != savegame_of(g))
       violation("a save reads back as another deal");
   }
 

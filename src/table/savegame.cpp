@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "match/gamecontrol.h"
 #include "match/match_limits.h"
+#include "match/scoring.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
@@ -58,6 +59,10 @@ class Writer {
   }
   void cards(const std::string& key, int, const std::vector<Card>& pile) {
     ini_.write_string(kSection, key, card_list_text(pile));
+  }
+  // Left out when clear, so a savegame that needs none of them is written as it always was.
+  void flag(const std::string& key, int value) {
+    if (value) ini_.write_real(kSection, key, value);
   }
 
  private:
@@ -114,6 +119,8 @@ class Reader {
     }
   }
 
+  void flag(const std::string& key, int& out) { whole(key, out, 0, 0, 1); }
+
   void fail() { ok_ = false; }
 
  private:
@@ -156,6 +163,49 @@ void savegame_keys(Visit& v, Deal& d) {
   v.extra("forgot_seat", d.forgot, 0, d.players);
   v.extra("owing_seat", d.owing, 0, d.players);
   v.extra("owed_cards", d.owed, 0, kMaxPoints);
+  v.flag("choosing_suit", d.choosing_suit);
+  v.flag("between_deals", d.between_deals);
+}
+
+bool all_piles_empty(const SavedDeal& d) {
+  return std::all_of(d.piles.begin(), d.piles.end(), [](const auto& p) { return p.empty(); });
+}
+
+// The match around a deal that has just ended, as its next deal will start; nullopt when the
+// deal was the match's last.
+std::optional<SavedDeal> next_deal_of(const Game& g) {
+  if (!g.gamecontrol) return std::nullopt;
+  // Scored on a copy: the match controller scores the deal itself on its next step.
+  Gamecontrol c = *g.gamecontrol;
+  const DealResult result = settle_deal(c, *g.gameplay);
+  if (!go_to_next_deal(c, result.lose != 0)) return std::nullopt;
+  SavedDeal d;
+  d.between_deals = 1;
+  d.round_total = c.game_round_total;
+  d.round_current = c.game_round_current;
+  d.mode = c.game_mode;
+  d.players = c.game_players;
+  // A seat that has dropped out is no longer named.
+  for (int i = 0; i < c.game_players && i < 6; ++i) {
+    d.names[i] = c.player_name[i];
+    d.points[i] = c.points[i];
+  }
+  return d;
+}
+
+// A match saved between two deals goes on with its next deal, as the board's dismissal
+// would have started it.
+void resume_between_deals(Game& g, const SavedDeal& d) {
+  Gamecontrol& c = create_gamecontrol(g);
+  c.game_round_total = d.round_total;
+  c.game_round_current = d.round_current;
+  c.game_mode = d.mode;
+  c.game_players = d.players;
+  c.start_cards = start_cards_for(d.players);
+  c.player_name = d.names;
+  c.points = d.points;
+  create_gameplay(g);
+  message_create(g, "Game loaded...");
 }
 
 // The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
@@ -202,6 +252,7 @@ SavedDeal deal_of(const Game& g) {
   d.current = t.current_player;
   d.direction = t.game_direction;
   d.suit = t.force_colour;
+  d.choosing_suit = t.choose_colour;
   for (int i = 0; i < 6 && i < t.player_count; ++i) {
     d.names[i] = t.player_name[i];
     if (g.gamecontrol) d.points[i] = g.gamecontrol->points[i];
@@ -230,6 +281,8 @@ std::optional<SavedDeal> read_savegame(const IniStore& ini) {
   SavedDeal d;
   savegame_keys(r, d);
   if (d.direction == 0) r.fail();
+  // Only seat 1 chooses a suit, and only within a deal.
+  if (d.choosing_suit && (d.current != 1 || d.between_deals)) r.fail();
   // An elimination loses a seat after every deal and still needs two for its last one.
   if (d.mode == kElimination && d.players - (d.round_total - d.round_current) < 2) r.fail();
   // Owed cards belong to a seat, and a drawn card is the seat's to move.
@@ -241,6 +294,10 @@ std::optional<SavedDeal> read_savegame(const IniStore& ini) {
       r.fail();
   }
   if (!r.ok()) return std::nullopt;
+  if (d.between_deals) {
+    if (!all_piles_empty(d) || d.grab_cards != 0) return std::nullopt;
+    return d;
+  }
   // Play always has a card on the stack, and a penalty never exceeds what is in play.
   const int decks = whole_decks(d.piles);
   if (decks == 0 || d.piles[kStack].empty() || d.grab_cards > decks * kPenaltyPerDeck)
@@ -253,12 +310,21 @@ bool savegame_exists(Game& g) {
   return g.ini.section_exists(kSection);
 }
 
+std::optional<SavedDeal> savegame_of(const Game& g) {
+  if (g.gameplay->end_game) return next_deal_of(g);
+  return deal_of(g);
+}
+
 void save_gameplay(Game& g) {
   if (!g.gameplay) return;
+  const std::optional<SavedDeal> d = savegame_of(g);
   g.ini.open();
-  write_savegame(g.ini, deal_of(g));
+  if (d)
+    write_savegame(g.ini, *d);
+  else
+    g.ini.delete_section(kSection);
   g.ini.close();
-  if (g.after_save) g.after_save(g);
+  if (d && g.after_save) g.after_save(g);
 }
 
 bool resumable_savegame(Game& g) {
@@ -269,17 +335,21 @@ bool resumable_savegame(Game& g) {
   return false;
 }
 
-bool load_gameplay(Game& g) {
-  if (!g.gamecontrol || !g.gameplay) return false;
+namespace {
+
+// The savegame of the file; a damaged one is moved aside, the settings staying as they are.
+std::optional<SavedDeal> read_or_set_aside(Game& g) {
   g.ini.open();
-  const std::optional<SavedDeal> saved = read_savegame(g.ini);
+  std::optional<SavedDeal> saved = read_savegame(g.ini);
   if (!saved) {
-    // The settings stay; the section is kept aside for whoever wants to look at it.
+    // Kept for whoever wants to look at it.
     g.ini.rename_section(kSection, kDamaged);
     g.ini.close();
-    return false;
   }
-  const SavedDeal& d = *saved;
+  return saved;
+}
+
+void load_deal(Game& g, const SavedDeal& d) {
   Gamecontrol& c = *g.gamecontrol;
   Gameplay& t = *g.gameplay;
   c.game_round_total = d.round_total;
@@ -298,6 +368,8 @@ bool load_gameplay(Game& g) {
   t.current_player = d.current;
   t.game_direction = d.direction;
   t.force_colour = d.suit;
+  // The chooser opens again, once the message that covers it has gone.
+  t.choose_colour = d.choosing_suit;
   t.player_name = d.names;
   c.player_name = d.names;
   t.game_start = 0;
@@ -309,6 +381,30 @@ bool load_gameplay(Game& g) {
   t.forgot_seat = d.forgot;
   t.owing_seat = d.owing;
   t.owed_cards = d.owed;
+}
+
+}  // namespace
+
+bool load_gameplay(Game& g) {
+  if (!g.gamecontrol || !g.gameplay) return false;
+  const std::optional<SavedDeal> saved = read_or_set_aside(g);
+  if (!saved) return false;
+  // A match between deals has no deal to put on this table.
+  if (saved->between_deals) return false;
+  load_deal(g, *saved);
+  return true;
+}
+
+bool resume_savegame(Game& g) {
+  const std::optional<SavedDeal> saved = read_or_set_aside(g);
+  if (!saved) return false;
+  if (saved->between_deals) {
+    resume_between_deals(g, *saved);
+    return true;
+  }
+  create_gamecontrol(g);
+  create_gameplay(g);
+  load_deal(g, *saved);
   return true;
 }
 

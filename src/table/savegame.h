@@ -15,10 +15,16 @@ class Game;
 class IniStore;
 
 bool savegame_exists(Game& g);
+// Saves the deal under way; once it has ended, the match as its next deal starts, or, when
+// the match is over, nothing at all.
 void save_gameplay(Game& g);
 // Reads the saved deal into the existing gamecontrol and gameplay. A savegame that the game
 // did not write is moved aside (section "savegame_damaged") and false is returned.
 bool load_gameplay(Game& g);
+// Start-up's resume: creates the match controller and the table, and either loads the deal
+// where it stood or, for a match saved between two deals, deals its next one. False, with
+// nothing created, when the savegame was damaged and has been moved aside.
+bool resume_savegame(Game& g);
 // True when game.ini holds a savegame that can be resumed. A damaged one is moved aside
 // (section "savegame_damaged") first, so start-up opens the menu without building a table.
 bool resumable_savegame(Game& g);
@@ -39,11 +45,18 @@ struct SavedDeal {
   HouseRules rules;
   int drawn = 0;  // the card number + 1 of a drawn card that may still be laid
   int called = 0, forgot = 0, owing = 0, owed = 0;  // the "Last card!" call
+  int choosing_suit = 0;                   // seat 1 has laid a jack and not yet chosen
+  // 1: the match between two deals, its next deal still to be dealt. The names, points and
+  // seat count are then the next deal's, `round_current` its number, and the piles empty.
+  int between_deals = 0;
   bool operator==(const SavedDeal&) const = default;
 };
 
-// The deal as it stands, as save_gameplay writes it.
+// The deal as it stands, as save_gameplay writes it while the deal is under way.
 SavedDeal deal_of(const Game& g);
+// What save_gameplay writes now: the deal as it stands, or once it has ended, the match as
+// its next deal will start; nullopt when that deal was the match's last.
+std::optional<SavedDeal> savegame_of(const Game& g);
 // Replaces the "savegame" section of an open store.
 void write_savegame(IniStore& ini, const SavedDeal& d);
 // The savegame of an open store; nullopt when there is none or the game cannot have written

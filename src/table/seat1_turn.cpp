@@ -5,6 +5,7 @@
 #include "table/last_card.h"
 #include "table/play.h"
 #include "table/rules.h"
+#include "table/step_gates.h"
 
 namespace pesten {
 namespace {
@@ -70,8 +71,9 @@ void seat1_turn(Game& g) {
 }
 
 void seat1_choose_suit(Game& g) {
-  if (!g.input.pressed) return;
   Gameplay& t = *g.gameplay;
+  // A chooser that the message hides is not there to be pressed.
+  if (!g.input.pressed || message_showing(t)) return;
   const int suit = suit_at(metrics(g), g.input.pointer_x, g.input.pointer_y);
   if (suit == -1) return;
   t.force_colour = suit;

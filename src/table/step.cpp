@@ -48,9 +48,10 @@ bool flight_landed(Game& g) {
 
 void end_deal(Game& g) {
   Gameplay& t = *g.gameplay;
-  delete_gameplay(g);
   t.cheat = 1;
   t.end_game = 1;
+  // A match that goes on is kept, as its next deal will start; the last deal's save goes.
+  save_gameplay(g);
 }
 
 }  // namespace
@@ -80,6 +81,15 @@ bool seat1_choosing_suit(const Gameplay& t) {
   return t.choose_colour && t.current_player == 1;
 }
 
+bool message_showing(const Gameplay& t) {
+  return t.message_timeout > 1;
+}
+
+double message_after_countdown(const Game& g) {
+  const Gameplay& t = *g.gameplay;
+  return t.message_timeout > 0 ? t.message_timeout - game_speed(g) : t.message_timeout;
+}
+
 bool penalty_card_due(const Gameplay& t) {
   return t.grabbing_cards && t.grab_cards > 0;
 }
@@ -95,7 +105,8 @@ bool seat1_may_act(const Game& g) {
   if (card_sound_playing(g) || t.shuffle_cards || deck_cannot_serve_penalty(t) ||
       shuffle_sound_playing(g) || card_in_flight(t))
     return false;
-  if (seat1_choosing_suit(t)) return true;
+  // The chooser takes no press while the message hides it.
+  if (seat1_choosing_suit(t)) return message_after_countdown(g) <= 1;
   return !penalty_card_due(t) && !stack_to_recycle(t) && !hand_emptied(t) && !owed_card_due(t);
 }
 
@@ -119,7 +130,7 @@ void gameplay_step(Game& g) {
   // 7. The card in flight.
   if (t.move_card_id != -1 && !flight_landed(g)) return;
   // 8. The message's countdown.
-  if (t.message_timeout > 0) t.message_timeout -= game_speed(g);
+  t.message_timeout = message_after_countdown(g);
   // 9. Seat 1 chooses a suit after its jack.
   if (seat1_choosing_suit(t)) {
     seat1_choose_suit(g);

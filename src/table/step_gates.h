@@ -19,6 +19,10 @@ bool deck_cannot_serve_penalty(const Gameplay& t);
 bool card_in_flight(const Gameplay& t);
 // Seat 1 laid a jack and picks the suit.
 bool seat1_choosing_suit(const Gameplay& t);
+// The table's message is up; its banner hides the penalty banner and the suit chooser.
+bool message_showing(const Gameplay& t);
+// The message's frames left after this frame's countdown.
+double message_after_countdown(const Game& g);
 // The seat to move takes a penalty card this frame.
 bool penalty_card_due(const Gameplay& t);
 // The deck is empty and the stack holds more than its top.
@@ -26,7 +30,8 @@ bool stack_to_recycle(const Gameplay& t);
 
 // Whether the next frame's step reaches seat 1's turn or its suit chooser with the hand and
 // the deck as they are now: no check before them holds the table or changes what lies under
-// seat 1's press (a penalty card joining the hand, a recycled deck).
+// seat 1's press (a penalty card joining the hand, a recycled deck), and no message hides
+// the chooser.
 bool seat1_may_act(const Game& g);
 
 }  // namespace pesten

@@ -1,5 +1,6 @@
 // The real program, killed at random moments of a match and started again: it resumes the
-// saved deal or, between deals, opens the menu, and game.ini always parses.
+// saved deal, or the match's next deal when killed between two; once the match is over it
+// opens the menu; and game.ini always parses.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -83,9 +84,11 @@ void expect_parses(const std::string& text) {
   }
 }
 
-// A deal at its end, so that the kills fall in play, between deals and in dealing.
-void write_deal_near_its_end(const std::string& ini_path) {
+// A deal at its end, so that the kills fall in play, between deals and in dealing: the first
+// of `round_total` deals.
+void write_deal_near_its_end(const std::string& ini_path, int round_total) {
   SavedDeal d;
+  d.round_total = round_total;
   d.players = 4;
   // Seat 1 is to move and ends the deal with its five of spades.
   const std::vector<std::vector<int>> hands = {{4}, {15, 16}, {41, 42}, {18, 21}};
@@ -117,7 +120,15 @@ long run_ms(const std::vector<std::string>& args) {
       .count();
 }
 
-TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
+struct KillCounts {
+  int resumed = 0, next_deals = 0, menus = 0;
+};
+
+// Kills the program `kills` times at random moments around the end of the first of
+// `round_total` deals and looks at what the next start makes of game.ini. Each run goes on
+// from where the last was killed, or with `from_the_start` from the same deal again.
+KillCounts kill_and_restart(int round_total, int kills, bool from_the_start) {
+  KillCounts counts;
   testing::TempDir dir;
   const std::string ini_path = dir.file("game.ini"), state = dir.file("state.json");
   const std::vector<std::string> common = {"--headless", "--size", "64x64", "--data-dir",
@@ -128,30 +139,31 @@ TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
   long startup_ms = 0, played_ms = 0;
   {
     testing::TempDir trial;
-    write_deal_near_its_end(trial.file("game.ini"));
+    write_deal_near_its_end(trial.file("game.ini"), round_total);
     const std::vector<std::string> base = {"--headless", "--size",     "64x64",   "--data-dir",
                                            trial.path(), "--autoplay", "--match", "quick"};
     std::vector<std::string> none = base, some = base;
     none.insert(none.end(), {"--frames", "0"});
     some.insert(some.end(), {"--frames", "300"});
     startup_ms = run_ms(none);
-    write_deal_near_its_end(trial.file("game.ini"));
+    write_deal_near_its_end(trial.file("game.ini"), round_total);
     played_ms = run_ms(some);
   }
-  write_deal_near_its_end(ini_path);
+  write_deal_near_its_end(ini_path, round_total);
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<long> delay_ms(startup_ms / 2,
                                                std::max(played_ms, startup_ms + 50));
-  int resumed = 0, menus = 0;
-  for (int kill = 0; kill < 20; ++kill) {
+  for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
+    if (from_the_start && kill > 0) write_deal_near_its_end(ini_path, round_total);
     std::vector<std::string> play = common;
     // A headless run stops after a second unless told otherwise: this one runs until killed.
     for (const char* a : {"--frames", "100000000", "--autoplay", "--match", "quick", "--seed"})
       play.push_back(a);
     play.push_back(std::to_string(kill + 1));
     const pid_t pid = spawn(play);
-    ASSERT_GT(pid, 0);
+    EXPECT_GT(pid, 0);
+    if (pid <= 0) return counts;
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms(rng)));
     ::kill(pid, SIGKILL);
     wait_for(pid);
@@ -170,41 +182,61 @@ TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
     for (const char* a : {"--frames", "0", "--dump-state"}) look.push_back(a);
     look.push_back(state);
     const pid_t check = spawn(look);
-    ASSERT_GT(check, 0);
+    EXPECT_GT(check, 0);
+    if (check <= 0) return counts;
     const int status = wait_for(check);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const nlohmann::json j = nlohmann::json::parse(read_file(state));
     const auto has = [&](const char* kind) {
       for (const auto& o : j["objects"])
         if (o == kind) return true;
       return false;
     };
-    if (saved) {
-      ++resumed;
-      EXPECT_FALSE(has("menu"));
-      ASSERT_TRUE(has("gameplay"));
-      EXPECT_TRUE(has("gamecontrol"));
-      EXPECT_EQ(j["gameplay"]["message_text"], "Game loaded...");
-      EXPECT_EQ(j["gameplay"]["game_start"], 0);
-      if (deal) {
-        std::array<std::vector<Card>, 8> piles;
-        for (const auto& c : j["gameplay"]["cards"]) {
-          const Card card = create_card(c[0], c[1], c[2]);
-          piles[card.card_position].push_back(card);
-        }
-        EXPECT_EQ(piles, deal->piles);
-        EXPECT_EQ(j["gameplay"]["current_player"], deal->current);
-      }
-    } else {
-      ++menus;
+    if (!saved) {
+      ++counts.menus;
       EXPECT_TRUE(has("menu"));
       EXPECT_FALSE(has("gameplay"));
+      continue;
     }
+    ++counts.resumed;
+    EXPECT_FALSE(has("menu"));
+    EXPECT_TRUE(has("gameplay"));
+    EXPECT_TRUE(has("gamecontrol"));
+    if (!has("gameplay") || !deal) continue;
+    EXPECT_EQ(j["gameplay"]["message_text"], "Game loaded...");
+    EXPECT_EQ(j["gamecontrol"]["game_round_current"], deal->round_current);
+    if (deal->between_deals) {
+      ++counts.next_deals;
+      EXPECT_EQ(j["gameplay"]["game_start"], 1);  // dealt afresh
+      EXPECT_EQ(j["gamecontrol"]["game_round_current"], 2);
+      continue;
+    }
+    EXPECT_EQ(j["gameplay"]["game_start"], 0);
+    std::array<std::vector<Card>, 8> piles;
+    for (const auto& c : j["gameplay"]["cards"]) {
+      const Card card = create_card(c[0], c[1], c[2]);
+      piles[card.card_position].push_back(card);
+    }
+    EXPECT_EQ(piles, deal->piles);
+    EXPECT_EQ(j["gameplay"]["current_player"], deal->current);
   }
-  // The kills fell at several moments of the match.
-  EXPECT_GT(resumed, 0);
-  EXPECT_GT(menus, 0);
-  std::printf("resumed %d times, the menu %d times\n", resumed, menus);
+  return counts;
+}
+
+TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
+  const KillCounts one = kill_and_restart(1, 20, false);
+  // The kills fell at several moments of the match; after its only deal it is over.
+  EXPECT_GT(one.resumed, 0);
+  EXPECT_GT(one.menus, 0);
+  EXPECT_EQ(one.next_deals, 0);
+  std::printf("one deal: resumed %d times, the menu %d times\n", one.resumed, one.menus);
+
+  // A match of three deals is never lost around the end of its first.
+  const KillCounts three = kill_and_restart(3, 12, true);
+  EXPECT_EQ(three.menus, 0);
+  EXPECT_GT(three.next_deals, 0);
+  std::printf("three deals: resumed %d times, %d of them at the next deal\n", three.resumed,
+              three.next_deals);
 }
 
 }  // namespace

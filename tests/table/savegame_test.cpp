@@ -10,6 +10,8 @@
 #include "support/match_setup.h"
 #include "support/test_game.h"
 #include "table/gameplay.h"
+#include "table/hit_areas.h"
+#include "table/play.h"
 #include "table/table_pile.h"
 #include "window/settings.h"
 #include "window/window.h"
@@ -199,6 +201,39 @@ TEST_F(Savegame, StartCardsAfterAResumeAreThoseOfAnUnbrokenMatch) {
   }
 }
 
+TEST_F(Savegame, ASuitChooserOpenWhenClosedOpensAgain) {
+  five_seat_deal();
+  Gameplay& t = *g.gameplay;
+  t.current_player = 1;
+  t.grab_cards = 0;
+  int jack = -1;
+  for (int slot = 0; slot < static_cast<int>(t.cards.size()) && jack == -1; ++slot)
+    if (t.cards[slot].card_value == kJack && t.cards[slot].card_position == kDeck) jack = slot;
+  ASSERT_NE(jack, -1);
+  t.cards[jack].card_position = hand_of(1);
+  ASSERT_EQ(lay_card(g, jack), AfterLay::chooses_suit);
+  // The jack's flight lands and the deal is saved, with the chooser open.
+  for (int i = 0; i < 2000 && t.move_card_id != -1; ++i) tg.frame();
+  ASSERT_EQ(t.move_card_id, -1);
+  ASSERT_EQ(t.choose_colour, 1);
+
+  ASSERT_TRUE(resume());
+  Gameplay& r = *g.gameplay;
+  EXPECT_EQ(r.choose_colour, 1);
+  EXPECT_EQ(r.current_player, 1);
+  EXPECT_EQ(r.force_colour, -1);
+  // Once "Game loaded..." has gone, the chooser takes the press and passes the turn on.
+  const Rect clubs = suit_area(metrics(g), 2);
+  for (int i = 0; i < 2000 && r.choose_colour; ++i) {
+    tg.press(clubs.x1, clubs.y1);
+    tg.frame();
+  }
+  EXPECT_EQ(r.choose_colour, 0);
+  EXPECT_EQ(r.force_colour, kClubs);
+  EXPECT_EQ(r.current_player, 5);  // direction -1
+  EXPECT_GE(g.frame, 75);
+}
+
 TEST_F(Savegame, DeletingKeepsTheSettings) {
   g.window->player_name = "Ann";
   save_setting(g, Setting::name);
@@ -271,6 +306,10 @@ TEST_F(Savegame, DamagedSavegamesAreSetAsideAndTheMenuOpens) {
          ini.write_string("savegame", "cards_deck",
                           ini.read_string("savegame", "cards_deck", "") + "," + stack);
        }},
+      {"a suit chooser open for a computer seat", set("choosing_suit", "1")},
+      {"a suit chooser open twice", set("choosing_suit", "2")},
+      {"a match between deals with cards in play", set("between_deals", "1")},
+      {"between deals half-way", set("between_deals", "0.5")},
       {"a missing key", [](IniStore& ini) {
          ini.delete_section("savegame");
          ini.write_real("savegame", "players", 4);

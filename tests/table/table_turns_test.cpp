@@ -6,6 +6,7 @@
 #include "support/table_setup.h"
 #include "table/hit_areas.h"
 #include "table/seat_layout.h"
+#include "table/step_gates.h"
 #include "table/table_pile.h"
 
 namespace pesten {
@@ -145,6 +146,41 @@ TEST_F(TurnTest, SuitChooserTakesThePressAndPassesTheTurn) {
   EXPECT_EQ(t.current_player, 3);
   EXPECT_EQ(suit_at(m, suit_area(m, 1).x1, 0.5 * 480), kDiamonds);
   EXPECT_EQ(suit_at(m, suit_area(m, 3).x2 + 1, 0.5 * 480), -1);
+}
+
+// The message banner hides the chooser; a press on it then does nothing, and the
+// autoplayer's gate agrees frame by frame with what the chooser takes.
+TEST_F(TurnTest, SuitChooserHiddenByAMessageTakesNoPress) {
+  Gameplay& t = place({cards_at(kDeck, {"4H"}), cards_at(kStack, {"JC"}),
+                       cards_at(hand_of(1), {"KD", "3S"}), cards_at(hand_of(2), {"KH"})},
+                      2, 1);
+  t.choose_colour = 1;
+  message_create(g(), "Play another card...");
+  const Rect clubs = suit_area(metrics(g()), 2);
+  const auto message_drawn = [&] {
+    for (const DrawCall& c : tg.draw.named("text"))
+      if (c.text == "Play another card...") return true;
+    return false;
+  };
+  int hidden_frames = 0;
+  for (int i = 0; i < 200 && t.choose_colour; ++i) {
+    const bool may_act = seat1_may_act(g());
+    tg.press((clubs.x1 + clubs.x2) / 2, (clubs.y1 + clubs.y2) / 2);
+    tg.frame();
+    EXPECT_EQ(may_act, t.choose_colour == 0) << "frame " << i;
+    if (t.choose_colour) {
+      ++hidden_frames;
+      EXPECT_TRUE(message_drawn()) << "a press on a shown chooser was not taken, frame " << i;
+      EXPECT_EQ(t.force_colour, -1);
+      EXPECT_EQ(t.current_player, 1);
+    } else {
+      EXPECT_FALSE(message_drawn()) << "the press was taken under the message";
+    }
+  }
+  EXPECT_GT(hidden_frames, 60);
+  EXPECT_EQ(t.choose_colour, 0);
+  EXPECT_EQ(t.force_colour, kClubs);
+  EXPECT_EQ(t.current_player, 2);
 }
 
 struct WaitCase {
