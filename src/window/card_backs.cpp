@@ -36,8 +36,9 @@ void blue_dots(Game& g, int w, int h) {
     for (int m = 0; m < 14; ++m)
       d.circle(-w / 8.0 + j * w / 8.0, -h / 8.0 + m * h / 12.0, h / 27.0, false);
   const double s = kTitleScale * card_scale(g);
+  // The title's two halves, one above the other.
   d.sprite(SpriteId::zub, 0, 0.45 * w, 0.35 * h, s, s, kTitleTurn, kTitleTint, 1);
-  d.sprite(SpriteId::zub, 0, 0.55 * w, 0.65 * h, s, s, kTitleTurn, kTitleTint, 1);
+  d.sprite(SpriteId::zub, 1, 0.55 * w, 0.65 * h, s, s, kTitleTurn, kTitleTint, 1);
 }
 
 void red_lattice(Game& g, int w, int h) {

@@ -93,10 +93,13 @@ TEST_F(WindowDraw, BackDesignsDrawTheirShapes) {
   ASSERT_EQ(zub.size(), 2u);
   EXPECT_EQ(zub[0].args[0], double(SpriteId::zub));
   EXPECT_EQ(zub[1].args[6], 5);
+  // The title's left half above, its right half below: the whole word, not one half twice.
+  EXPECT_EQ(zub[0].args[1], 0);
+  EXPECT_EQ(zub[1].args[1], 1);
   EXPECT_EQ(design(1).named("line").size(), 50u);
   auto sun = design(2);
   EXPECT_EQ(sun.named("line").size(), 24u);
-  EXPECT_EQ(sun.named("triangle").size(), 2u);  // filled, then outlined
+  EXPECT_EQ(sun.named("triangle").size(), 2u);  // its outline, then its inside
   auto yin = design(3);
   EXPECT_EQ(yin.named("ellipse").size(), 2u);
   EXPECT_EQ(yin.named("rectangle").back().args[4], 1);  // the one-pixel outline
