@@ -18,10 +18,10 @@ inline constexpr int kHaloLayers = 4;        // one pixel each, darkest next to 
 inline constexpr double kHaloAlpha = 0.2;
 // The back image sits this far inside the body (× S), leaving a white border.
 inline constexpr double kBackInset = 5;
-// Shading: darkens about 1 % at the centre and 10 % at the rim, so that a face still reads
-// as white card stock.
-inline constexpr Colour kShadeCentre{3, 3, 3};
-inline constexpr Colour kShadeEdge{26, 26, 26};
+// Shading: white at the centre, darkening evenly to about 8 % at the rim, so that a face
+// still reads as white card stock.
+inline constexpr Colour kShadeCentre{0, 0, 0};
+inline constexpr Colour kShadeEdge{20, 20, 20};
 
 // Corner indices (× S): the label, then the suit glyph under it, kept narrow enough that a
 // white gap always parts them from the pips; the ten's two digits are drawn narrower.
