@@ -4,6 +4,7 @@
 // compared with stored pictures; the checks only make sure that something was drawn.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "menu/menu.h"
@@ -29,9 +30,10 @@ TEST_F(ArtShot, AtlasAtEachSize) {
     open(s.w, s.h);
     draw_only();
     ASSERT_TRUE(draw().image_exists(g().window->sprite_cards));
-    EXPECT_TRUE(draw().save_image_png(g().window->sprite_cards, PESTEN_BUILD_DIR
-                                                                    "/screenshots/art_atlas_" +
-                                                                    size_name(s.w, s.h) + ".png"));
+    const std::string dir = PESTEN_BUILD_DIR "/screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(draw().save_image_png(g().window->sprite_cards,
+                                      dir + "/art_atlas_" + size_name(s.w, s.h) + ".png"));
   }
 }
 
