@@ -16,13 +16,20 @@ GOLD, GOLD_DARK, GOLD_LIGHT = "#f4bd38", "#9c6a0c", "#ffe7a0"
 WHITE = "#ffffff"
 INK = "#2a1a12"
 
-# per suit: main, middle, light, dark, hair
+# per suit: main, middle, light, dark, hair. Both suits of a colour share its ink, but each
+# has its own cloth, hair and held thing, so that no two courts look alike.
 PALETTES = [
-    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#5a3c28"),
-    ("#26262e", "#50535f", "#b4b8c4", "#0b0b10", "#5a3c28"),
-    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#a8401c"),
-    ("#cf1f1f", "#e85a4c", "#f8b8ae", "#6a0808", "#a8401c"),
+    ("#22252e", "#3c5a9a", "#b4c4e4", "#0b0b14", "#4a3020"),  # spades: black and steel blue
+    ("#1f2a22", "#3f7a44", "#b8dcb4", "#0a120c", "#16110e"),  # clubs: black and green
+    ("#cf1f1f", "#f08a24", "#ffd0a0", "#6a0808", "#e0b050"),  # diamonds: red and orange
+    ("#b8123a", "#8a3a9a", "#f0b8d8", "#5a0420", "#a8401c"),  # hearts: crimson and purple
 ]
+# What each court holds in its free upper right, by suit.
+PROPS = {
+    "king": ("sword", "sceptre", "axe", "orb"),
+    "queen": ("orb", "rose", "sceptre", "tulip"),
+    "jack": ("halberd", "flag", "sword", "rose"),
+}
 
 HX = 88  # the figure's centre line, right of the card's centre to clear the index
 
@@ -134,13 +141,7 @@ def king(suit):
               stroke_width=0.8)
     for x, y in ((HX - 22, 13), (HX, 7), (HX + 22, 13)):
         h.add(circle_d(x, y, 3), fill=GOLD_LIGHT, stroke=GOLD_DARK, stroke_width=1.4)
-    # sceptre in the free upper right
-    line(h, "M141,112 L141,34", GOLD_DARK, 6)
-    line(h, "M141,112 L141,34", GOLD, 3.4)
-    h.add(circle_d(141, 26, 8), fill=GOLD, stroke=GOLD_DARK, stroke_width=2)
-    line(h, "M141,18 L141,9 M137,12.5 L145,12.5", GOLD_DARK, 2.4)
-    h.add(circle_d(139, 23.5, 2.4), fill=GOLD_LIGHT)
-    hand(h, 141, 104)
+    hold(h, "king", suit)
     return h
 
 
@@ -172,17 +173,7 @@ def queen(suit):
           stroke_width=0.8)
     for x, y in ((HX - 8, 22), (HX, 14), (HX + 8, 22)):
         h.add(circle_d(x, y, 2.2), fill=GOLD_LIGHT, stroke=GOLD_DARK, stroke_width=1)
-    # a rose in the free upper right
-    line(h, "M140,110 C138,90 144,70 140,44", "#2f6e2a", 3.4)
-    h.add("M140,78 C148,70 154,72 156,76 C150,80 146,80 140,78 Z", fill="#3f8a36",
-          stroke="#1f4e1a", stroke_width=1.2)
-    for k in range(5):
-        a = math.radians(90 + k * 72)
-        h.add(circle_d(140 + 7 * math.cos(a), 36 - 7 * math.sin(a), 6.5), fill=light,
-              stroke=dark, stroke_width=1.4)
-    h.add(circle_d(140, 36, 5), fill=main, stroke=dark, stroke_width=1.2)
-    h.add(circle_d(140, 36, 2), fill=GOLD)
-    hand(h, 140, 104)
+    hold(h, "queen", suit)
     return h
 
 
@@ -206,14 +197,104 @@ def jack(suit):
     h.add(f"M{HX - 22},42 C{HX - 10},36 {HX + 10},35 {HX + 22},40 L{HX + 21},44 "
           f"C{HX + 10},39.5 {HX - 10},40.5 {HX - 21},46 Z", fill=GOLD, stroke=GOLD_DARK,
           stroke_width=1.2)
-    # halberd in the free upper right
-    line(h, "M141,112 L141,30", "#6a4a2a", 5)
-    line(h, "M141,112 L141,30", "#b8875a", 2.6)
-    h.add("M141,8 L146,22 L141,32 L136,22 Z", fill="#d8dce6", stroke="#4a5060", stroke_width=1.6)
-    h.add("M141,30 C150,28 156,34 156,42 C150,40 146,38 141,40 Z", fill="#d8dce6",
-          stroke="#4a5060", stroke_width=1.6)
-    hand(h, 141, 104)
+    hold(h, "jack", suit)
     return h
+
+
+
+# ---- what the courts hold, standing in the upper right beside the figure ----
+
+STEEL, STEEL_DARK = "#d8dce6", "#4a5060"
+WOOD, WOOD_LIGHT = "#6a4a2a", "#b8875a"
+
+
+def staff(h, top, dark, light):
+    line(h, f"M141,112 L141,{top}", dark, 5.5)
+    line(h, f"M141,112 L141,{top}", light, 3)
+
+
+def prop_sceptre(h, suit):
+    staff(h, 34, GOLD_DARK, GOLD)
+    h.add(circle_d(141, 26, 8), fill=GOLD, stroke=GOLD_DARK, stroke_width=2)
+    line(h, "M141,18 L141,9 M137,12.5 L145,12.5", GOLD_DARK, 2.4)
+    h.add(circle_d(139, 23.5, 2.4), fill=GOLD_LIGHT)
+
+
+def prop_sword(h, suit):
+    h.add("M138,96 L138,22 L141,10 L144,22 L144,96 Z", fill=STEEL, stroke=STEEL_DARK,
+          stroke_width=1.6, stroke_linejoin="round")
+    line(h, "M141,92 L141,24", "#ffffff", 1)
+    line(h, "M130,96 L152,96", GOLD_DARK, 5)
+    line(h, "M130,96 L152,96", GOLD, 2.6)
+    h.add(circle_d(141, 112, 3.4), fill=GOLD, stroke=GOLD_DARK, stroke_width=1.2)
+
+
+def prop_axe(h, suit):
+    staff(h, 18, WOOD, WOOD_LIGHT)
+    h.add("M141,22 C150,14 158,20 158,32 C158,44 150,50 141,42 Z", fill=STEEL,
+          stroke=STEEL_DARK, stroke_width=1.6, stroke_linejoin="round")
+    h.add("M141,24 C136,22 132,26 132,32 C132,38 136,42 141,40 Z", fill=STEEL,
+          stroke=STEEL_DARK, stroke_width=1.4)
+
+
+def prop_halberd(h, suit):
+    staff(h, 30, WOOD, WOOD_LIGHT)
+    h.add("M141,8 L146,22 L141,32 L136,22 Z", fill=STEEL, stroke=STEEL_DARK, stroke_width=1.6)
+    h.add("M141,30 C150,28 156,34 156,42 C150,40 146,38 141,40 Z", fill=STEEL,
+          stroke=STEEL_DARK, stroke_width=1.6)
+
+
+def prop_orb(h, suit):
+    main, mid, light, dark, hair = PALETTES[suit]
+    h.add(circle_d(141, 84, 11), fill=GOLD, stroke=GOLD_DARK, stroke_width=2)
+    line(h, "M130,84 L152,84 M141,73 L141,95", GOLD_DARK, 1.6)
+    h.add(circle_d(137, 80, 3), fill=GOLD_LIGHT)
+    line(h, "M141,73 L141,62 M136,66 L146,66", GOLD_DARK, 3)
+    h.add(circle_d(141, 84, 3), fill=mid, stroke=WHITE, stroke_width=0.8)
+
+
+def prop_flag(h, suit):
+    main, mid, light, dark, hair = PALETTES[suit]
+    staff(h, 12, WOOD, WOOD_LIGHT)
+    h.add("M141,14 C148,10 152,18 160,14 L158,42 C150,46 146,38 141,42 Z", fill=mid,
+          stroke=dark, stroke_width=1.6, stroke_linejoin="round")
+    h.add(suit_d(suit, 150, 28, 12), fill=WHITE)
+    h.add(circle_d(141, 10, 3), fill=GOLD, stroke=GOLD_DARK, stroke_width=1)
+
+
+def flower(h, suit, petals, radius, colours):
+    petal, middle, heart = colours
+    main, mid, light, dark, hair = PALETTES[suit]
+    line(h, "M140,110 C138,90 144,70 140,44", "#2f6e2a", 3.4)
+    h.add("M140,78 C148,70 154,72 156,76 C150,80 146,80 140,78 Z", fill="#3f8a36",
+          stroke="#1f4e1a", stroke_width=1.2)
+    for k in range(petals):
+        a = math.radians(90 + k * 360 / petals)
+        h.add(circle_d(140 + radius * math.cos(a), 36 - radius * math.sin(a), 6.5), fill=petal,
+              stroke=dark, stroke_width=1.4)
+    h.add(circle_d(140, 36, 5), fill=middle, stroke=dark, stroke_width=1.2)
+    h.add(circle_d(140, 36, 2), fill=heart)
+
+
+def prop_rose(h, suit):
+    main, mid, light, dark, hair = PALETTES[suit]
+    flower(h, suit, 5, 7, (light, main, GOLD))
+
+
+def prop_tulip(h, suit):
+    main, mid, light, dark, hair = PALETTES[suit]
+    line(h, "M140,110 C138,90 144,70 140,46", "#2f6e2a", 3.4)
+    h.add("M140,88 C130,80 126,70 130,62 C136,70 138,78 140,88 Z", fill="#3f8a36",
+          stroke="#1f4e1a", stroke_width=1.2)
+    h.add("M130,26 L135,34 L140,22 L145,34 L150,26 C152,40 148,48 140,48 C132,48 128,40 130,26 Z",
+          fill=mid, stroke=dark, stroke_width=1.6, stroke_linejoin="round")
+
+
+def hold(h, kind, suit):
+    {"sceptre": prop_sceptre, "sword": prop_sword, "axe": prop_axe, "halberd": prop_halberd,
+     "orb": prop_orb, "flag": prop_flag, "rose": prop_rose,
+     "tulip": prop_tulip}[PROPS[kind][suit]](h, suit)
+    hand(h, 141, 104)
 
 
 # The picture's frame: the card's inside less the two index corners, the same turned round.

@@ -50,6 +50,11 @@ def word_path(word, cx, cy, height, gap=GAP, tilts=None, lifts=None):
     tilts and lifts give each letter a turn in degrees and a move up in cap heights, for
     a lively title; both default to none.
     """
+    return " ".join(letter_paths(word, cx, cy, height, gap, tilts, lifts))
+
+
+def letter_paths(word, cx, cy, height, gap=GAP, tilts=None, lifts=None):
+    """word_path's letters, one path each (spaces give none)."""
     k = height / 10.0
     x = cx - word_width(word, gap) * k / 2
     parts = []
@@ -65,7 +70,7 @@ def word_path(word, cx, cy, height, gap=GAP, tilts=None, lifts=None):
                                ox=w / 2, oy=5.0) if tilt else
                      transform(d, scale=k, dx=x, dy=cy - height / 2 - lift * height))
         x += (w + gap) * k
-    return " ".join(parts)
+    return parts
 
 
 def stroke_width(height, weight=1.0):

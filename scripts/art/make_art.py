@@ -51,7 +51,8 @@ def sprites():
     out["arrow"] = ui.arrow()
     out["help"] = ui.help_icon()
     out["button"] = ui.button()
-    out["zub"] = ui.title_word()
+    for k, half in enumerate(ui.title_halves()):
+        out[f"zub_{k}"] = half
     out["badge"] = ui.badge()
     out["win_left"] = scoreart.win_left()
     out["win_right"] = scoreart.win_right()

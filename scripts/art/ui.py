@@ -2,7 +2,7 @@
 
 import math
 
-from font import stroke_width, word_path
+from font import letter_paths, stroke_width, word_path, word_width
 from suits import suit_d
 from svglib import Svg, circle, circle_d, ellipse, path, poly_d, rounded_rect_d, transform
 
@@ -321,22 +321,51 @@ def help_icon():
     return svg
 
 
-def title_word():
-    """The title word, bouncy gold letters with a dark rim; drawn twice side by side."""
-    svg = Svg(272, 90)
-    word = "PESTEN"
+# Where the menu puts the title's two halves: each centred 128 (at scale 1) either side of
+# the title's centre and turned 10 degrees counter-clockwise about its own centre. The
+# halves pop up and settle at 0.95 of their size, so at rest a half's centre lies 128 / 0.95
+# of its own units from the title's centre.
+TITLE_HALF_OFFSET, TITLE_TURN = 128 / 0.95, 10
+# The halves drawn a little towards each other: the T's open sides make the gap between S
+# and T look wider than the others.
+TITLE_JOIN = 2
+
+
+def title_halves():
+    """The title word as two pictures, "PES" and "TEN", drawn side by side by the menu and one
+    above the other on the blue card back.
+
+    Each half is turned about its own centre, so each half's letters sit off its centre by
+    just as much as puts them on one straight line through the title's centre: side by side
+    they read as one word, not as a repeated one.
+    """
+    word, height, gap = "PESTEN", 60, 3.2
     tilts = [-5, 4, -3, 5, -4, 3]
     lifts = [0.04, -0.03, 0.05, -0.04, 0.03, -0.02]
-    d = word_path(word, 136, 45, 48, gap=3.2, tilts=tilts, lifts=lifts)
-    sw = 11
-    svg.add(path(transform(d, dx=3, dy=4), fill="none", stroke="#000000", stroke_opacity=0.4,
-                 stroke_width=sw + 8, **ROUND))
-    svg.add(path(d, fill="none", stroke="#3b1c02", stroke_width=sw + 8, **ROUND))
-    svg.add(path(d, fill="none", stroke=svg.linear(0, 19, 0, 71, [
-        (0, "#fff6b0"), (0.5, "#ffc832"), (1, "#e86a10")]), stroke_width=sw, **ROUND))
-    svg.add(path(transform(d, dx=-1, dy=-2.5), fill="none", stroke="#ffffff", stroke_opacity=0.35,
-                 stroke_width=3, **ROUND))
-    return svg
+    # The word with the middle of the gap between S and T at (0, 0).
+    k = height / 10.0
+    cx = (word_width(word, gap) / 2 - word_width("PES", gap) - gap / 2) * k
+    letters = letter_paths(word, cx, 0, height, gap, tilts, lifts)
+    a = math.radians(TITLE_TURN)
+    # A half's centre, seen from the title's centre along the turned word (y down).
+    ox, oy = TITLE_HALF_OFFSET * math.cos(a), TITLE_HALF_OFFSET * math.sin(a)
+    sw = stroke_width(height, 1.35)
+    w, h = 310, 170
+    out = []
+    for side, part in ((-1, letters[:3]), (1, letters[3:])):
+        svg = Svg(w, h)
+        dx, dy = w / 2 - side * (ox + TITLE_JOIN), h / 2 - side * oy
+        shape = transform(" ".join(part), dx=dx, dy=dy)
+        top, bottom = dy - height / 2, dy + height / 2
+        svg.add(path(transform(shape, dx=3, dy=4), fill="none", stroke="#000000",
+                     stroke_opacity=0.4, stroke_width=sw + 8, **ROUND))
+        svg.add(path(shape, fill="none", stroke="#3b1c02", stroke_width=sw + 8, **ROUND))
+        svg.add(path(shape, fill="none", stroke=svg.linear(0, top, 0, bottom, [
+            (0, "#fff6b0"), (0.5, "#ffc832"), (1, "#e86a10")]), stroke_width=sw, **ROUND))
+        svg.add(path(transform(shape, dx=-1, dy=-2.5), fill="none", stroke="#ffffff",
+                     stroke_opacity=0.35, stroke_width=3, **ROUND))
+        out.append(svg)
+    return out
 
 
 def badge():

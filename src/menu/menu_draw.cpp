@@ -137,10 +137,11 @@ void menu_draw_next(Game& g, const Menu& menu) {
   if (menu_entry(menu.menu_id, kNext).action != MenuAction::ignored) draw_arrow(g, kNext);
 }
 
-void draw_title_word(Game& g, double x, double scale) {
+// One half of the title word: frame 0 its left half, frame 1 its right.
+void draw_title_word(Game& g, int half, double x, double scale) {
   if (scale <= 0) return;
   const Metrics m = metrics(g);
-  g.draw.sprite(SpriteId::zub, 0, x, m.H / 5.0, scale * m.S, scale * m.S, 10, kWhite,
+  g.draw.sprite(SpriteId::zub, half, x, m.H / 5.0, scale * m.S, scale * m.S, 10, kWhite,
                 scale < 1 ? scale : 1);
 }
 
@@ -173,8 +174,8 @@ void menu_draw(Game& g) {
     g.draw.set_alpha(1);
   }
   if (menu.in_game) return;
-  draw_title_word(g, m.W / 2.0 - 128 * m.S, menu.zub1_scale);
-  draw_title_word(g, m.W / 2.0 + 128 * m.S, menu.zub2_scale);
+  draw_title_word(g, 0, m.W / 2.0 - 128 * m.S, menu.zub1_scale);
+  draw_title_word(g, 1, m.W / 2.0 + 128 * m.S, menu.zub2_scale);
   g.draw.sprite(SpriteId::badge, 0, m.W - 24 * m.S, m.H - 32 * m.S, 0.125 * m.S, 0.125 * m.S, 0,
                 kWhite, 0.2);
 }

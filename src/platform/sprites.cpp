@@ -11,7 +11,7 @@ constexpr SpriteInfo kSprites[] = {
     {"arrow", 1, 0.5, 0.5},
     {"help", 1, 0.5, 0.5},
     {"button", 1, 0.5, 0.5},
-    {"zub", 1, 0.5, 0.5},
+    {"zub", 2, 0.5, 0.5},  // the title word's two halves
     {"badge", 1, 0.5, 0.5},
     {"win_left", 1, 0.5, 0.5},
     {"win_right", 1, 0.5, 0.5},

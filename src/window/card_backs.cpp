@@ -21,9 +21,10 @@ constexpr double kGlowAlpha = 0.1;
 constexpr double kTitleScale = 0.2, kTitleTurn = 5;  // × S, degrees
 constexpr double kSuitFigureScale = 0.4;             // × S
 
-// Lines thin enough to read as a lattice, thick enough to stay visible on a large window.
+// Lines thin enough to read as a lattice, and as wide on a large window as on a small one
+// for its size.
 double line_width(double S) {
-  return std::max(1.0, S);
+  return std::max(render::kBackMinLine, render::kBackLineWidth * S);
 }
 
 void blue_dots(Game& g, int w, int h) {
@@ -35,8 +36,9 @@ void blue_dots(Game& g, int w, int h) {
     for (int m = 0; m < 14; ++m)
       d.circle(-w / 8.0 + j * w / 8.0, -h / 8.0 + m * h / 12.0, h / 27.0, false);
   const double s = kTitleScale * card_scale(g);
+  // The title's two halves, one above the other.
   d.sprite(SpriteId::zub, 0, 0.45 * w, 0.35 * h, s, s, kTitleTurn, kTitleTint, 1);
-  d.sprite(SpriteId::zub, 0, 0.55 * w, 0.65 * h, s, s, kTitleTurn, kTitleTint, 1);
+  d.sprite(SpriteId::zub, 1, 0.55 * w, 0.65 * h, s, s, kTitleTurn, kTitleTint, 1);
 }
 
 void red_lattice(Game& g, int w, int h) {
@@ -51,12 +53,22 @@ void red_lattice(Game& g, int w, int h) {
   }
 }
 
-void shapes(Draw& d, int w, int h, bool outline) {
-  d.circle(w / 2.0, h / 2.0, w / 6.0, outline);
-  d.triangle(w / 2.0, h / 4.0 - h / 12.0, w / 2.0 - w / 6.0, h / 4.0 + h / 12.0, w / 2.0 + w / 6.0,
-             h / 4.0 + h / 12.0, outline);
-  d.rectangle(w / 2.0 - w / 7.0, 0.75 * h - w / 7.0, w / 2.0 + w / 7.0, 0.75 * h + w / 7.0,
-              outline);
+// The circle, the triangle pointing up and the square, each grown by `grow` all round (a
+// negative grow shrinks them): drawn grown in white and shrunk in green, they have outlines
+// as wide as the rays.
+void shapes(Draw& d, int w, int h, double grow) {
+  const double cx = w / 2.0;
+  d.circle(cx, h / 2.0, w / 6.0 + grow, false);
+  // The triangle grows about its incentre, so that every side moves out by `grow`.
+  const double half = w / 6.0, tall = h / 6.0, top = h / 4.0 - h / 12.0;
+  const double side = std::hypot(half, tall);
+  const double inradius = half * tall / (half + side);
+  const double iy = top + tall - inradius, k = (inradius + grow) / inradius;
+  d.triangle(cx, iy + (top - iy) * k, cx - half * k, iy + (top + tall - iy) * k, cx + half * k,
+             iy + (top + tall - iy) * k, false);
+  const double r = w / 7.0 + grow;
+  // Rectangles fill whole pixels to their second corner inclusive: one less there.
+  d.rectangle(cx - r, 0.75 * h - r, cx + r - 1, 0.75 * h + r - 1, false);
 }
 
 void green_sunburst(Game& g, int w, int h) {
@@ -68,10 +80,10 @@ void green_sunburst(Game& g, int w, int h) {
     const double theta = k * 15 * std::numbers::pi / 180;
     d.line(w / 2.0, h / 2.0, w / 2.0 + w * std::sin(theta), h / 2.0 + w * std::cos(theta), width);
   }
-  d.set_colour(kGreen);
-  shapes(d, w, h, false);
   d.set_colour(kWhite);
-  shapes(d, w, h, true);
+  shapes(d, w, h, width / 2);
+  d.set_colour(kGreen);
+  shapes(d, w, h, -width / 2);
 }
 
 void yin_yang(Game& g, int w, int h) {
@@ -128,6 +140,13 @@ void gold_suits(Game& g, int w, int h) {
   suit_figure(g, w, h, 0, 0, false);
 }
 
+// Lines, discs and the title are drawn 2^halvings times larger and halved that many times;
+// the gold suits are drawn as they are, since their texture tiles the target's own pixels
+// and their glyphs come smooth already.
+int halvings(int design) {
+  return design == 4 ? 0 : render::kBackHalvings;
+}
+
 }  // namespace
 
 BackSize back_image_size(const Metrics& m) {
@@ -158,6 +177,28 @@ void draw_back_design(Game& g, int design, int w, int h) {
       break;
   }
   d.set_alpha(1);
+}
+
+ImageId make_back_image(Game& g, int design, BackSize size) {
+  Draw& d = g.draw;
+  const int n = halvings(design), k = 1 << n;
+  ImageId target = d.target_create(k * size.w, k * size.h);
+  d.target_set(target);
+  d.transform_identity();
+  d.transform_scale(k, k);
+  draw_back_design(g, design, size.w, size.h);
+  d.transform_identity();
+  // Halved at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
+  for (int step = n - 1; step >= 0; --step) {
+    const ImageId drawn = d.target_to_image(target);
+    target = d.target_create(size.w << step, size.h << step);
+    d.target_set(target);
+    d.set_blend(Blend::normal);
+    d.image(drawn, 0, 0, 0.5, 0.5, 0, kWhite, 1);
+    d.image_free(drawn);
+  }
+  d.target_reset();
+  return d.target_to_image(target);
 }
 
 }  // namespace pesten

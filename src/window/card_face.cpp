@@ -76,10 +76,10 @@ const std::vector<Pip>& pips_of(int value) {
 
 // A text at `scale` × S anchored at (x, y), and again turned half round about (rx, ry), so
 // that it reads upside down from the opposite corner.
-void corner_text(Draw& d, const std::string& s, double scale, double x, double y, double rx,
-                 double ry) {
-  d.text(x, y, s, scale, scale, 0);
-  d.text(rx, ry, s, scale, scale, 180);
+void corner_text(Draw& d, const std::string& s, double xscale, double yscale, double x, double y,
+                 double rx, double ry) {
+  d.text(x, y, s, xscale, yscale, 0);
+  d.text(rx, ry, s, xscale, yscale, 180);
 }
 
 void draw_corner_index(Game& g, double x, double y, double r, double b, int colour, int value) {
@@ -93,15 +93,17 @@ void draw_corner_index(Game& g, double x, double y, double r, double b, int colo
     static const char* const kLetters[] = {"J", "O", "K", "E", "R"};
     for (int k = 0; k < 5; ++k) {
       const double dy = (kLabelInset + kJokerLetterStep * k) * S;
-      corner_text(d, kLetters[k], kJokerLetterScale * S, x + kLabelInset * S, y + dy,
-                  r - kLabelInset * S, b - dy);
+      corner_text(d, kLetters[k], kJokerLetterScale * S, kJokerLetterScale * S, x + kLabelInset * S,
+                  y + dy, r - kLabelInset * S, b - dy);
     }
     return;
   }
-  corner_text(d, get_card_value(value), kLabelScale * S, x + kLabelInset * S, y + kLabelInset * S,
-              r - kLabelInset * S, b - kLabelInset * S);
-  corner_text(d, glyph, kIndexGlyphScale * S, x + kIndexGlyphX * S, y + kIndexGlyphY * S,
-              r - kIndexGlyphX * S, b - kIndexGlyphY * S);
+  const std::string label = get_card_value(value);
+  const double squeeze = label.size() > 1 ? kTwoDigitSqueeze : 1;
+  corner_text(d, label, squeeze * kLabelScale * S, kLabelScale * S, x + kLabelInset * S,
+              y + kLabelInset * S, r - kLabelInset * S, b - kLabelInset * S);
+  corner_text(d, glyph, kIndexGlyphScale * S, kIndexGlyphScale * S, x + kIndexGlyphX * S,
+              y + kIndexGlyphY * S, r - kIndexGlyphX * S, b - kIndexGlyphY * S);
 }
 
 void draw_pips(Game& g, double x, double y, int colour, int value) {
@@ -181,6 +183,12 @@ void draw_card_blank(Game& g, double x, double y) {
 }
 
 void draw_card_marks(Game& g, double x, double y, int colour, int value, int back) {
+  draw_card_marks_part(g, x, y, colour, value, back, FaceMarks::index);
+  draw_card_marks_part(g, x, y, colour, value, back, FaceMarks::pips);
+}
+
+void draw_card_marks_part(Game& g, double x, double y, int colour, int value, int back,
+                          FaceMarks part) {
   if (back >= 0) return;
   Draw& d = g.draw;
   const Metrics m = metrics(g);
@@ -188,8 +196,10 @@ void draw_card_marks(Game& g, double x, double y, int colour, int value, int bac
   d.set_blend(Blend::normal);
   d.set_colour_write(true, true, true, false);
   d.set_alpha(1);
-  draw_corner_index(g, x, y, x + m.CW - 1, y + m.CH - 1, colour, value);
-  draw_pips(g, x, y, colour, value);
+  if (part == FaceMarks::index)
+    draw_corner_index(g, x, y, x + m.CW - 1, y + m.CH - 1, colour, value);
+  else
+    draw_pips(g, x, y, colour, value);
   d.set_colour_write(true, true, true, true);
 }
 

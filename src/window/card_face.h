@@ -12,6 +12,10 @@ class Game;
 void draw_card_blank(Game& g, double x, double y);
 // A face's corner indices and pips (a back has none). Colour channels only.
 void draw_card_marks(Game& g, double x, double y, int colour, int value, int back);
+// One of the two: the corner indices, or the pips in the middle.
+enum class FaceMarks { index, pips };
+void draw_card_marks_part(Game& g, double x, double y, int colour, int value, int back,
+                          FaceMarks part);
 // The back's image, or the court or joker picture. Colour channels only.
 void draw_card_picture(Game& g, double x, double y, int colour, int value, int back);
 // Darkens the body towards its rim. Colour channels only.

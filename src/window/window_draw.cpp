@@ -31,11 +31,7 @@ void window_draw(Game& g) {
   const BackSize size = back_image_size(metrics(g));
   for (int design = 0; design < render::kBackDesigns; ++design) {
     if (!missing(g, w.sprite_deck[design])) continue;
-    const ImageId target = d.target_create(size.w, size.h);
-    d.target_set(target);
-    draw_back_design(g, design, size.w, size.h);
-    d.target_reset();
-    w.sprite_deck[design] = d.target_to_image(target);
+    w.sprite_deck[design] = make_back_image(g, design, size);
   }
   if (missing(g, w.sprite_cards)) create_cards_surface(g);
 }

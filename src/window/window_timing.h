@@ -18,13 +18,15 @@ inline constexpr int kHaloLayers = 4;        // one pixel each, darkest next to 
 inline constexpr double kHaloAlpha = 0.2;
 // The back image sits this far inside the body (× S), leaving a white border.
 inline constexpr double kBackInset = 5;
-// Shading: darkens about 3 % at the centre and 22 % at the rim.
-inline constexpr Colour kShadeCentre{8, 8, 8};
-inline constexpr Colour kShadeEdge{56, 56, 56};
+// Shading: white at the centre, darkening evenly to about 8 % at the rim, so that a face
+// still reads as white card stock.
+inline constexpr Colour kShadeCentre{0, 0, 0};
+inline constexpr Colour kShadeEdge{20, 20, 20};
 
-// Corner indices (× S): the label, then the suit glyph under it.
-inline constexpr double kLabelScale = 0.5, kLabelInset = 3;
-inline constexpr double kIndexGlyphScale = 0.4, kIndexGlyphX = 4, kIndexGlyphY = 23;
+// Corner indices (× S): the label, then the suit glyph under it, kept narrow enough that a
+// white gap always parts them from the pips; the ten's two digits are drawn narrower.
+inline constexpr double kLabelScale = 0.5, kLabelInset = 3, kTwoDigitSqueeze = 0.72;
+inline constexpr double kIndexGlyphScale = 0.32, kIndexGlyphX = 3.5, kIndexGlyphY = 21;
 // A joker spells J O K E R down its edge, one letter every 15 × S.
 inline constexpr double kJokerLetterScale = 0.4, kJokerLetterStep = 15;
 // Pips: 0.75 × S up to the eight, smaller for the crowded nine and ten.
@@ -41,5 +43,12 @@ inline constexpr int kBackDesigns = 5;
 // The atlas is drawn this many times larger and filtered down: smooth edges without
 // anti-aliased shapes. 2 gives 4 samples a pixel and keeps a rebuild quick.
 inline constexpr int kAtlasSupersample = 2;
+
+// --- Card backs ---------------------------------------------------------------------------
+// Backs with lines and discs are drawn 2 x 2 = 4 times larger and halved twice: 16 samples a
+// pixel, so thin diagonals come out smooth. They are small, so this costs little.
+inline constexpr int kBackHalvings = 2;
+// Lattice and ray lines, and the sunburst's outlines (× S), never thinner than a hairline.
+inline constexpr double kBackLineWidth = 1.25, kBackMinLine = 0.75;
 
 }  // namespace pesten::render

@@ -115,7 +115,12 @@ TEST(MenuDraw, MainMenuAndInGameMenuLayers) {
   t.frames(79);
   drawn_menu(t);
   EXPECT_TRUE(t.draw.named("rectangle").empty());  // no veil
-  EXPECT_EQ(sprites_of(t.draw, SpriteId::zub).size(), 2u);
+  const auto title = sprites_of(t.draw, SpriteId::zub);
+  ASSERT_EQ(title.size(), 2u);
+  // The word's left half on the left, its right half on the right.
+  EXPECT_EQ(title[0].args[1], 0);
+  EXPECT_EQ(title[1].args[1], 1);
+  EXPECT_LT(title[0].args[2], title[1].args[2]);
   EXPECT_EQ(sprites_of(t.draw, SpriteId::menu_play).size(), 1u);
 
   MenuGame g;

@@ -71,8 +71,10 @@ TEST_F(CardFace, HaloBodyMaskAndShading) {
 
   const auto shade = t.draw.named("round_rect_gradient");
   ASSERT_EQ(shade.size(), 1u);
-  EXPECT_EQ(shade[0].args[5], 8);
-  EXPECT_EQ(shade[0].args[8], 56);
+  // Darker towards the rim, and light enough that the card stays white.
+  EXPECT_LT(shade[0].args[5], shade[0].args[8]);
+  EXPECT_LE(shade[0].args[5], 4);
+  EXPECT_LE(shade[0].args[8], 32);
   // A ten: four index texts and ten pips, all drawn after the body.
   EXPECT_EQ(t.draw.named("text").size(), 14u);
   // It leaves ordinary blending with every channel writable.
@@ -154,8 +156,10 @@ TEST_F(CardFace, CornerIndices) {
   EXPECT_EQ(ten[1].args[4], 180);  // the same label upside down at the opposite corner
   EXPECT_DOUBLE_EQ(ten[1].args[0], 100 + m.CW - 1 - 3 * m.S);
   EXPECT_DOUBLE_EQ(ten[1].args[1], 50 + m.CH - 1 - 3 * m.S);
+  // Its two digits are narrower than they are tall, so that they keep clear of the pips.
+  EXPECT_LT(ten[0].args[2], ten[0].args[3]);
   EXPECT_EQ(ten[2].text, "\u2666");
-  EXPECT_DOUBLE_EQ(ten[2].args[1], 50 + 23 * m.S);
+  EXPECT_GT(ten[2].args[1], ten[0].args[1] + 15 * m.S);  // the glyph under the label
 
   const auto joker = texts_of(kBlueJoker, kJoker);
   ASSERT_EQ(joker.size(), 10u);  // J O K E R twice, no pips

@@ -31,12 +31,14 @@ struct WindowDraw : ::testing::Test {
 TEST_F(WindowDraw, BuildsBacksThenAtlasOnceAndAgainAfterADrop) {
   window_draw(g);
   const auto targets = t.draw.named("target_create");
-  ASSERT_EQ(targets.size(), 8u);  // five backs, then the atlas's three
-  for (int d = 0; d < 5; ++d) {
-    EXPECT_EQ(targets[d].args[1], 56);
-    EXPECT_EQ(targets[d].args[2], 88);
+  // The five backs (each drawn larger and halved, but the gold one), then the atlas's three.
+  ASSERT_EQ(targets.size(), 16u);
+  for (ImageId id : g.window->sprite_deck) {
+    EXPECT_EQ(g.draw.image_width(id), 56);
+    EXPECT_EQ(g.draw.image_height(id), 88);
   }
-  EXPECT_EQ(targets[7].args[1], 740);
+  EXPECT_EQ(targets[12].args[1], 56);  // the last back's, before the atlas's
+  EXPECT_EQ(targets[15].args[1], 740);
   for (ImageId id : g.window->sprite_deck) EXPECT_TRUE(g.draw.image_exists(id));
   EXPECT_TRUE(g.draw.image_exists(g.window->sprite_cards));
 
@@ -50,9 +52,9 @@ TEST_F(WindowDraw, BuildsBacksThenAtlasOnceAndAgainAfterADrop) {
   t.draw.calls.clear();
   window_draw(g);
   const auto again = t.draw.named("target_create");
-  ASSERT_EQ(again.size(), 8u);
-  EXPECT_EQ(again[0].args[1], 64);
-  EXPECT_EQ(again[7].args[1], 10 * (72 + 10));
+  ASSERT_EQ(again.size(), 16u);
+  EXPECT_EQ(g.draw.image_width(g.window->sprite_deck[0]), 64);
+  EXPECT_EQ(again[15].args[1], 10 * (72 + 10));
 }
 
 TEST_F(WindowDraw, BackgroundCrossFade) {
@@ -91,10 +93,13 @@ TEST_F(WindowDraw, BackDesignsDrawTheirShapes) {
   ASSERT_EQ(zub.size(), 2u);
   EXPECT_EQ(zub[0].args[0], double(SpriteId::zub));
   EXPECT_EQ(zub[1].args[6], 5);
+  // The title's left half above, its right half below: the whole word, not one half twice.
+  EXPECT_EQ(zub[0].args[1], 0);
+  EXPECT_EQ(zub[1].args[1], 1);
   EXPECT_EQ(design(1).named("line").size(), 50u);
   auto sun = design(2);
   EXPECT_EQ(sun.named("line").size(), 24u);
-  EXPECT_EQ(sun.named("triangle").size(), 2u);  // filled, then outlined
+  EXPECT_EQ(sun.named("triangle").size(), 2u);  // its outline, then its inside
   auto yin = design(3);
   EXPECT_EQ(yin.named("ellipse").size(), 2u);
   EXPECT_EQ(yin.named("rectangle").back().args[4], 1);  // the one-pixel outline
