@@ -5,6 +5,15 @@
 
 namespace pesten {
 
+std::string unseen_window_reason(const VideoSetting& video) {
+  if (!video.requested.empty()) return "";
+  if (video.driver != "offscreen" && video.driver != "dummy") return "";
+  if (!video.x11_display.empty()) return "no display found at DISPLAY=" + video.x11_display;
+  if (!video.wayland_display.empty())
+    return "no display found at WAYLAND_DISPLAY=" + video.wayland_display;
+  return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
 SdlRuntime::SdlRuntime(SDL_Window* window, SDL_Renderer* renderer, SdlDraw& draw, PlatformKind kind,
                        std::string data_dir)
     : window_(window),

@@ -11,6 +11,16 @@
 
 namespace pesten {
 
+// Why the video driver that SDL started shows no window, or empty when it shows one. With no
+// driver asked for and no display found, SDL falls back to a driver that draws into memory:
+// the game would run on unseen. A driver asked for by name is taken at its word.
+struct VideoSetting {
+  std::string driver;     // the driver SDL started
+  std::string requested;  // SDL_VIDEODRIVER, empty when not set
+  std::string x11_display, wayland_display;
+};
+std::string unseen_window_reason(const VideoSetting& video);
+
 class SdlRuntime : public Runtime {
  public:
   SdlRuntime(SDL_Window* window, SDL_Renderer* renderer, SdlDraw& draw, PlatformKind kind,
