@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/x11_window.h"
+
 namespace pesten {
 
 std::string unseen_window_reason(const VideoSetting& video) {
@@ -57,12 +59,33 @@ void SdlRuntime::set_window_size(int w, int h) {
 }
 
 bool SdlRuntime::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return covered_from_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlRuntime::set_fullscreen(bool on) {
+  // SDL would report the screen's size for a window that keeps its own, and the game would
+  // show a corner of a table laid out for the screen.
+  if (covered_from_ || x11_without_window_manager(window_)) return cover_screen(on);
   // The desktop's own resolution: the window's new size arrives as a size-changed event.
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlRuntime::cover_screen(bool on) {
+  if (on == covered_from_.has_value()) return;
+  SDL_Rect to{};
+  if (on) {
+    SDL_Rect from{};
+    SDL_GetWindowPosition(window_, &from.x, &from.y);
+    SDL_GetWindowSize(window_, &from.w, &from.h);
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &to) != 0) return;
+    covered_from_ = from;
+  } else {
+    to = *covered_from_;
+    covered_from_.reset();
+  }
+  // The window really changes, so its new size arrives as a size-changed event.
+  SDL_SetWindowPosition(window_, to.x, to.y);
+  SDL_SetWindowSize(window_, to.w, to.h);
 }
 
 void SdlRuntime::resize_view(int w, int h) {

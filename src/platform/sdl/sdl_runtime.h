@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,11 @@ class SdlRuntime : public Runtime {
   double pixel_ratio_y() const;
 
  private:
+  // Fullscreen where nobody else would make it so: the window itself covers its screen, and
+  // goes back to this place and size after.
+  void cover_screen(bool on);
+  std::optional<SDL_Rect> covered_from_;
+
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SdlDraw& draw_;
