@@ -23,7 +23,7 @@ bool parse_size(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usage() {
-  return "usage: pesten [--help] [--version] [--data-dir DIR] [--size WxH]\n"
+  return "usage: pesten [-h|--help] [-v|--version] [--data-dir DIR] [--size WxH]\n"
          "              [--platform desktop|android|phone|store] [--headless] [--frames N]\n"
          "              [--seed N] [--replay FILE] [--screenshot FILE] [--dump-state FILE]\n"
          "              [--match quick|custom|elimination] [--players P] [--rounds R]\n"
@@ -152,10 +152,10 @@ ParseResult parse_options(int argc, const char* const* argv) {
          return !v.empty();
        }},
   };
-  const std::map<std::string, bool*> flags = {{"--help", &o.help},
-                                              {"--version", &o.version},
-                                              {"--headless", &o.headless},
-                                              {"--autoplay", &o.autoplay}};
+  const std::map<std::string, bool*> flags = {
+      {"--help", &o.help},         {"-h", &o.help},
+      {"--version", &o.version},   {"-v", &o.version},
+      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}};
 
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

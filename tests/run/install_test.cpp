@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/asset_paths.h"
+#include "support/elf_sections.h"
 #include "support/png_file.h"
 #include "support/test_game.h"
 
@@ -55,14 +57,30 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   ASSERT_EQ(run_command("'" PESTEN_CMAKE "' --install '" PESTEN_BUILD_DIR "' --prefix '" + prefix +
                         "' > '" + root.file("install.log") + "' 2>&1"),
             0);
-  for (const char* f :
-       {"bin/pesten", "share/applications/pesten.desktop",
-        "share/icons/hicolor/scalable/apps/pesten.svg", "share/pesten/assets/fonts/DejaVuSans.ttf"})
+  for (const char* f : {"bin/pesten", "share/applications/nl.pesten.Pesten.desktop",
+                        "share/metainfo/nl.pesten.Pesten.metainfo.xml",
+                        "share/icons/hicolor/scalable/apps/pesten.svg",
+                        "share/pesten/assets/fonts/DejaVuSans.ttf", "share/doc/pesten/copyright"})
     EXPECT_TRUE(fs::is_regular_file(fs::path(prefix) / f)) << f;
   EXPECT_EQ(find_asset_dir(prefix + "/bin"), prefix + "/share/pesten/assets");
-  const std::string desktop = read_file(prefix + "/share/applications/pesten.desktop");
+  const std::string desktop = read_file(prefix + "/share/applications/nl.pesten.Pesten.desktop");
   EXPECT_NE(desktop.find("\nExec=pesten\n"), std::string::npos);
   EXPECT_NE(desktop.find("\nIcon=pesten\n"), std::string::npos);
+  const std::string metainfo = read_file(prefix + "/share/metainfo/nl.pesten.Pesten.metainfo.xml");
+  EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">nl.pesten.Pesten.desktop</launchable>"),
+            std::string::npos);
+
+  // The build keeps its symbols for debugging; the installed program has none.
+  const auto built_sections = testing::elf_section_names(PESTEN_BINARY);
+  const auto sections = testing::elf_section_names(prefix + "/bin/pesten");
+  ASSERT_TRUE(built_sections && sections);
+  const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  EXPECT_TRUE(has(*built_sections, ".symtab"));
+  EXPECT_TRUE(has(*sections, ".text"));
+  for (const char* debug : {".symtab", ".debug_info", ".debug_line"})
+    EXPECT_FALSE(has(*sections, debug)) << "the installed program keeps " << debug;
 
   const std::string args = " --frames 5 --seed 2 --size 480x320 --screenshot ";
   ASSERT_EQ(run_headless(prefix + "/bin/pesten", root.path(),

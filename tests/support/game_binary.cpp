@@ -39,6 +39,26 @@ GameRun GameBinary::run(long frames, const std::vector<std::string>& replay,
   return r;
 }
 
+GameRun GameBinary::start(long frames, const std::vector<std::string>& env) {
+  const std::string err_file = dir_.file("stderr" + std::to_string(++runs_) + ".txt");
+  // The child's exit-time leak report would be the graphics driver's, not the game's.
+  // env takes its removals before its settings.
+  std::string removed, set = " ASAN_OPTIONS=detect_leaks=0";
+  for (const std::string& e : env)
+    (e.find('=') == std::string::npos ? removed += " -u " : set += " ") += quoted(e);
+  std::string command = "env" + removed + set + " " + quoted(PESTEN_BINARY) +
+                        " --seed 1 --data-dir " + quoted(dir_.path()) + " --frames " +
+                        std::to_string(frames) + " 2> " + quoted(err_file);
+  GameRun r;
+  const int raw = std::system(command.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(err_file);
+  std::stringstream s;
+  s << in.rdbuf();
+  r.err = s.str();
+  return r;
+}
+
 std::string GameBinary::ini() const {
   std::ifstream in(dir_.file("game.ini"));
   std::stringstream s;

@@ -13,6 +13,7 @@ namespace pesten::testing {
 struct GameRun {
   int status = -1;       // the exit status
   nlohmann::json state;  // --dump-state after the last frame; null when none was written
+  std::string err;       // what it wrote on stderr (start only)
 };
 
 class GameBinary {
@@ -22,6 +23,9 @@ class GameBinary {
   // Runs `frames` frames with the replay's lines (FRAME EVENT ARGS) and the extra options.
   GameRun run(long frames, const std::vector<std::string>& replay = {},
               const std::vector<std::string>& options = {});
+  // Starts the program as a player would, with a window and no replay, in an environment
+  // changed by `env`: NAME=VALUE sets a variable, a bare NAME removes it.
+  GameRun start(long frames, const std::vector<std::string>& env);
   std::string ini() const;
 
  private:

@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/x11_window.h"
+
 namespace pesten {
+
+std::string unseen_window_reason(const VideoSetting& video) {
+  if (!video.requested.empty()) return "";
+  if (video.driver != "offscreen" && video.driver != "dummy") return "";
+  if (!video.x11_display.empty()) return "no display found at DISPLAY=" + video.x11_display;
+  if (!video.wayland_display.empty())
+    return "no display found at WAYLAND_DISPLAY=" + video.wayland_display;
+  return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
 
 SdlRuntime::SdlRuntime(SDL_Window* window, SDL_Renderer* renderer, SdlDraw& draw, PlatformKind kind,
                        std::string data_dir)
@@ -48,12 +59,33 @@ void SdlRuntime::set_window_size(int w, int h) {
 }
 
 bool SdlRuntime::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return covered_from_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlRuntime::set_fullscreen(bool on) {
+  // SDL would report the screen's size for a window that keeps its own, and the game would
+  // show a corner of a table laid out for the screen.
+  if (covered_from_ || x11_without_window_manager(window_)) return cover_screen(on);
   // The desktop's own resolution: the window's new size arrives as a size-changed event.
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlRuntime::cover_screen(bool on) {
+  if (on == covered_from_.has_value()) return;
+  SDL_Rect to{};
+  if (on) {
+    SDL_Rect from{};
+    SDL_GetWindowPosition(window_, &from.x, &from.y);
+    SDL_GetWindowSize(window_, &from.w, &from.h);
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &to) != 0) return;
+    covered_from_ = from;
+  } else {
+    to = *covered_from_;
+    covered_from_.reset();
+  }
+  // The window really changes, so its new size arrives as a size-changed event.
+  SDL_SetWindowPosition(window_, to.x, to.y);
+  SDL_SetWindowSize(window_, to.w, to.h);
 }
 
 void SdlRuntime::resize_view(int w, int h) {

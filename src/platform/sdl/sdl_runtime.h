@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,16 @@
 #include "platform/sdl/sdl_draw.h"
 
 namespace pesten {
+
+// Why the video driver that SDL started shows no window, or empty when it shows one. With no
+// driver asked for and no display found, SDL falls back to a driver that draws into memory:
+// the game would run on unseen. A driver asked for by name is taken at its word.
+struct VideoSetting {
+  std::string driver;     // the driver SDL started
+  std::string requested;  // SDL_VIDEODRIVER, empty when not set
+  std::string x11_display, wayland_display;
+};
+std::string unseen_window_reason(const VideoSetting& video);
 
 class SdlRuntime : public Runtime {
  public:
@@ -36,6 +47,11 @@ class SdlRuntime : public Runtime {
   double pixel_ratio_y() const;
 
  private:
+  // Fullscreen where nobody else would make it so: the window itself covers its screen, and
+  // goes back to this place and size after.
+  void cover_screen(bool on);
+  std::optional<SDL_Rect> covered_from_;
+
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SdlDraw& draw_;

@@ -56,16 +56,31 @@ struct SdlSession {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     keep_gl_drivers_loaded();
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO);
-    if (SDL_Init(systems) != 0) return std::string("cannot start SDL: ") + SDL_GetError();
+    // A window that was wanted and cannot be shown ends the run with the way out in the message.
+    const auto no_window = [&](const std::string& reason) {
+      return "cannot open a window: " + reason +
+             (o.headless ? "" : " (use --headless to run without a display)");
+    };
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_window(SDL_GetError());
     sdl = true;
+    if (!o.headless) {
+      const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+      const char* x11 = SDL_getenv("DISPLAY");
+      const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+      const std::string unseen =
+          unseen_window_reason({SDL_GetCurrentVideoDriver(), requested ? requested : "",
+                                x11 ? x11 : "", wayland ? wayland : ""});
+      if (!unseen.empty()) return no_window(unseen);
+      // Without a sound device the game plays on in silence; SdlAudio says why.
+      SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     ttf = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                               o.height, flags);
-    if (!window) return std::string("cannot open a window: ") + SDL_GetError();
+    if (!window) return no_window(SDL_GetError());
     std::string error;
     renderer = create_accelerated_renderer(window, error);
     return error;

@@ -1,0 +1,49 @@
+// The command line's flags: each spelling sets its flag and nothing else, and a flag never
+// takes a value.
+#include "run/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pesten {
+namespace {
+
+ParseResult parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "pesten");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  return parse_options(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Options, ShortAndLongFlagsSetTheSameFlag) {
+  struct Case {
+    const char* arg;
+    bool help, version;
+  };
+  const Case cases[] = {{"--help", true, false},
+                        {"-h", true, false},
+                        {"--version", false, true},
+                        {"-v", false, true}};
+  for (const Case& c : cases) {
+    const ParseResult r = parse({c.arg});
+    EXPECT_EQ(r.error, "") << c.arg;
+    EXPECT_EQ(r.options.help, c.help) << c.arg;
+    EXPECT_EQ(r.options.version, c.version) << c.arg;
+    EXPECT_FALSE(r.options.headless) << c.arg;
+  }
+}
+
+TEST(Options, UnknownShortOptionsAndFlagsWithValuesAreRefused) {
+  for (const char* arg : {"-x", "-hv", "--h", "-help", "--help=1", "-h=1", "-"})
+    EXPECT_EQ(parse({arg}).error, "unknown option '" + std::string(arg) + "'") << arg;
+}
+
+TEST(Options, UsageNamesTheShortFlags) {
+  EXPECT_NE(usage().find("-h|--help"), std::string::npos);
+  EXPECT_NE(usage().find("-v|--version"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pesten
