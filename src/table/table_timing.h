@@ -36,5 +36,21 @@ inline constexpr double kShuffleAlpha = 0.75;
 inline constexpr double kShuffleCardScale = 0.4;
 inline constexpr int kShuffleFirstCard = 12, kShuffleLastCard = -2;  // fifteen backs
 inline constexpr double kMessageFade = 10;  // frames at each end of a message
+// Seat names: their scale, and their backing's margins in lines of the name's height.
+inline constexpr double kNameScale = 0.4;
+inline constexpr double kNamePadX = 0.4, kNamePadY = 0.15, kNameBackingAlpha = 0.45;
+// The banners and the suit chooser keep this far from the piles, × CH.
+inline constexpr double kPileGap = 0.05;
+// A banner's box: half as wide as 1.2 times its text; margins above and below the text, in
+// lines; in portrait the room kept above it for the top seat's name, × CH.
+inline constexpr double kBannerWidth = 0.6, kBannerPad = 0.3, kBannerTopRoom = 1.5;
+// The shuffle banner's cards fill at most this part of its box's height, × CH.
+inline constexpr double kShuffleCardRoom = 0.8;
+// A suit button's glyph stands at most this part of the button's height.
+inline constexpr double kGlyphRoom = 0.9;
+// A suit button is at most this many times as wide as it is tall.
+inline constexpr double kSuitButtonShape = 1.3;
+// The room between a name's backing and the turn arrow beside it, × S.
+inline constexpr double kArrowGap = 4;
 
 }  // namespace pesten

@@ -18,6 +18,7 @@ struct DrawCall {
   double alpha = 1;
   double transform[6] = {1, 0, 0, 1, 0, 0};  // a, b, c, d, tx, ty: x' = a x + c y + tx
   ImageId target = kNoImage;                 // kNoImage: the screen
+  bool one_line = false;                     // text drawn as written, "#" and all
 };
 
 class RecordingDraw : public Draw {
@@ -79,6 +80,10 @@ class RecordingDraw : public Draw {
   // A monospace guess: char_width pixels a character, 20 a line, at scale 1.
   double string_width(const std::string& s) const override;
   double string_height(const std::string& s) const override;
+  // Recorded as "text" with one_line set.
+  void text_line(double x, double y, const std::string& s, double xscale, double yscale,
+                 double degrees) override;
+  double line_width(const std::string& s) const override;
   bool save_png(const std::string&) override { return false; }
   bool save_image_png(ImageId, const std::string&) override { return false; }
 
