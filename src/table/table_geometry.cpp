@@ -69,8 +69,8 @@ Extent turned_extent(double degrees, double w, double h) {
 
 }  // namespace
 
-ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
-                      const Rect& name, double w, double h) {
+ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction, const Rect& name,
+                      double w, double h) {
   const ArrowPlace base = arrow_place(m, player_count, seat);
   const double angle = base.angle + 90 - 90 * direction;
   const double r = angle * kPi / 180, dx = std::cos(r), dy = -std::sin(r);  // where it points
@@ -104,7 +104,8 @@ Rect banner_box(const Metrics& m, double text_width, double line) {
   if (m.portrait) {
     // Between the top seat's name and the deck.
     y2 = top_of_piles;
-    y1 = y2 - std::clamp(y2 - kBannerTopRoom * m.CH, least, 0.1 * m.H);
+    const double most = std::max(least, std::min(0.1 * m.H, kBannerLines * line));
+    y1 = y2 - std::clamp(y2 - kBannerTopRoom * m.CH, least, most);
   } else if (y2 - y1 < least) {
     y1 = (y1 + y2 - least) / 2, y2 = y1 + least;
   }
@@ -119,7 +120,8 @@ Rect shuffle_box(const Metrics& m, double width, double line) {
   const double y1 = pile_box(m, false).y2 + kPileGap * m.CH;
   const double name_top = m.H - 1.3 * m.CH - line * (0.5 + kBannerPad);
   const double room = name_top - kPileGap * m.CH - y1;
-  const double h = std::clamp(room, least, 0.2 * m.H);
+  const double h =
+      std::clamp(room, least, std::max(least, std::min(0.2 * m.H, kShuffleLines * line)));
   const double top = room > h ? y1 + (room - h) / 2 : y1;
   const double left = (m.W - width) / 2;
   return {left, top, left + width, top + h};
@@ -167,9 +169,10 @@ Rect suit_button(const Metrics& m, int k) {
     const double h = std::min(0.18 * H, room);
     return {0.21 * W + k * 0.15 * W, (H - h) / 2, 0.34 * W + k * 0.15 * W, (H + h) / 2};
   }
-  // Two columns: spades over diamonds left of the deck, clubs over hearts right of the stack.
+  // Two columns: spades over diamonds left of the deck, clubs over hearts right of the stack,
+  // below the names of five seats' upper two and above seat 1's cards.
   const double h = 0.18 * H, w = std::min(0.13 * W, kSuitButtonShape * h);
-  const double y1 = k % 2 == 0 ? H / 2 - 0.01 * H - h : H / 2 + 0.01 * H;
+  const double y1 = k % 2 == 0 ? 0.39 * H : 0.59 * H;
   const double x1 = k < 2 ? pile_box(m, true).x1 - gap - w : pile_box(m, false).x2 + gap;
   return {x1, y1, x1 + w, y1 + h};
 }

@@ -27,8 +27,8 @@ ArrowPlace arrow_place(const Metrics& m, int player_count, int seat);
 // The turn arrow as drawn, w x h pixels unturned, for the seat on turn and the direction of
 // play: turned that way and set beside the seat's name box on the side it points to, so it
 // never hides a name.
-ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
-                      const Rect& name, double w, double h);
+ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction, const Rect& name,
+                      double w, double h);
 // The upright rectangle that holds an arrow of w x h pixels drawn at `a`.
 Rect arrow_box(const ArrowPlace& a, double w, double h);
 

@@ -44,8 +44,11 @@ inline constexpr double kPileGap = 0.05;
 // A banner's box: half as wide as 1.2 times its text; margins above and below the text, in
 // lines; in portrait the room kept above it for the top seat's name, × CH.
 inline constexpr double kBannerWidth = 0.6, kBannerPad = 0.3, kBannerTopRoom = 1.5;
+// In a tall window a banner's box grows no taller than this many lines of its text; a
+// landscape window never meets the limit.
+inline constexpr double kBannerLines = 3.5, kShuffleLines = 7;
 // The shuffle banner's cards fill at most this part of its box's height, × CH.
-inline constexpr double kShuffleCardRoom = 0.8;
+inline constexpr double kShuffleCardRoom = 1;
 // A suit button's glyph stands at most this part of the button's height.
 inline constexpr double kGlyphRoom = 0.9;
 // A suit button is at most this many times as wide as it is tall.

@@ -77,7 +77,8 @@ TEST_F(BoardDraw, ALongNameShrinksClearOfItsPoints) {
 TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
   b->time = 200;
   draw();
-  const double S = 0.8, first = (480 - 15 * 4) / 2.0;
+  // Four rows 24 pixels apart, centred on the window's middle.
+  const double S = 0.8, first = 240 - 1.5 * 24;
   const auto bob = texts("Bob")[1];
   EXPECT_DOUBLE_EQ(bob.args[0], 0.4 * 800 + 30 * S);
   EXPECT_DOUBLE_EQ(bob.args[1], first);
@@ -91,7 +92,9 @@ TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
 
   g.gamecontrol->game_mode = kElimination;
   draw();
-  EXPECT_NEAR(texts("Dee")[1].args[1], first + 3 * 30 * S + 15 * S, 1e-9);
+  // Half a row more before the eliminated one: the block moves up by a quarter row.
+  EXPECT_NEAR(texts("Bob")[1].args[1], 240 - 42, 1e-9);
+  EXPECT_NEAR(texts("Dee")[1].args[1], 240 + 42, 1e-9);
   EXPECT_EQ(texts("Dee")[1].colour, (Colour{128, 128, 128}));
   g.gameplay->player_name[0] = "Dee";
   draw();

@@ -11,6 +11,7 @@ namespace {
 class WideDraw : public RecordingDraw {
  public:
   double string_width(const std::string& s) const override { return 30.0 * s.size(); }
+  double line_width(const std::string& s) const override { return 30.0 * s.size(); }
 };
 
 TEST(TextDialog, EditsByCharacters) {

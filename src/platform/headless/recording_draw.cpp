@@ -164,7 +164,7 @@ double RecordingDraw::string_width(const std::string& s) const {
   return std::max(widest, line);
 }
 double RecordingDraw::string_height(const std::string& s) const {
-  return 20.0 * (1 + std::count(s.begin(), s.end(), '#'));
+  return line_height * (1 + std::count(s.begin(), s.end(), '#'));
 }
 
 }  // namespace pesten
