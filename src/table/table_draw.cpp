@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/game.h"
 #include "core/metrics.h"
@@ -27,8 +28,10 @@ void draw_turn_arrow(Game& g, const Metrics& m, const Gameplay& t) {
   const double s = kArrowScale * m.S;
   const double w = g.draw.sprite_width(SpriteId::arrow) * s;
   const double h = g.draw.sprite_height(SpriteId::arrow) * s;
-  const ArrowPlace a = turn_arrow(m, t.player_count, t.current_player, t.game_direction,
-                                  name_box(g, t.current_player), w, h);
+  std::vector<Rect> names;
+  for (int seat = 1; seat <= t.player_count; ++seat) names.push_back(name_box(g, seat));
+  const ArrowPlace a =
+      turn_arrow(m, t.player_count, t.current_player, t.game_direction, names, w, h);
   g.draw.sprite(SpriteId::arrow, 0, a.at.x, a.at.y, s, s, a.angle, kWhite, 1);
 }
 

@@ -69,19 +69,28 @@ Extent turned_extent(double degrees, double w, double h) {
 
 }  // namespace
 
-ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction, const Rect& name,
-                      double w, double h) {
+ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
+                      const std::vector<Rect>& names, double w, double h) {
   const ArrowPlace base = arrow_place(m, player_count, seat);
+  const Rect& name = names.at(seat - 1);
   const double angle = base.angle + 90 - 90 * direction;
   const double r = angle * kPi / 180, dx = std::cos(r), dy = -std::sin(r);  // where it points
   const Extent e = turned_extent(angle, w, h);
-  const double gap = kArrowGap * m.S;
-  if (std::abs(dx) >= std::abs(dy)) {
-    const double x = dx > 0 ? name.x2 + gap + e.x : name.x1 - gap - e.x;
-    return {{x, (name.y1 + name.y2) / 2}, angle};
+  const double gap = kArrowGap * m.S, mid_y = (name.y1 + name.y2) / 2;
+  const ArrowPlace ahead{{dx > 0 ? name.x2 + gap + e.x : name.x1 - gap - e.x, mid_y}, angle};
+  const ArrowPlace below{{base.at.x, name.y2 + gap + e.y}, angle};
+  const ArrowPlace above{{base.at.x, name.y1 - gap - e.y}, angle};
+  // Beside the name on the side it points to; above or below it where that side is taken.
+  std::vector<ArrowPlace> tries{ahead, dy > 0 ? below : above, dy > 0 ? above : below};
+  if (std::abs(dx) < std::abs(dy)) std::swap(tries[0], tries[1]);
+  for (const ArrowPlace& a : tries) {
+    const Rect box = arrow_box(a, w, h);
+    const bool clear = std::none_of(names.begin(), names.end(), [&](const Rect& n) {
+      return box.x1 <= n.x2 && n.x1 <= box.x2 && box.y1 <= n.y2 && n.y1 <= box.y2;
+    });
+    if (clear) return a;
   }
-  const double y = dy > 0 ? name.y2 + gap + e.y : name.y1 - gap - e.y;
-  return {{base.at.x, y}, angle};
+  return tries[0];
 }
 
 Rect arrow_box(const ArrowPlace& a, double w, double h) {
@@ -165,9 +174,9 @@ Rect suit_button(const Metrics& m, int k) {
   const double gap = kPileGap * m.CH;
   if (m.portrait) {
     // A row in the room between the two piles.
-    const double room = pile_box(m, false).y1 - pile_box(m, true).y2 - 2 * gap;
-    const double h = std::min(0.18 * H, room);
-    return {0.21 * W + k * 0.15 * W, (H - h) / 2, 0.34 * W + k * 0.15 * W, (H + h) / 2};
+    const double top = pile_box(m, true).y2 + gap, bottom = pile_box(m, false).y1 - gap;
+    const double h = std::min(0.18 * H, bottom - top), mid = (top + bottom) / 2;
+    return {0.21 * W + k * 0.15 * W, mid - h / 2, 0.34 * W + k * 0.15 * W, mid + h / 2};
   }
   // Two columns: spades over diamonds left of the deck, clubs over hearts right of the stack,
   // below the names of five seats' upper two and above seat 1's cards.

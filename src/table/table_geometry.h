@@ -2,6 +2,8 @@
 // can check them without drawing. The pieces that take presses use the table's hit areas.
 #pragma once
 
+#include <vector>
+
 #include "core/metrics.h"
 #include "core/types.h"
 #include "table/seat_layout.h"
@@ -25,10 +27,10 @@ struct ArrowPlace {
 };
 ArrowPlace arrow_place(const Metrics& m, int player_count, int seat);
 // The turn arrow as drawn, w x h pixels unturned, for the seat on turn and the direction of
-// play: turned that way and set beside the seat's name box on the side it points to, so it
-// never hides a name.
-ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction, const Rect& name,
-                      double w, double h);
+// play: turned that way and set beside the seat's name box (names: every seat's, from seat
+// 1) on the side it points to, or above or below it, so that it hides no name.
+ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
+                      const std::vector<Rect>& names, double w, double h);
 // The upright rectangle that holds an arrow of w x h pixels drawn at `a`.
 Rect arrow_box(const ArrowPlace& a, double w, double h);
 
