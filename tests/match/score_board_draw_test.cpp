@@ -74,6 +74,22 @@ TEST_F(BoardDraw, ALongNameShrinksClearOfItsPoints) {
   EXPECT_DOUBLE_EQ(texts("Ann").back().args[2], points.args[2]);  // short names keep their size
 }
 
+// A "#" in a name is drawn, not taken for a line break, and the name still shrinks by its
+// whole length.
+TEST_F(BoardDraw, NamesAreDrawnAsWritten) {
+  b->time = 200;
+  t.draw.char_width = 30;
+  b->name[1] = "Wwwwwww#Wwwwww";
+  b->point[1] = 125;
+  draw();
+  const auto name = texts("Wwwwwww#Wwwwww");
+  ASSERT_EQ(name.size(), 2u);  // shadow and name
+  const DrawCall points = texts("125").back();
+  for (const DrawCall& c : name) EXPECT_TRUE(c.one_line);
+  EXPECT_LT(name[1].args[0] + t.draw.line_width(name[1].text) * name[1].args[2],
+            points.args[0] - t.draw.string_width("125") * points.args[2]);
+}
+
 TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
   b->time = 200;
   draw();
