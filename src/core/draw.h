@@ -87,11 +87,23 @@ class Draw {
                              double alpha) = 0;
   virtual double string_width(const std::string& s) const = 0;  // at scale 1
   virtual double string_height(const std::string& s) const = 0;
+  // Text as written, on one line: "#" is a character like any other. Players' names.
+  virtual void text_line(double x, double y, const std::string& s, double xscale, double yscale,
+                         double degrees) = 0;
+  virtual double line_width(const std::string& s) const = 0;  // at scale 1
 
   // Saves the last frame that was drawn to the screen as a PNG. False when it cannot.
   virtual bool save_png(const std::string& path) = 0;
   // Saves a runtime image (the card atlas, say) as a PNG. False when it cannot.
   virtual bool save_image_png(ImageId id, const std::string& path) = 0;
 };
+
+// The least height in pixels of a line of text that a player has to read.
+inline constexpr double kLegibleLine = 11;
+// `scale`, raised where needed so that a line in the current font stands kLegibleLine tall.
+inline double legible_scale(const Draw& d, double scale) {
+  const double line = d.string_height("");
+  return line > 0 && line * scale < kLegibleLine ? kLegibleLine / line : scale;
+}
 
 }  // namespace pesten

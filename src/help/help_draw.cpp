@@ -1,5 +1,6 @@
 // The rules screen's drawing: a half-dark veil, the page's lines, its example card and the
 // footer.
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -33,7 +34,11 @@ void shadowed_text(Draw& d, double x, double y, const std::string& s, double sca
 double help_text_scale(const Draw& d, const Metrics& m) {
   const double x0 = m.portrait ? m.W / 8.0 : m.W / 4.0;
   const double width = d.string_width(std::string(kHelpFitLetters, 'M'));
-  double t = m.portrait ? 0.5 : 1;
+  // As large as the margins allow, up to the design size, in either orientation; and no
+  // taller than the line step, so that a short window's lines keep apart.
+  const double line = d.string_height("");
+  const double tallest = line > 0 ? kHelpLineFill * kHelpLineStep * m.S / line : 1;
+  double t = std::min(1.0, tallest);
   while (t > 0.01 && x0 + width * t > m.W - x0) t -= 0.01;
   return t;
 }

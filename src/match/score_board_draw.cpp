@@ -35,11 +35,11 @@ void draw_row(Draw& d, const Metrics& m, double x1, double x2, double y, int ran
   // A long name (up to 14 letters) shrinks rather than run into its points.
   const double name_x = x1 + kNameIndent * m.S;
   const double room = x2 - d.string_width(score) * s - kNameGap * m.S - name_x;
-  const double width = d.string_width(name);
+  const double width = d.line_width(name);
   const double name_scale = width * s > room && width > 0 ? std::max(room, 0.0) / width : s;
   d.set_halign(HAlign::left);
   d.text(x1, y, std::to_string(rank) + ".", s, s, 0);
-  d.text(name_x, y, name, name_scale, name_scale, 0);
+  d.text_line(name_x, y, name, name_scale, name_scale, 0);  // as written, "#" and all
   d.set_halign(HAlign::right);
   d.text(x2, y, score, s, s, 0);
 }
@@ -53,7 +53,10 @@ void draw_ranking(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.set_font(FontId::info);
   d.set_valign(VAlign::middle);
   const int rows = std::clamp(b.player_total, 0, static_cast<int>(b.name.size()));
-  double y = (m.H - 15.0 * b.player_total) / 2;
+  // The rows' middles, with the gap before an eliminated player, are centred on the window.
+  const double block =
+      (std::max(rows, 1) - 1) * kRowStep * m.S + (elimination ? kRowHalf * m.S : 0);
+  double y = (m.H - block) / 2;
   for (int i = 0; i < rows; ++i) {
     const bool set_apart = elimination && i == rows - 1;
     if (set_apart) y += kRowHalf * m.S;

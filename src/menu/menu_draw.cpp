@@ -34,9 +34,16 @@ constexpr SpriteId kFaces[kPageCount][3] = {
     {SpriteId::button, SpriteId::button, SpriteId::button},
 };
 
-// Yellow text with a black outline one pixel wide, centred on the button.
+// Yellow text with a black outline one pixel wide, centred on the button. `as_written`: a
+// "#" is no line break (the player's name).
 void outlined_text(Draw& d, const std::string& s, double scale, double shadow_alpha,
-                   double text_alpha) {
+                   double text_alpha, bool as_written = false) {
+  const auto put = [&](double x, double y) {
+    if (as_written)
+      d.text_line(x, y, s, scale, scale, 0);
+    else
+      d.text(x, y, s, scale, scale, 0);
+  };
   d.set_font(FontId::info);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
@@ -44,15 +51,15 @@ void outlined_text(Draw& d, const std::string& s, double scale, double shadow_al
   d.set_alpha(shadow_alpha);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      if (dx != 0 || dy != 0) d.text(dx, dy, s, scale, scale, 0);
+      if (dx != 0 || dy != 0) put(dx, dy);
   d.set_colour(kYellow);
   d.set_alpha(text_alpha);
-  d.text(0, 0, s, scale, scale, 0);
+  put(0, 0);
 }
 
 // A count or the name: a faint outline under half-strong yellow.
 void counter_text(Draw& d, const std::string& s, double scale) {
-  outlined_text(d, s, scale, 0.2, 0.6);
+  outlined_text(d, s, scale, 0.2, 0.6, true);
   d.set_alpha(1);
 }
 
@@ -60,7 +67,7 @@ void counter_text(Draw& d, const std::string& s, double scale) {
 double name_scale(Draw& d, const std::string& name) {
   d.set_font(FontId::info);
   double s = kNameScale;
-  while (s > 0.01 && d.string_width(name) * s > kNameMaxWidth) s -= 0.01;
+  while (s > 0.01 && d.line_width(name) * s > kNameMaxWidth) s -= 0.01;
   return s;
 }
 

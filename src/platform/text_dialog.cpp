@@ -154,7 +154,7 @@ void TextDialog::draw(Draw& d, int w, int h) {
   // Show the part of the text around the caret that fits the field.
   const double left = l.field.x1 + 10 * s, room = l.field.x2 - 10 * s - left;
   auto width = [&](std::size_t from, std::size_t to) {
-    return d.string_width(utf8_encode(std::u32string_view(chars_).substr(from, to - from))) * ts;
+    return d.line_width(utf8_encode(std::u32string_view(chars_).substr(from, to - from))) * ts;
   };
   first_ = std::min(first_, caret_);
   while (first_ < caret_ && width(first_, caret_) > room) ++first_;
@@ -163,8 +163,9 @@ void TextDialog::draw(Draw& d, int w, int h) {
   const double y = (l.field.y1 + l.field.y2) / 2;
   d.set_colour(kBlack);
   d.set_halign(HAlign::left);
-  d.text(left, y, utf8_encode(std::u32string_view(chars_).substr(first_, last - first_)), ts, ts,
-         0);
+  // The name as typed: a "#" is a character like any other.
+  d.text_line(left, y, utf8_encode(std::u32string_view(chars_).substr(first_, last - first_)), ts,
+              ts, 0);
   if (blink_++ % kBlinkFrames < kBlinkFrames / 2) {
     const double x = left + width(first_, caret_);
     d.line(x, y - 16 * s, x, y + 16 * s, std::max(1.0, 2 * s));

@@ -71,6 +71,23 @@ void draw_icon(Draw& d, const std::string& icon, double cx, double cy, double r)
   }
 }
 
+struct Label {
+  std::string text;
+  double scale;
+};
+
+// A label too wide for its button breaks into lines at its spaces, then shrinks until it
+// fits the room under the icon.
+Label fitted_label(const Draw& d, const std::string& label, const Rect& room, double scale) {
+  Label l{label, scale};
+  const double w = room.x2 - room.x1, h = room.y2 - room.y1;
+  if (d.string_width(l.text) * scale > w) std::replace(l.text.begin(), l.text.end(), ' ', '#');
+  const double tw = d.string_width(l.text), th = d.string_height(l.text);
+  if (tw > 0) l.scale = std::min(l.scale, w / tw);
+  if (th > 0) l.scale = std::min(l.scale, h / th);
+  return l;
+}
+
 void draw_tooltip(Game& g, const Metrics& m, const Rect& button, const std::string& tooltip) {
   Draw& d = g.draw;
   const double scale = kTooltipScale_s * m.S;
@@ -118,7 +135,10 @@ void draw_app_bar(Game& g) {
     d.set_font(FontId::info);
     d.set_halign(HAlign::center);
     d.set_valign(VAlign::top);
-    d.text(cx, cy + r + 4 * m.S, button.label, kLabelScale_s * m.S, kLabelScale_s * m.S, 0);
+    const double top = cy + r + kLabelGap_s * m.S;
+    const Rect room{b.box.x1 + kLabelPad_s * m.S, top, b.box.x2 - kLabelPad_s * m.S, b.box.y2};
+    const Label l = fitted_label(d, button.label, room, kLabelScale_s * m.S);
+    d.text(cx, top, l.text, l.scale, l.scale, 0);
   }
   if (hovered) draw_tooltip(g, m, hovered_box, hovered->tooltip);
 }

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "table/gameplay.h"
 #include "table/seat_layout.h"
+#include "table/table_geometry.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 
@@ -46,7 +47,7 @@ Rect help_square(const Metrics& m) {
 }
 
 Rect suit_area(const Metrics& m, int k) {
-  return {0.21 * m.W + k * 0.15 * m.W, 0.41 * m.H, 0.34 * m.W + k * 0.15 * m.W, 0.59 * m.H};
+  return suit_button(m, k);
 }
 
 int suit_of_area(int k) {

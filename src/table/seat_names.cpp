@@ -1,8 +1,9 @@
-// The seats' name labels, each placed by its seat's edge of the table.
+// The seats' name labels, each placed by its seat's edge of the table on a dark backing.
 #include "core/game.h"
 #include "core/metrics.h"
 #include "table/gameplay.h"
 #include "table/seat_layout.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 
@@ -32,15 +33,51 @@ NameAnchor name_anchor(int W, int H, int player_count, int seat) {
   }
 }
 
+double name_scale(Game& g) {
+  g.draw.set_font(FontId::info);
+  return legible_scale(g.draw, kNameScale * card_scale(g));
+}
+
+Rect name_box(const Metrics& m, int player_count, int seat, double text_width, double line) {
+  const NameAnchor a = name_anchor(m.W, m.H, player_count, seat);
+  double left = a.x - text_width / 2;
+  if (a.align == HAlign::left) left = a.x;
+  if (a.align == HAlign::right) left = a.x - text_width;
+  const double px = kNamePadX * line, py = kNamePadY * line;
+  return {left - px, a.y - line / 2 - py, left + text_width + px + kNameShadowX * m.S,
+          a.y + line / 2 + py + kNameShadowY * m.S};
+}
+
+Rect name_box(Game& g, int seat) {
+  const double s = name_scale(g);
+  const Gameplay& t = *g.gameplay;
+  const std::string& name = t.player_name[seat - 1];
+  return name_box(metrics(g), t.player_count, seat, g.draw.line_width(name) * s,
+                  g.draw.string_height("") * s);
+}
+
+void draw_name_backings(Game& g) {
+  if (!g.gameplay) return;
+  const Gameplay& t = *g.gameplay;
+  Draw& d = g.draw;
+  for (int seat = 1; seat <= t.player_count; ++seat) {
+    if (t.player_name[seat - 1].empty()) continue;
+    const Rect r = name_box(g, seat);
+    d.set_colour(kBlack);
+    d.set_alpha(kNameBackingAlpha);
+    d.round_rect(r.x1, r.y1, r.x2, r.y2, (r.y2 - r.y1) / 2, false);
+  }
+}
+
 void draw_player_names(Game& g, double ox, double oy) {
   if (!g.gameplay) return;
   const Gameplay& t = *g.gameplay;
-  const double S = card_scale(g);
+  const double S = card_scale(g), s = name_scale(g);
   g.draw.set_valign(VAlign::middle);
   for (int seat = 1; seat <= t.player_count; ++seat) {
     const NameAnchor a = name_anchor(get_width(g), get_height(g), t.player_count, seat);
     g.draw.set_halign(a.align);
-    g.draw.text(a.x + ox * S, a.y + oy * S, t.player_name[seat - 1], 0.4 * S, 0.4 * S, 0);
+    g.draw.text_line(a.x + ox * S, a.y + oy * S, t.player_name[seat - 1], s, s, 0);
   }
 }
 

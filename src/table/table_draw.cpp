@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/game.h"
 #include "core/metrics.h"
@@ -24,14 +25,20 @@ using namespace render;
 constexpr int kMaxSeats = 6;
 
 void draw_turn_arrow(Game& g, const Metrics& m, const Gameplay& t) {
-  const ArrowPlace a = arrow_place(m, t.player_count, t.current_player);
+  if (t.current_player < 1 || t.current_player > t.player_count) return;
   const double s = kArrowScale * m.S;
-  g.draw.sprite(SpriteId::arrow, 0, a.at.x, a.at.y, s, s, a.angle + 90 - 90 * t.game_direction,
-                kWhite, 1);
+  const double w = g.draw.sprite_width(SpriteId::arrow) * s;
+  const double h = g.draw.sprite_height(SpriteId::arrow) * s;
+  std::vector<Rect> names;
+  for (int seat = 1; seat <= t.player_count; ++seat) names.push_back(name_box(g, seat));
+  const ArrowPlace a =
+      turn_arrow(m, t.player_count, t.current_player, t.game_direction, names, w, h);
+  g.draw.sprite(SpriteId::arrow, 0, a.at.x, a.at.y, s, s, a.angle, kWhite, 1);
 }
 
 void draw_names(Game& g) {
   Draw& d = g.draw;
+  draw_name_backings(g);
   d.set_font(FontId::info);
   d.set_colour(kBlack);
   d.set_alpha(kShadowAlpha);

@@ -1,6 +1,8 @@
 #include "table/table_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "table/table_timing.h"
 #include "window/window_timing.h"
@@ -8,6 +10,8 @@
 namespace pesten {
 
 using namespace render;
+
+constexpr double kPi = std::numbers::pi;
 
 Point pile_point(const Metrics& m, bool deck) {
   const double side = deck ? -1.5 : 1.5;
@@ -53,7 +57,90 @@ ArrowPlace arrow_place(const Metrics& m, int n, int seat) {
   }
 }
 
-ShuffleCard shuffle_card(const Metrics& m, double box_width, int i, double p) {
+namespace {
+
+struct Extent {
+  double x, y;  // half the width and height of a turned w x h rectangle
+};
+Extent turned_extent(double degrees, double w, double h) {
+  const double r = degrees * kPi / 180, c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+  return {(w * c + h * s) / 2, (w * s + h * c) / 2};
+}
+
+}  // namespace
+
+ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
+                      const std::vector<Rect>& names, double w, double h) {
+  const ArrowPlace base = arrow_place(m, player_count, seat);
+  const Rect& name = names.at(seat - 1);
+  const double angle = base.angle + 90 - 90 * direction;
+  const double r = angle * kPi / 180, dx = std::cos(r), dy = -std::sin(r);  // where it points
+  const Extent e = turned_extent(angle, w, h);
+  const double gap = kArrowGap * m.S, mid_y = (name.y1 + name.y2) / 2;
+  const ArrowPlace ahead{{dx > 0 ? name.x2 + gap + e.x : name.x1 - gap - e.x, mid_y}, angle};
+  const ArrowPlace below{{base.at.x, name.y2 + gap + e.y}, angle};
+  const ArrowPlace above{{base.at.x, name.y1 - gap - e.y}, angle};
+  // Beside the name on the side it points to; above or below it where that side is taken.
+  std::vector<ArrowPlace> tries{ahead, dy > 0 ? below : above, dy > 0 ? above : below};
+  if (std::abs(dx) < std::abs(dy)) std::swap(tries[0], tries[1]);
+  for (const ArrowPlace& a : tries) {
+    const Rect box = arrow_box(a, w, h);
+    const bool clear = std::none_of(names.begin(), names.end(), [&](const Rect& n) {
+      return box.x1 <= n.x2 && n.x1 <= box.x2 && box.y1 <= n.y2 && n.y1 <= box.y2;
+    });
+    if (clear) return a;
+  }
+  return tries[0];
+}
+
+Rect arrow_box(const ArrowPlace& a, double w, double h) {
+  const Extent e = turned_extent(a.angle, w, h);
+  return {a.at.x - e.x, a.at.y - e.y, a.at.x + e.x, a.at.y + e.y};
+}
+
+Rect pile_box(const Metrics& m, bool deck) {
+  const Point p = pile_point(m, deck);
+  const double layers = pile_layers(kDeckSize) - 1;
+  const double dx = std::max(layers, kDeckStepX * kDeckSize);
+  const double dy = std::max(0.5 * layers, kDeckStepY * kDeckSize);
+  return {p.x - m.CW / 2.0, p.y - m.CH / 2.0, p.x + m.CW / 2.0 + dx, p.y + m.CH / 2.0 + dy};
+}
+
+Rect banner_box(const Metrics& m, double text_width, double line) {
+  const double least = line * (1 + 2 * kBannerPad);
+  const double top_of_piles = pile_box(m, true).y1 - kPileGap * m.CH;
+  double y1 = 0.25 * m.H, y2 = 0.35 * m.H;
+  if (m.portrait) {
+    // Between the top seat's name and the deck.
+    y2 = top_of_piles;
+    const double most = std::max(least, std::min(0.1 * m.H, kBannerLines * line));
+    y1 = y2 - std::clamp(y2 - kBannerTopRoom * m.CH, least, most);
+  } else if (y2 - y1 < least) {
+    y1 = (y1 + y2 - least) / 2, y2 = y1 + least;
+  }
+  if (y2 > top_of_piles) y1 -= y2 - top_of_piles, y2 = top_of_piles;
+  const double half = kBannerWidth * text_width;
+  return {m.W / 2.0 - half, y1, m.W / 2.0 + half, y2};
+}
+
+Rect shuffle_box(const Metrics& m, double width, double line) {
+  const double least = line * (1 + 2 * kBannerPad);
+  // Between the piles and seat 1's name.
+  const double y1 = pile_box(m, false).y2 + kPileGap * m.CH;
+  const double name_top = m.H - 1.3 * m.CH - line * (0.5 + kBannerPad);
+  const double room = name_top - kPileGap * m.CH - y1;
+  const double h =
+      std::clamp(room, least, std::max(least, std::min(0.2 * m.H, kShuffleLines * line)));
+  const double top = room > h ? y1 + (room - h) / 2 : y1;
+  const double left = (m.W - width) / 2;
+  return {left, top, left + width, top + h};
+}
+
+double shuffle_card_scale(const Metrics& m, double height) {
+  return std::min(kShuffleCardScale, kShuffleCardRoom * height / m.CH);
+}
+
+ShuffleCard shuffle_card(const Metrics& m, const Rect& box, int i, double p) {
   const double CW = m.CW, CH = m.CH;
   // Cards pass from the right-hand pile to the left one, card i while p runs from 10 i to
   // 10 i + 10.
@@ -63,8 +150,10 @@ ShuffleCard shuffle_card(const Metrics& m, double box_width, int i, double p) {
     u = CW * (1 - 2 * q);
   }
   u *= 0.8;
+  // The piles' height follows the cards' size.
+  const double k = shuffle_card_scale(m, box.y2 - box.y1) / kShuffleCardScale;
   const double v = -CH / 2 + 0.2 * (13 - i);
-  return {(m.W - box_width + CW) / 2 + 0.4 * CW + u / 2, m.H / 2.0 + 0.2 * CH + v / 2,
+  return {box.x1 + CW / 2.0 + 0.4 * CW + u / 2, (box.y1 + box.y2) / 2 + (0.2 * CH + v / 2) * k,
           5 - 8 * u / CW};
 }
 
@@ -80,8 +169,26 @@ double message_opacity(double t) {
   return 1;
 }
 
+Rect suit_button(const Metrics& m, int k) {
+  const double W = m.W, H = m.H;
+  const double gap = kPileGap * m.CH;
+  if (m.portrait) {
+    // A row in the room between the two piles.
+    const double top = pile_box(m, true).y2 + gap, bottom = pile_box(m, false).y1 - gap;
+    const double h = std::min(0.18 * H, bottom - top), mid = (top + bottom) / 2;
+    return {0.21 * W + k * 0.15 * W, mid - h / 2, 0.34 * W + k * 0.15 * W, mid + h / 2};
+  }
+  // Two columns: spades over diamonds left of the deck, clubs over hearts right of the stack,
+  // below the names of five seats' upper two and above seat 1's cards.
+  const double h = 0.18 * H, w = std::min(0.13 * W, kSuitButtonShape * h);
+  const double y1 = k % 2 == 0 ? 0.39 * H : 0.59 * H;
+  const double x1 = k < 2 ? pile_box(m, true).x1 - gap - w : pile_box(m, false).x2 + gap;
+  return {x1, y1, x1 + w, y1 + h};
+}
+
 Point suit_button_centre(const Metrics& m, int i) {
-  return {0.285 * m.W + 0.15 * m.W * i, m.H / 2.0};
+  const Rect r = suit_button(m, i);
+  return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
 }
 
 }  // namespace pesten

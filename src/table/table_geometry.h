@@ -2,7 +2,10 @@
 // can check them without drawing. The pieces that take presses use the table's hit areas.
 #pragma once
 
+#include <vector>
+
 #include "core/metrics.h"
+#include "core/types.h"
 #include "table/seat_layout.h"
 
 namespace pesten {
@@ -23,18 +26,40 @@ struct ArrowPlace {
   double angle = 0;
 };
 ArrowPlace arrow_place(const Metrics& m, int player_count, int seat);
+// The turn arrow as drawn, w x h pixels unturned, for the seat on turn and the direction of
+// play: turned that way and set beside the seat's name box (names: every seat's, from seat
+// 1) on the side it points to, or above or below it, so that it hides no name.
+ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
+                      const std::vector<Rect>& names, double w, double h);
+// The upright rectangle that holds an arrow of w x h pixels drawn at `a`.
+Rect arrow_box(const ArrowPlace& a, double w, double h);
+
+// The upright rectangle that a pile of a whole deck covers in all its layers (and the deck's
+// hit area): what the banners and the suit chooser keep clear of.
+Rect pile_box(const Metrics& m, bool deck);
+
+// The message banner's box for a text `text_width` pixels wide whose line is `line` tall:
+// above the piles.
+Rect banner_box(const Metrics& m, double text_width, double line);
+// The shuffle banner's box, `width` pixels wide: below the piles, clear of the suit sign.
+Rect shuffle_box(const Metrics& m, double width, double line);
+// The scale of the shuffle banner's cards in a box `height` pixels tall.
+double shuffle_card_scale(const Metrics& m, double height);
 
 // Card i (12 down to -2) of the shuffle banner at progress p, in a box w pixels wide.
 struct ShuffleCard {
   double x = 0, y = 0, rotation = 0;
 };
-ShuffleCard shuffle_card(const Metrics& m, double box_width, int i, double p);
+ShuffleCard shuffle_card(const Metrics& m, const Rect& box, int i, double p);
 // The shuffle banner's box opacity at progress p.
 double shuffle_opacity(double p);
 // The message banner's opacity with t frames of its life left.
 double message_opacity(double t);
 
-// The centre of the suit chooser's button i; its rectangle is the table's hit area.
+// The suit chooser's button k (0..3): beside the piles in landscape, two on either side, and
+// between them in portrait, in a row. The table takes presses in these same rectangles.
+Rect suit_button(const Metrics& m, int k);
+// The centre of the suit chooser's button i.
 Point suit_button_centre(const Metrics& m, int i);
 
 }  // namespace pesten

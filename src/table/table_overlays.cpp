@@ -1,6 +1,8 @@
 // The overlays above the table: help icon, shuffle banner, message, penalty, suit chooser.
 #include "table/table_overlays.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/metrics.h"
 #include "table/gameplay.h"
@@ -26,28 +28,29 @@ void draw_help_icon(Game& g, const Metrics& m) {
 void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
   Draw& d = g.draw;
   const std::string text = "Shuffling cards";
-  const double scale = kBannerTextScale * m.S;
   d.set_font(FontId::info);
-  const double w = d.string_width(text) * scale + 2 * m.CW;
+  const double scale = legible_scale(d, kBannerTextScale * m.S);
+  const Rect box =
+      shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale);
   const double a = shuffle_opacity(p);
   const double text_alpha = a / kShuffleAlpha;
 
   d.set_colour(kBlack);
   d.set_alpha(a);
-  const double left = (m.W - w) / 2;
-  d.round_rect(left, 0.4 * m.H, left + w, 0.6 * m.H, kBannerRadius * m.S, false);
+  d.round_rect(box.x1, box.y1, box.x2, box.y2, kBannerRadius * m.S, false);
 
   d.set_colour(kWhite);
   d.set_alpha(text_alpha);
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
-  d.text(m.W / 2.0 + 2 * m.S, m.H / 2.0, text, scale, scale, 0);
+  d.text((box.x1 + box.x2) / 2 + 2 * m.S, (box.y1 + box.y2) / 2, text, scale, scale, 0);
 
   const Card faceless = create_card(kNoFace, 0, -1);
+  const double card_scale = shuffle_card_scale(m, box.y2 - box.y1);
   for (int i = kShuffleFirstCard; i >= kShuffleLastCard; --i) {
-    const ShuffleCard c = shuffle_card(m, w, i, p);
+    const ShuffleCard c = shuffle_card(m, box, i, p);
     d.set_alpha(text_alpha);
-    draw_card_pos(g, c.x, c.y, c.rotation, faceless, true, kShuffleCardScale);
+    draw_card_pos(g, c.x, c.y, c.rotation, faceless, true, card_scale);
   }
 }
 
@@ -65,7 +68,9 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
     d.set_alpha(1);
     const std::string glyph = get_card_colour(g, suit_of_area(i));
     const Point c = suit_button_centre(m, i);
-    d.text(c.x, c.y, glyph, m.S, m.S, 0);
+    // A glyph shrinks with a button that is lower than the table's scale would have it.
+    const double s = std::min(m.S, kGlyphRoom * (r.y2 - r.y1) / d.string_height(glyph));
+    d.text(c.x, c.y, glyph, s, s, 0);
   }
 }
 
@@ -74,19 +79,19 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
 void draw_banner(Game& g, const std::string& text, double b) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
-  const double scale = kBannerTextScale * m.S;
   d.set_font(FontId::info);
-  const double w = d.string_width(text) * scale;
+  const double scale = legible_scale(d, kBannerTextScale * m.S);
+  const Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
+  const double x = m.W / 2.0, y = (box.y1 + box.y2) / 2;
   d.set_colour(kBlack);
   d.set_alpha(kShadowAlpha * b);
-  d.round_rect(m.W / 2.0 - 0.6 * w, 0.25 * m.H, m.W / 2.0 + 0.6 * w, 0.35 * m.H,
-               kBannerRadius * m.S, false);
+  d.round_rect(box.x1, box.y1, box.x2, box.y2, kBannerRadius * m.S, false);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(m.W / 2.0 + kNameShadowX * m.S, 0.3 * m.H + kNameShadowY * m.S, text, scale, scale, 0);
+  d.text(x + kNameShadowX * m.S, y + kNameShadowY * m.S, text, scale, scale, 0);
   d.set_colour(kWhite);
   d.set_alpha(b);
-  d.text(m.W / 2.0, 0.3 * m.H, text, scale, scale, 0);
+  d.text(x, y, text, scale, scale, 0);
   d.set_alpha(1);
 }
 

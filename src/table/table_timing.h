@@ -38,5 +38,24 @@ inline constexpr int kShuffleFirstCard = 12, kShuffleLastCard = -2;  // fifteen 
 inline constexpr double kMessageFade = 10;  // frames at each end of a message
 // The "Last card!" button beside seat 1's hand, in card widths and heights.
 inline constexpr double kCallButtonGap = 0.2, kCallButtonWidth = 1.6, kCallButtonHeight = 0.4;
+// Seat names: their scale, and their backing's margins in lines of the name's height.
+inline constexpr double kNameScale = 0.4;
+inline constexpr double kNamePadX = 0.4, kNamePadY = 0.15, kNameBackingAlpha = 0.45;
+// The banners and the suit chooser keep this far from the piles, × CH.
+inline constexpr double kPileGap = 0.05;
+// A banner's box: half as wide as 1.2 times its text; margins above and below the text, in
+// lines; in portrait the room kept above it for the top seat's name, × CH.
+inline constexpr double kBannerWidth = 0.6, kBannerPad = 0.3, kBannerTopRoom = 1.5;
+// In a tall window a banner's box grows no taller than this many lines of its text; a
+// landscape window never meets the limit.
+inline constexpr double kBannerLines = 3.5, kShuffleLines = 7;
+// The shuffle banner's cards fill at most this part of its box's height, × CH.
+inline constexpr double kShuffleCardRoom = 1;
+// A suit button's glyph stands at most this part of the button's height.
+inline constexpr double kGlyphRoom = 0.9;
+// A suit button is at most this many times as wide as it is tall.
+inline constexpr double kSuitButtonShape = 1.3;
+// The room between a name's backing and the turn arrow beside it, × S.
+inline constexpr double kArrowGap = 4;
 
 }  // namespace pesten

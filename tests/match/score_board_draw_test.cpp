@@ -74,10 +74,27 @@ TEST_F(BoardDraw, ALongNameShrinksClearOfItsPoints) {
   EXPECT_DOUBLE_EQ(texts("Ann").back().args[2], points.args[2]);  // short names keep their size
 }
 
+// A "#" in a name is drawn, not taken for a line break, and the name still shrinks by its
+// whole length.
+TEST_F(BoardDraw, NamesAreDrawnAsWritten) {
+  b->time = 200;
+  t.draw.char_width = 30;
+  b->name[1] = "Wwwwwww#Wwwwww";
+  b->point[1] = 125;
+  draw();
+  const auto name = texts("Wwwwwww#Wwwwww");
+  ASSERT_EQ(name.size(), 2u);  // shadow and name
+  const DrawCall points = texts("125").back();
+  for (const DrawCall& c : name) EXPECT_TRUE(c.one_line);
+  EXPECT_LT(name[1].args[0] + t.draw.line_width(name[1].text) * name[1].args[2],
+            points.args[0] - t.draw.string_width("125") * points.args[2]);
+}
+
 TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
   b->time = 200;
   draw();
-  const double S = 0.8, first = (480 - 15 * 4) / 2.0;
+  // Four rows 24 pixels apart, centred on the window's middle.
+  const double S = 0.8, first = 240 - 1.5 * 24;
   const auto bob = texts("Bob")[1];
   EXPECT_DOUBLE_EQ(bob.args[0], 0.4 * 800 + 30 * S);
   EXPECT_DOUBLE_EQ(bob.args[1], first);
@@ -91,7 +108,9 @@ TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
 
   g.gamecontrol->game_mode = kElimination;
   draw();
-  EXPECT_NEAR(texts("Dee")[1].args[1], first + 3 * 30 * S + 15 * S, 1e-9);
+  // Half a row more before the eliminated one: the block moves up by a quarter row.
+  EXPECT_NEAR(texts("Bob")[1].args[1], 240 - 42, 1e-9);
+  EXPECT_NEAR(texts("Dee")[1].args[1], 240 + 42, 1e-9);
   EXPECT_EQ(texts("Dee")[1].colour, (Colour{128, 128, 128}));
   g.gameplay->player_name[0] = "Dee";
   draw();

@@ -163,7 +163,9 @@ TEST(MenuDraw, LabelsFitTheirButtons) {
     double scale;  // before S
   };
   // The recording font is 10 pixels a character: 30 characters fit 120 pixels at 0.4.
-  for (const Case& c : {Case{"Ann", 0.5}, Case{"", 0.5}, Case{std::string(30, 'x'), 0.4}}) {
+  // A "#" is a letter of the name, drawn on the one line with the rest.
+  for (const Case& c : {Case{"Ann", 0.5}, Case{"", 0.5}, Case{std::string(30, 'x'), 0.4},
+                        Case{std::string(15, 'x') + "#" + std::string(14, 'x'), 0.4}}) {
     MenuGame t;
     t.window().player_name = c.name;
     t.settled_menu(3);
@@ -173,7 +175,8 @@ TEST(MenuDraw, LabelsFitTheirButtons) {
     for (const DrawCall& d : t.draw.named("text")) {
       if (d.text != c.name) continue;
       EXPECT_NEAR(d.args[2], c.scale * m.S, 1e-9) << c.name;
-      EXPECT_LE(t.draw.string_width(c.name) * d.args[2], 120 * m.S + 1e-9);
+      EXPECT_LE(t.draw.line_width(c.name) * d.args[2], 120 * m.S + 1e-9);
+      EXPECT_TRUE(d.one_line) << c.name;
       if (d.colour == kBlack) {
         ++shadows;
         EXPECT_EQ(d.alpha, 0.2);

@@ -11,6 +11,7 @@ namespace {
 class WideDraw : public RecordingDraw {
  public:
   double string_width(const std::string& s) const override { return 30.0 * s.size(); }
+  double line_width(const std::string& s) const override { return 30.0 * s.size(); }
 };
 
 TEST(TextDialog, EditsByCharacters) {
@@ -109,6 +110,14 @@ TEST(TextDialog, DrawsPromptFieldCaretAndButtons) {
   const DrawCall text = draw.named("text")[1];
   EXPECT_GT(caret.args[0], text.args[0]);
   EXPECT_LT(caret.args[0], l.field.x2);
+
+  // A "#" typed into the name is shown as typed, on the field's one line.
+  d.type_text("#2");
+  draw.calls.clear();
+  d.draw(draw, 800, 480);
+  EXPECT_EQ(draw.named("text")[1].text, "Ann#2");
+  EXPECT_TRUE(draw.named("text")[1].one_line);
+  EXPECT_FALSE(draw.named("text")[0].one_line);  // the prompt keeps its line breaks
 
   // A text wider than the field shows its end, where the caret is.
   d.type_text(std::string(60, 'w'));

@@ -136,5 +136,44 @@ TEST_F(Shot, PenaltySuitChooserAndScoreBoard) {
   shot("score_board_win_960x540");
 }
 
+// Every banner and the suit chooser at the window sizes a player may have, with a "#" in a
+// name: each is meant to stay clear of the piles and the names to stay legible.
+struct SizeCase {
+  int w, h, players;
+};
+
+class ShotAtSize : public Shot, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ShotAtSize, ChooserShuffleAndMessage) {
+  const SizeCase c = GetParam();
+  open(c.w, c.h, 5);
+  const MatchKind kind = c.players == 4 ? MatchKind::quick : MatchKind::custom;
+  Gameplay& t = deal(kind, c.players, 6);
+  name_seats(g(), {"Jo#Ann", "Anna", "Bram", "Cor#2", "Dirk"});
+  const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+  t.current_player = 1;
+  t.choose_colour = 1;
+  t.shuffle_cards = 1;
+  t.shuffle_perc = 45;
+  shot("chooser_" + size);
+
+  t.choose_colour = 0;
+  t.shuffle_cards = 0;
+  t.current_player = 2;
+  t.game_direction = -1;
+  t.message_text = "Game loaded...";
+  t.message_timeout = 40;
+  shot("message_" + size);
+  EXPECT_EQ(t.player_count, c.players);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShotAtSize,
+                         ::testing::Values(SizeCase{320, 480, 4}, SizeCase{800, 480, 3},
+                                           SizeCase{960, 540, 5}, SizeCase{1920, 1080, 4},
+                                           SizeCase{4000, 300, 5}, SizeCase{200, 1500, 3}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
 }  // namespace
 }  // namespace pesten::testing

@@ -162,6 +162,9 @@ TEST_F(SdlDrawTest, TextDrawsGlyphsAndLongerStringsAreWider) {
   // "#" breaks the line: the width is the widest line's, the height two lines'.
   EXPECT_DOUBLE_EQ(draw_->string_width("Pesten#ab"), draw_->string_width("Pesten"));
   EXPECT_DOUBLE_EQ(draw_->string_height("a#b"), 2 * draw_->string_height("a"));
+  // Drawn as written, "#" is a letter of the one line.
+  EXPECT_GT(draw_->line_width("Pesten#ab"), draw_->string_width("Pesten#ab"));
+  EXPECT_GT(draw_->line_width("Pesten#ab"), draw_->line_width("Pestenab"));
 }
 
 TEST_F(SdlDrawTest, TextAlignsOnItsAnchor) {

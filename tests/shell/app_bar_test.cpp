@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "help/help.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
@@ -108,6 +110,38 @@ TEST(AppBar, SearchIsOffAndTheBarIsOnButHiddenAtStart) {
   EXPECT_TRUE(t.game.layers.app_bar.enabled());
   EXPECT_FALSE(t.game.layers.app_bar.shown());
   EXPECT_EQ(bar_labels(t.game), (std::vector<std::string>{"Sound enabled", "Help"}));
+}
+
+// Each label stays inside its button, also the long "Sound disabled" in a phone's window.
+TEST(AppBar, LabelsFitTheirButtonsAtEverySize) {
+  const int sizes[][2] = {{320, 480}, {800, 480}, {1920, 1080}, {4000, 300}, {200, 1500}};
+  for (const auto& size : sizes) {
+    TestGame t(size[0], size[1], PlatformKind::store);
+    init(t.game);
+    t.draw.char_width = 20;  // about the real font's letters
+    t.game.window->audio_muted = 1;
+    win8_init_app_bar(t.game);
+    right_click(t);
+    ASSERT_TRUE(t.game.layers.app_bar.shown());
+    const Metrics m = metrics(t.game);
+    const auto boxes = app_bar_layout(t.game.layers.app_bar, m);
+    int fitted = 0;
+    for (const DrawCall& c : t.draw.named("text")) {
+      for (const ButtonBox& b : boxes) {
+        const AppBarButton& button = *t.game.layers.app_bar.find(b.handle);
+        std::string shown = c.text;
+        std::replace(shown.begin(), shown.end(), '#', ' ');
+        if (shown != button.label || !b.box.contains(c.args[0], c.args[1])) continue;
+        ++fitted;
+        const double half = t.draw.string_width(c.text) * c.args[2] / 2;
+        EXPECT_GE(c.args[0] - half, b.box.x1) << button.label << " at " << size[0];
+        EXPECT_LE(c.args[0] + half, b.box.x2) << button.label << " at " << size[0];
+        EXPECT_LE(c.args[1] + t.draw.string_height(c.text) * c.args[3], b.box.y2 + 1e-9)
+            << button.label << " at " << size[0];
+      }
+    }
+    EXPECT_EQ(fitted, static_cast<int>(boxes.size())) << size[0];
+  }
 }
 
 TEST(AppBar, ARightClickShowsAndHidesIt) {

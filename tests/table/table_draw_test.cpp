@@ -162,7 +162,9 @@ TEST_F(Table, TurnArrowAndHelpIcon) {
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0].args[0], double(SpriteId::arrow));
   EXPECT_DOUBLE_EQ(sprites[0].args[2], 800 - 1.5 * 96);
-  EXPECT_DOUBLE_EQ(sprites[0].args[3], 240);
+  // Pointing down, it stands below seat 2's name, clear of it.
+  const Rect name = name_box(s.g, 2);
+  EXPECT_GT(sprites[0].args[3] - 0.3 * 0.8 * 256 / 2, name.y2);
   EXPECT_DOUBLE_EQ(sprites[0].args[6], 270);  // seat 2's 90, turned round for direction -1
   EXPECT_EQ(sprites[1].args[0], double(SpriteId::help));
   EXPECT_DOUBLE_EQ(sprites[1].args[2], 800 - 32 * 0.8);
@@ -212,6 +214,12 @@ TEST_F(Table, ShuffleBannerAtThirtyFivePercent) {
   for (const DrawnCard& c : cards)
     if (std::abs(c.scale - 0.4) < 1e-9) banner.push_back(c);
   ASSERT_EQ(banner.size(), 15u);
+  const auto boxes = s.calls().named("round_rect");
+  ASSERT_FALSE(boxes.empty());
+  const std::vector<DrawCall> box{boxes.back()};  // drawn after the names' backings
+  // Below the piles, clear of the suit sign between them.
+  EXPECT_GT(box[0].args[1], 240 + 48 + 5);
+  const double middle = (box[0].args[1] + box[0].args[3]) / 2;
   const double w = 150 * 0.5 * 0.8 + 2 * 64;  // "Shuffling cards" at 10 pixels a letter
   const double left_x = (800 - w + 64) / 2 + 0.4 * 64 - 0.4 * 64;
   const double right_x = (800 - w + 64) / 2 + 0.4 * 64 + 0.4 * 64;
@@ -220,7 +228,7 @@ TEST_F(Table, ShuffleBannerAtThirtyFivePercent) {
     const DrawnCard& c = banner[k];
     EXPECT_EQ(c.cell, 55);
     EXPECT_DOUBLE_EQ(c.alpha, 1);
-    EXPECT_NEAR(c.y, 240 + 0.2 * 96 + (-48 + 0.2 * (13 - i)) / 2, 1e-9) << i;
+    EXPECT_NEAR(c.y, middle + 0.2 * 96 + (-48 + 0.2 * (13 - i)) / 2, 1e-9) << i;
     if (i <= 2) {
       EXPECT_NEAR(c.x, left_x, 1e-9) << i;
       EXPECT_NEAR(c.rotation, 11.4, 1e-9) << i;
@@ -232,8 +240,6 @@ TEST_F(Table, ShuffleBannerAtThirtyFivePercent) {
       EXPECT_NEAR(c.rotation, -1.4, 1e-9) << i;
     }
   }
-  const auto box = s.calls().named("round_rect");
-  ASSERT_EQ(box.size(), 1u);
   EXPECT_DOUBLE_EQ(box[0].args[0], (800 - w) / 2);
   EXPECT_DOUBLE_EQ(box[0].alpha, 0.75);
   EXPECT_DOUBLE_EQ(shuffle_opacity(5), 0.375);
@@ -285,18 +291,27 @@ TEST_F(Table, PenaltyBannerShadowSitsBelowRight) {
 TEST_F(Table, SuitChooserButtons) {
   t.choose_colour = 1;
   t.game_start = 0;
-  s.g.input.pointer_x = 0.21 * 800 + 0.15 * 800;  // the left edge of the second button
-  s.g.input.pointer_y = 0.41 * 480;
+  // Two columns beside the piles at 800 x 480: the deck's whole pile starts at x 272, the
+  // stack's ends at 539 (eleven layers and the deck's climb), each 4.8 pixels away.
+  struct Button {
+    double x1, y1, x2, y2;
+  };
+  const Button at[] = {{163.2, 187.2, 267.2, 273.6},
+                       {163.2, 283.2, 267.2, 369.6},
+                       {543.8, 187.2, 647.8, 273.6},
+                       {543.8, 283.2, 647.8, 369.6}};
+  s.g.input.pointer_x = at[1].x1;  // the second button's top-left corner
+  s.g.input.pointer_y = at[1].y1;
   s.draw();
   auto boxes = s.calls().named("round_rect");
   boxes.erase(boxes.begin(), boxes.end() - 4);
   const std::string glyphs[] = {"\u2660", "\u2663", "\u2666", "\u2665"};  // by suit code
   for (int i = 0; i < 4; ++i) {
     const DrawCall& box = boxes[i];
-    EXPECT_DOUBLE_EQ(box.args[0], 168 + 120 * i);
-    EXPECT_DOUBLE_EQ(box.args[1], 0.41 * 480);
-    EXPECT_DOUBLE_EQ(box.args[2], 272 + 120 * i);
-    EXPECT_DOUBLE_EQ(box.args[3], 0.59 * 480);
+    EXPECT_NEAR(box.args[0], at[i].x1, 1e-9) << i;
+    EXPECT_NEAR(box.args[1], at[i].y1, 1e-9) << i;
+    EXPECT_NEAR(box.args[2], at[i].x2, 1e-9) << i;
+    EXPECT_NEAR(box.args[3], at[i].y2, 1e-9) << i;
     EXPECT_DOUBLE_EQ(box.alpha, 0.5);
     EXPECT_EQ(box.colour, i == 1 ? kWhite : kBlack) << i;
     // The glyph drawn at the button's centre names the suit that a press on it chooses,
@@ -304,7 +319,9 @@ TEST_F(Table, SuitChooserButtons) {
     int drawn = -1;
     for (int suit = 0; suit < 4; ++suit)
       for (const DrawCall& c : texts(glyphs[suit]))
-        if (std::abs(c.args[0] - (228 + 120 * i)) < 1e-9 && c.args[1] == 240) drawn = suit;
+        if (std::abs(c.args[0] - (at[i].x1 + at[i].x2) / 2) < 1e-9 &&
+            std::abs(c.args[1] - (at[i].y1 + at[i].y2) / 2) < 1e-9)
+          drawn = suit;
     ASSERT_NE(drawn, -1) << i;
     Gameplay& tb = s.table();
     tb.choose_colour = 1;

@@ -138,13 +138,13 @@ TEST_F(TurnTest, SuitChooserTakesThePressAndPassesTheTurn) {
   EXPECT_EQ(card_count(t, hand_of(1)), 1);
   EXPECT_EQ(t.choose_colour, 1);
   const Rect clubs = suit_area(m, 2);
-  EXPECT_DOUBLE_EQ(clubs.x1, 0.21 * 800 + 2 * 0.15 * 800);
-  tg.press(clubs.x2, clubs.y2);  // borders count
+  EXPECT_DOUBLE_EQ(clubs.x1, 543.8);  // right of the stack
+  tg.press(clubs.x2, clubs.y2);       // borders count
   tg.frame();
   EXPECT_EQ(t.choose_colour, 0);
   EXPECT_EQ(t.force_colour, kClubs);
   EXPECT_EQ(t.current_player, 3);
-  EXPECT_EQ(suit_at(m, suit_area(m, 1).x1, 0.5 * 480), kDiamonds);
+  EXPECT_EQ(suit_at(m, suit_area(m, 1).x1, suit_area(m, 1).y1), kDiamonds);
   EXPECT_EQ(suit_at(m, suit_area(m, 3).x2 + 1, 0.5 * 480), -1);
 }
 

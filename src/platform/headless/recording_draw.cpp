@@ -141,6 +141,16 @@ void RecordingDraw::text_gradient(double x, double y, const std::string& s, doub
   record("text_gradient",
          {x, y, xscale, yscale, degrees, double(c1.r), double(c1.g), double(c1.b), alpha}, s);
 }
+void RecordingDraw::text_line(double x, double y, const std::string& s, double xscale,
+                              double yscale, double degrees) {
+  text(x, y, s, xscale, yscale, degrees);
+  if (recording) calls.back().one_line = true;
+}
+double RecordingDraw::line_width(const std::string& s) const {
+  const auto starts = std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+  return char_width * static_cast<double>(starts);
+}
 double RecordingDraw::string_width(const std::string& s) const {
   double widest = 0, line = 0;
   for (char c : s) {
@@ -154,7 +164,7 @@ double RecordingDraw::string_width(const std::string& s) const {
   return std::max(widest, line);
 }
 double RecordingDraw::string_height(const std::string& s) const {
-  return 20.0 * (1 + std::count(s.begin(), s.end(), '#'));
+  return line_height * (1 + std::count(s.begin(), s.end(), '#'));
 }
 
 }  // namespace pesten

@@ -18,12 +18,16 @@ struct DrawCall {
   double alpha = 1;
   double transform[6] = {1, 0, 0, 1, 0, 0};  // a, b, c, d, tx, ty: x' = a x + c y + tx
   ImageId target = kNoImage;                 // kNoImage: the screen
+  bool one_line = false;                     // text drawn as written, "#" and all
 };
 
 class RecordingDraw : public Draw {
  public:
   bool recording = true;
   double char_width = 10;  // the width of every character at scale 1, for string_width
+  // The height of a line at scale 1, for string_height: about the real info font's, so that
+  // text that must stay legible keeps the scale it has in the game.
+  double line_height = 37;
   std::vector<DrawCall> calls;
   // Calls whose name is `name`.
   std::vector<DrawCall> named(const std::string& name) const;
@@ -76,9 +80,13 @@ class RecordingDraw : public Draw {
   void text_gradient(double x, double y, const std::string& s, double xscale, double yscale,
                      double degrees, Colour c1, Colour c2, Colour c3, Colour c4,
                      double alpha) override;
-  // A monospace guess: char_width pixels a character, 20 a line, at scale 1.
+  // A monospace guess: char_width pixels a character, line_height a line, at scale 1.
   double string_width(const std::string& s) const override;
   double string_height(const std::string& s) const override;
+  // Recorded as "text" with one_line set.
+  void text_line(double x, double y, const std::string& s, double xscale, double yscale,
+                 double degrees) override;
+  double line_width(const std::string& s) const override;
   bool save_png(const std::string&) override { return false; }
   bool save_image_png(ImageId, const std::string&) override { return false; }
 

@@ -110,6 +110,9 @@ class SdlDraw : public Draw {
                      double alpha) override;
   double string_width(const std::string& s) const override;
   double string_height(const std::string& s) const override;
+  void text_line(double x, double y, const std::string& s, double xscale, double yscale,
+                 double degrees) override;
+  double line_width(const std::string& s) const override;
 
   bool save_png(const std::string& path) override;
   bool save_image_png(ImageId id, const std::string& path) override;
@@ -155,8 +158,9 @@ class SdlDraw : public Draw {
   void draw_sprite_region(SpriteId s, int frame, double left, double top, double w, double h,
                           double x, double y, double xscale, double yscale, double degrees,
                           double origin_x, double origin_y, Colour tint, double alpha);
-  void draw_text(double x, double y, const std::string& s, double xscale, double yscale,
-                 double degrees, const SDL_Color corners[4]);
+  // `lines`: the text's lines, as split_lines gives them or one line as written.
+  void draw_text(double x, double y, const std::vector<std::string>& lines, double xscale,
+                 double yscale, double degrees, const SDL_Color corners[4]);
   int target_w() const;
   int target_h() const;
   std::vector<std::uint8_t> read_texture(SDL_Texture* t, int w, int h);

@@ -116,16 +116,15 @@ void SdlDraw::image_part(ImageId id, double left, double top, double w, double h
   textured_quad(im.texture, im.version, im.w, im.h, l, t, r, b, corners, colours);
 }
 
-void SdlDraw::draw_text(double x, double y, const std::string& s, double xscale, double yscale,
-                        double degrees, const SDL_Color corners[4]) {
-  if (discard_ || s.empty()) return;
+void SdlDraw::draw_text(double x, double y, const std::vector<std::string>& lines, double xscale,
+                        double yscale, double degrees, const SDL_Color corners[4]) {
+  if (discard_ || (lines.size() == 1 && lines[0].empty())) return;
   const int design = SdlText::design_size(font_);
   const double drawn = std::max(std::abs(xscale) * m_.scale_x(), std::abs(yscale) * m_.scale_y());
   if (!(drawn > 0)) return;
   // Rasterized at the whole pixel size nearest to the drawn one; the quad makes up the rest.
   const int px = std::clamp(static_cast<int>(std::lround(design * drawn)), 1, 1000);
   const double fx = xscale * design / px, fy = yscale * design / px;
-  const std::vector<std::string> lines = split_lines(s);
   const double skip = text_->line_skip(font_, px);
 
   struct Placed {
@@ -171,7 +170,14 @@ void SdlDraw::text(double x, double y, const std::string& s, double xscale, doub
                    double degrees) {
   const SDL_Color c = vertex_colour(colour_, alpha_);
   const SDL_Color corners[4] = {c, c, c, c};
-  draw_text(x, y, s, xscale, yscale, degrees, corners);
+  draw_text(x, y, split_lines(s), xscale, yscale, degrees, corners);
+}
+
+void SdlDraw::text_line(double x, double y, const std::string& s, double xscale, double yscale,
+                        double degrees) {
+  const SDL_Color c = vertex_colour(colour_, alpha_);
+  const SDL_Color corners[4] = {c, c, c, c};
+  draw_text(x, y, {s}, xscale, yscale, degrees, corners);
 }
 
 void SdlDraw::text_gradient(double x, double y, const std::string& s, double xscale, double yscale,
@@ -179,7 +185,7 @@ void SdlDraw::text_gradient(double x, double y, const std::string& s, double xsc
                             double alpha) {
   const SDL_Color corners[4] = {vertex_colour(c1, alpha), vertex_colour(c2, alpha),
                                 vertex_colour(c3, alpha), vertex_colour(c4, alpha)};
-  draw_text(x, y, s, xscale, yscale, degrees, corners);
+  draw_text(x, y, split_lines(s), xscale, yscale, degrees, corners);
 }
 
 double SdlDraw::string_width(const std::string& s) const {
@@ -187,6 +193,10 @@ double SdlDraw::string_width(const std::string& s) const {
   for (const std::string& line : split_lines(s))
     widest = std::max(widest, text_->line_width(font_, SdlText::design_size(font_), line));
   return widest;
+}
+
+double SdlDraw::line_width(const std::string& s) const {
+  return text_->line_width(font_, SdlText::design_size(font_), s);
 }
 
 double SdlDraw::string_height(const std::string& s) const {

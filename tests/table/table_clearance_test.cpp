@@ -1,0 +1,157 @@
+// What the table draws over itself stays clear of what the player must see: the banners and
+// the suit chooser of the piles, the turn arrow of every name, at every window shape.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/table_scene.h"
+#include "table/hit_areas.h"
+#include "table/seat_layout.h"
+#include "table/table_geometry.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
+
+namespace pesten {
+namespace {
+
+using testing::TableScene;
+
+bool meets(const Rect& a, const Rect& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+Rect drawn_rect(const DrawCall& c) {
+  return {c.args[0], c.args[1], c.args[2], c.args[3]};
+}
+
+struct Shape {
+  int w, h;
+};
+
+// Phones both ways up, the usual desktop sizes, and two extremes.
+const Shape kShapes[] = {{320, 480}, {480, 320},   {800, 480},   {480, 800},  {960, 540},
+                         {540, 960}, {1920, 1080}, {1080, 1920}, {4000, 300}, {200, 1500}};
+
+std::string shape_name(const ::testing::TestParamInfo<Shape>& info) {
+  return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+}
+
+class Clearance : public ::testing::TestWithParam<Shape> {
+ protected:
+  // A deal of `players` seats with names as long as a name may be, one holding a "#".
+  TableScene& scene(int players) {
+    scene_ = std::make_unique<TableScene>(GetParam().w, GetParam().h);
+    TableScene& s = *scene_;
+    s.t.draw.char_width = 20;  // about the real font's widest letters at its line height
+    s.deal(players);
+    s.give(kStack, 3);
+    for (int seat = 1; seat <= players; ++seat) s.give(hand_of(seat), 9);
+    s.table().player_name = {"Wwwwwwwwwwwwww", "Anna#2", "Wwwwwwwwwwwwww", "Bram", "Cor", ""};
+    return s;
+  }
+  // The rectangles of the last `n` round rectangles drawn.
+  std::vector<Rect> last_boxes(int n) const {
+    const auto boxes = scene_->calls().named("round_rect");
+    std::vector<Rect> out;
+    for (auto it = boxes.end() - std::min<long>(n, long(boxes.size())); it != boxes.end(); ++it)
+      out.push_back(drawn_rect(*it));
+    return out;
+  }
+  void expect_clear_of_piles(const std::vector<Rect>& boxes, const std::string& what) {
+    const Metrics& m = scene_->m;
+    for (const Rect& r : boxes) {
+      EXPECT_FALSE(meets(r, pile_box(m, true))) << what << " meets the deck";
+      EXPECT_FALSE(meets(r, pile_box(m, false))) << what << " meets the stack";
+    }
+  }
+  std::unique_ptr<TableScene> scene_;
+};
+
+TEST_P(Clearance, BannersAndSuitChooserKeepOffThePiles) {
+  for (int players = 2; players <= 5; ++players) {
+    SCOPED_TRACE(std::to_string(players) + " seats");
+    TableScene& s = scene(players);
+    Gameplay& t = s.table();
+
+    t.message_text = "Game loaded...";
+    t.message_timeout = 40;
+    s.draw();
+    expect_clear_of_piles(last_boxes(1), "the message");
+    t.message_timeout = 0;
+
+    t.grab_cards = 10;
+    s.draw();
+    expect_clear_of_piles(last_boxes(1), "the penalty banner");
+    t.grab_cards = 0;
+
+    t.choose_colour = 1;
+    s.draw();
+    const std::vector<Rect> chooser = last_boxes(5);
+    expect_clear_of_piles(chooser, "the suit chooser");
+    for (int k = 0; k < 4; ++k) {  // what is drawn is where the press is taken
+      const Rect area = suit_area(s.m, k), drawn = chooser[k + 1];
+      EXPECT_DOUBLE_EQ(area.x1, drawn.x1);
+      EXPECT_DOUBLE_EQ(area.y2, drawn.y2);
+    }
+    t.choose_colour = 0;
+
+    t.shuffle_cards = 1;
+    t.shuffle_perc = 50;
+    s.draw();
+    expect_clear_of_piles(last_boxes(1), "the shuffle banner");
+    // Its words keep clear of the suit sign in the table's middle, whose font stands 80
+    // pixels tall at scale 1.
+    const Rect box = last_boxes(1)[0];
+    EXPECT_TRUE(box.y1 > s.m.H / 2.0 + 40 * s.m.S || box.y2 < s.m.H / 2.0 - 40 * s.m.S);
+    t.shuffle_cards = 0;
+  }
+}
+
+TEST_P(Clearance, TurnArrowNeverHidesAName) {
+  for (int players = 2; players <= 5; ++players) {
+    TableScene& s = scene(players);
+    Gameplay& t = s.table();
+    std::vector<Rect> names;
+    for (int seat = 1; seat <= players; ++seat) names.push_back(name_box(s.g, seat));
+    for (int seat = 1; seat <= players; ++seat) {
+      for (int direction : {1, -1}) {
+        t.current_player = seat;
+        t.game_direction = direction;
+        s.draw();
+        const DrawCall arrow = s.calls().named("sprite")[0];
+        ASSERT_EQ(arrow.args[0], double(SpriteId::arrow));
+        const double size = 256 * arrow.args[4];  // the recording layer's sprites are 256 square
+        const Rect r = arrow_box({{arrow.args[2], arrow.args[3]}, arrow.args[6]}, size, size);
+        for (int other = 1; other <= players; ++other)
+          EXPECT_FALSE(meets(r, names[other - 1]))
+              << players << " seats, seat " << seat << " on turn, direction " << direction
+              << ": the arrow meets seat " << other << "'s name";
+      }
+    }
+  }
+}
+
+TEST_P(Clearance, NamesAreLegibleAndDrawnAsWritten) {
+  TableScene& s = scene(4);
+  s.draw();
+  int seen = 0;
+  double anna_scale = 0;
+  for (const DrawCall& c : s.calls().named("text")) {
+    if (c.text != "Anna#2" && c.text != "Wwwwwwwwwwwwww") continue;
+    ++seen;
+    if (c.text == "Anna#2") anna_scale = c.args[2];
+    EXPECT_TRUE(c.one_line) << c.text;  // a "#" in a name is no line break
+    EXPECT_GE(c.args[3] * s.t.draw.line_height, 11 - 1e-9) << c.text;
+  }
+  EXPECT_EQ(seen, 6);  // three names, each with its shadow
+  // Its backing holds all six letters on one line.
+  const Rect anna = name_box(s.g, 2);
+  EXPECT_GE(anna.x2 - anna.x1, 6 * 20 * anna_scale);
+  EXPECT_LT(anna.y2 - anna.y1, 2 * s.t.draw.line_height * anna_scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Clearance, ::testing::ValuesIn(kShapes), shape_name);
+
+}  // namespace
+}  // namespace pesten
