@@ -33,6 +33,8 @@ struct Gameplay {
   int cheat = 0;
   std::string message_text;
   double message_timeout = 0;
+  // How the computer seats choose (0 easy, 1 normal, 2 hard), fixed when the deal starts.
+  int ai_level = 0;
 };
 
 Gameplay& create_gameplay(Game& g);

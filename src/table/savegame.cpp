@@ -10,6 +10,7 @@
 #include "match/match_limits.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
+#include "table/levels/level.h"
 #include "table/table_timing.h"
 
 namespace pesten {
@@ -49,6 +50,10 @@ class Writer {
   void whole(const std::string& key, int value, double, double, double) {
     ini_.write_real(kSection, key, value);
   }
+  // A key added later, left out at its default so that older deals are written as before.
+  void later_whole(const std::string& key, int value, double def, double, double) {
+    if (value != def) ini_.write_real(kSection, key, value);
+  }
   void text(const std::string& key, const std::string& value, const std::string&) {
     ini_.write_string(kSection, key, value);
   }
@@ -78,6 +83,9 @@ class Reader {
       return;
     }
     out = static_cast<int>(v);
+  }
+  void later_whole(const std::string& key, int& out, double def, double lo, double hi) {
+    whole(key, out, def, lo, hi);
   }
 
   void text(const std::string& key, std::string& out, const std::string& def) const {
@@ -143,6 +151,8 @@ void savegame_keys(Visit& v, Deal& d) {
     v.cards(seat_key(seat, "cards"), hand_of(seat), d.piles[hand_of(seat)]);
     v.whole(seat_key(seat, "points"), d.points[seat - 1], 0, 0, kMaxPoints);
   }
+  // The computer seats keep the level that the deal started with.
+  v.later_whole("ai_level", d.ai_level, kEasyLevel, kEasyLevel, kLevelCount - 1);
 }
 
 // The number of whole decks the piles make up, or 0 when the 55 cards do not all appear
@@ -189,6 +199,7 @@ SavedDeal deal_of(const Game& g) {
   d.current = t.current_player;
   d.direction = t.game_direction;
   d.suit = t.force_colour;
+  d.ai_level = t.ai_level;
   for (int i = 0; i < 6 && i < t.player_count; ++i) {
     d.names[i] = t.player_name[i];
     if (g.gamecontrol) d.points[i] = g.gamecontrol->points[i];
@@ -271,6 +282,7 @@ bool load_gameplay(Game& g) {
   t.current_player = d.current;
   t.game_direction = d.direction;
   t.force_colour = d.suit;
+  t.ai_level = d.ai_level;
   t.player_name = d.names;
   c.player_name = d.names;
   t.game_start = 0;

@@ -34,6 +34,7 @@ struct SavedDeal {
   std::array<std::string, 6> names{};  // seats beyond `players` are ""
   std::array<int, 6> points{};
   std::array<std::vector<Card>, 8> piles;  // positions 0..7 (deck, stack, hands), list order
+  int ai_level = 0;                        // the computer seats' level
   bool operator==(const SavedDeal&) const = default;
 };
 

@@ -1,16 +1,26 @@
-// The "settings" section of game.ini: background, card back and the player's name.
+// The "settings" section of game.ini: background, card back, the player's name and the
+// computer seats' level.
 #pragma once
+
+#include <string>
 
 namespace pesten {
 
 class Game;
+class IniStore;
 
 // The section's keys, in the order of their table in settings.cpp.
-enum class Setting { background, deck, name };
+enum class Setting { background, deck, name, ai_level };
 
 // Writes one key from the window's fields.
 void save_setting(Game& g, Setting s);
 // Reads every key into a new window's fields, in the table's order.
 void load_settings(Game& g);
+
+// Whether the key is a house rule of the table, one that --simulate's --rules may set.
+bool is_rule_key(const std::string& key);
+// Puts a house rule's value into the "settings" section of an open store, before the window
+// reads it; a key that is no house rule is left alone.
+void write_rule(IniStore& ini, const std::string& key, const std::string& value);
 
 }  // namespace pesten

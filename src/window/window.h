@@ -26,6 +26,7 @@ struct Window {
   int game_players = kCustomPlayersDefault;
   int audio_muted = 0;
   std::string player_name = "You";
+  int ai_level = 0;                                // the computer seats' level for the next deal
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
   ImageId sprite_cards = kNoImage;  // the card atlas
