@@ -28,6 +28,15 @@ bool penalty_allows(const Gameplay& t, const Card& c);
 // Nobody finishes on a special card.
 bool last_card_allows(const Gameplay& t, int seat, const Card& c);
 
+// The same rules over plain values, for a lookahead that plays on without a table: `top` is
+// the stack's top card, `forced_suit` the suit named with it (-1 for none), `held` the cards
+// in the seat's hand.
+bool ace_counts(int seat, int players);
+bool card_matches(const Card& c, const Card& top, int forced_suit);
+bool penalty_allows(const Card& c, int pending);
+bool last_card_allows(const Card& c, int held, int seat, int players);
+int next_seat(int seat, int direction, int players);
+
 // Why `seat` may not lay the card in `slot`, tested in the order that seat 1 hears it.
 enum class Refusal { none, invalid, penalty, last_card };
 Refusal refusal(const Gameplay& t, int seat, int slot);

@@ -121,13 +121,20 @@ bool is_rule_key(const std::string& key) {
   return false;
 }
 
-void write_rule(IniStore& ini, const std::string& key, const std::string& value) {
-  if (!is_rule_key(key)) return;
-  if (const std::optional<double> n = parse_number<double>(value)) {
-    ini.write_real(kSection, key, *n);
-  } else {
-    ini.write_string(kSection, key, value);
+bool write_setting_text(IniStore& ini, const std::string& key, const std::string& value) {
+  for (const SettingKey& k : kKeys) {
+    if (key != k.name) continue;
+    // A text key keeps the text; the others are numbers, and a value that is none is written
+    // as a text, which reads back as damaged.
+    const std::optional<double> n = parse_number<double>(value);
+    if (n && !std::holds_alternative<Text>(k.value)) {
+      ini.write_real(kSection, key, *n);
+    } else {
+      ini.write_string(kSection, key, value);
+    }
+    return true;
   }
+  return false;
 }
 
 }  // namespace pesten

@@ -19,8 +19,8 @@ void load_settings(Game& g);
 
 // Whether the key is a house rule of the table, one that --simulate's --rules may set.
 bool is_rule_key(const std::string& key);
-// Puts a house rule's value into the "settings" section of an open store, before the window
-// reads it; a key that is no house rule is left alone.
-void write_rule(IniStore& ini, const std::string& key, const std::string& value);
+// Puts a key's value, given as text, into the "settings" section of an open store, for the
+// window to read as it would read game.ini; false when the section has no such key.
+bool write_setting_text(IniStore& ini, const std::string& key, const std::string& value);
 
 }  // namespace pesten

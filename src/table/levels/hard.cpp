@@ -7,7 +7,6 @@
 #include "table/levels/level.h"
 #include "table/levels/playout.h"
 #include "table/rules.h"
-#include "table/table_pile.h"
 
 namespace pesten {
 namespace {
@@ -24,24 +23,25 @@ struct Option {
 std::vector<int> wins(const SeatView& v, const std::vector<Option>& options) {
   std::vector<int> won(options.size(), 0);
   PlayoutRandom seeds(view_seed(v));
+  World w;  // one buffer for every play-out, so that its hands keep their room
   for (int n = 0; n < kGuesses; ++n) {
     const std::uint64_t seed = seeds.next();
     PlayoutRandom guess(seed);
     const std::optional<World> world = guess_world(v, guess);
     if (!world) return {};
     for (std::size_t k = 0; k < options.size(); ++k) {
-      World w = *world;
+      w = *world;
       PlayoutRandom luck(seed ^ 0x5bd1e995ULL);
       const Option& o = options[k];
       if (o.index >= 0) {
-        playout_lay(w, static_cast<int>(v.laid.size()) + o.index, o.suit, luck);
-        if (card_count(w.table, hand_of(v.seat)) == 0) {
+        playout_lay(w, o.index, o.suit, luck);
+        if (w.hands[v.seat].empty()) {
           ++won[k];
           continue;
         }
       } else {
-        w.table.force_colour = o.suit;
-        advance_turn(w.table);
+        w.forced_suit = o.suit;
+        w.current = next_seat(v.seat, v.direction, v.players);
       }
       if (play_out(w, luck) == v.seat) ++won[k];
     }

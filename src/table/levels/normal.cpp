@@ -4,6 +4,7 @@
 // After a jack it names the suit it holds most.
 #include <array>
 
+#include "match/scoring.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
 #include "table/rules.h"
@@ -20,12 +21,6 @@ constexpr double kOnlySpecialsLeft = 20;
 constexpr double kSevenFollowed = 1, kSevenAlone = 3;
 constexpr double kPerFollower = 0.4;
 constexpr double kStopSkip = 6, kStopTwo = 5, kStopJoker = 4, kStopAce = 5;
-
-int points(const Card& c) {
-  if (c.card_value == kJoker) return 20;
-  if (c.card_value == kAce || c.card_value >= kJack) return 11;
-  return c.card_value;
-}
 
 // The table once the seat has laid v.hand[i], naming `suit` if it is a jack; the seat's turn.
 Gameplay after_laying(const SeatView& v, int i, int suit) {
@@ -89,7 +84,7 @@ int suit_held_most(const std::vector<Card>& hand) {
   for (const Card& c : hand) {
     if (c.card_value == kJoker || c.card_value == kJack) continue;
     ++held[c.card_colour];
-    worth[c.card_colour] += points(c);
+    worth[c.card_colour] += card_points(c);
   }
   int best = 0;
   for (int s = 1; s < 4; ++s)
@@ -101,7 +96,7 @@ double card_score(const SeatView& v, int i) {
   const Card& c = v.hand[i];
   const int suit = c.card_value == kJack ? suit_held_most(without(v.hand, i)) : -1;
   const Gameplay after = after_laying(v, i, suit);
-  double s = kPointsWeight * points(c);
+  double s = kPointsWeight * card_points(c);
   if (c.card_value == kJoker) s -= kKeepJoker;
   if (c.card_value == kJack) s -= kKeepJack;
   if (c.card_value == 2 && v.penalty == 0) s -= kKeepTwo;

@@ -1,10 +1,8 @@
 #include "table/levels/playout.h"
 
-#include <array>
 #include <utility>
 
 #include "table/rules.h"
-#include "table/table_pile.h"
 
 namespace pesten {
 namespace {
@@ -19,31 +17,34 @@ void shuffle(std::vector<Card>& cards, PlayoutRandom& r) {
 
 // As at the table: an empty deck is refilled from the stack, or with a fresh deck when the
 // stack holds only its top.
-void refill_deck(World& w, PlayoutRandom& r) {
-  Gameplay& t = w.table;
-  const int top = card_top(t, kStack, false);
-  std::vector<Card> kept;
-  kept.reserve(t.cards.size());
-  for (int i = 0; i < static_cast<int>(t.cards.size()); ++i) {
-    Card c = t.cards[i];
-    if (c.card_position == kStack && i != top) {
-      c.card_position = kDeck;
-      w.deck.push_back(c);
-    } else {
-      kept.push_back(c);
-    }
+void draw_card(World& w, int seat, PlayoutRandom& r) {
+  if (w.deck.empty()) {
+    w.deck.swap(w.under);
+    if (w.deck.empty()) w.deck = build_deck();
+    shuffle(w.deck, r);
   }
-  t.cards = std::move(kept);
-  if (w.deck.empty()) w.deck = build_deck();
-  shuffle(w.deck, r);
+  w.hands[seat].push_back(w.deck.back());
+  w.deck.pop_back();
 }
 
-void draw_card(World& w, int seat, PlayoutRandom& r) {
-  if (w.deck.empty()) refill_deck(w, r);
-  Card c = w.deck.back();
-  w.deck.pop_back();
-  c.card_position = hand_of(seat);
-  w.table.cards.push_back(c);
+// The easy level's card under the table's rules: the highest it may lay, of equal values the
+// first; -1 for none.
+int easy_card(const World& w, int seat) {
+  const std::vector<Card>& hand = w.hands[seat];
+  const int held = static_cast<int>(hand.size());
+  int best = -1;
+  for (int i = 0; i < held; ++i) {
+    const Card& c = hand[i];
+    if (best != -1 && c.card_value <= hand[best].card_value) continue;
+    if (card_matches(c, w.top, w.forced_suit) && penalty_allows(c, w.penalty) &&
+        last_card_allows(c, held, seat, w.players))
+      best = i;
+  }
+  return best;
+}
+
+void advance(World& w) {
+  w.current = next_seat(w.current, w.direction, w.players);
 }
 
 }  // namespace
@@ -67,6 +68,7 @@ std::uint64_t view_seed(const SeatView& v) {
 }
 
 std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
+  if (v.laid.empty() || v.players > 6) return std::nullopt;
   std::array<int, kCardsPerDeck> unseen{};
   unseen.fill(v.decks);
   for (const auto* pile : {&v.hand, &v.laid})
@@ -84,57 +86,53 @@ std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
   shuffle(pool, r);
 
   World w;
-  Gameplay& t = w.table;
-  t.game_start = 0;
-  t.player_count = v.players;
-  t.current_player = v.seat;
-  t.game_direction = v.direction;
-  t.grab_cards = v.penalty;
-  t.force_colour = v.forced_suit;
-  t.cards = known_table(v).cards;
-  std::size_t next = 0;
+  w.players = v.players;
+  w.current = v.seat;
+  w.direction = v.direction;
+  w.penalty = v.penalty;
+  w.forced_suit = v.forced_suit;
+  w.top = v.top();
+  w.under.assign(v.laid.begin(), v.laid.end() - 1);
+  w.hands[v.seat] = v.hand;
+  auto next = pool.begin();
   for (int s = 1; s <= v.players; ++s) {
     if (s == v.seat) continue;
-    for (int n = 0; n < v.hand_count[s]; ++n) {
-      Card c = pool[next++];
-      c.card_position = hand_of(s);
-      t.cards.push_back(c);
-    }
+    w.hands[s].assign(next, next + v.hand_count[s]);
+    next += v.hand_count[s];
   }
-  w.deck.assign(pool.begin() + static_cast<long>(next), pool.end());
+  w.deck.assign(next, pool.end());
   return w;
 }
 
-void playout_lay(World& w, int slot, int suit, PlayoutRandom& r) {
-  Gameplay& t = w.table;
-  const int seat = t.current_player;
-  Card c = t.cards[slot];
-  t.cards.erase(t.cards.begin() + slot);
-  c.card_position = kStack;
-  t.cards.push_back(c);
-  t.force_colour = -1;
-  if (c.card_value == kAce && ace_counts(t, seat)) t.game_direction = -t.game_direction;
-  t.grab_cards += card_penalty(c);
+void playout_lay(World& w, int index, int suit, PlayoutRandom& r) {
+  const int seat = w.current;
+  std::vector<Card>& hand = w.hands[seat];
+  const Card c = hand[index];
+  hand.erase(hand.begin() + index);
+  w.under.push_back(w.top);
+  w.top = c;
+  w.forced_suit = -1;
+  if (c.card_value == kAce && ace_counts(seat, w.players)) w.direction = -w.direction;
+  w.penalty += card_penalty(c);
   if (c.card_value == 7) return;
-  if (c.card_value == 8) advance_turn(t);
-  if (c.card_value == kJack) t.force_colour = suit >= 0 ? suit : r.below(4);
-  advance_turn(t);
+  if (c.card_value == 8) advance(w);
+  if (c.card_value == kJack) w.forced_suit = suit >= 0 ? suit : r.below(4);
+  advance(w);
 }
 
 int play_out(World& w, PlayoutRandom& r) {
-  Gameplay& t = w.table;
   for (int move = 0; move < kMostMoves; ++move) {
-    const int seat = t.current_player;
-    const int slot = preferred_card(t, seat);
-    if (slot != -1) {
-      playout_lay(w, slot, -1, r);
-      if (card_count(t, hand_of(seat)) == 0) return seat;
-    } else if (t.grab_cards > 0) {
+    const int seat = w.current;
+    const int index = easy_card(w, seat);
+    if (index != -1) {
+      playout_lay(w, index, -1, r);
+      if (w.hands[seat].empty()) return seat;
+    } else if (w.penalty > 0) {
       // The turn stays: the seat chooses again once the penalty is in.
-      for (; t.grab_cards > 0; --t.grab_cards) draw_card(w, seat, r);
+      for (; w.penalty > 0; --w.penalty) draw_card(w, seat, r);
     } else {
       draw_card(w, seat, r);
-      advance_turn(t);
+      advance(w);
     }
   }
   return 0;
