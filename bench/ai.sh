@@ -12,7 +12,7 @@ trap 'rm -rf "$out"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 # Each pairing is split over the jobs, each part with its own seed.
-pairings="easy:easy normal:easy hard:easy hard:hard"
+pairings="${PAIRINGS:-easy:easy normal:easy hard:easy hard:hard}"
 for pairing in $pairings; do
   seat1=${pairing%%:*}
   ai=${pairing#*:}

@@ -1,7 +1,7 @@
 // The hard level: for each card it may lay (and each suit after a jack) it plays the deal out
 // on many guesses at the hidden cards, consistent with every card it has seen and the others'
 // hand counts, and lays the card that most often lets it go out first. The guesses play the
-// others as the easy level plays. The normal level's judgement breaks ties.
+// others as the easy level plays. The normal level's judgement is weighed in.
 #include <vector>
 
 #include "table/levels/level.h"
@@ -13,6 +13,9 @@ namespace {
 
 // The win share levels off between 200 and 600 guesses; 20 play worse than the normal level.
 constexpr int kGuesses = 200;
+// What one point of the normal level's score is worth in guesses won: the play-outs play the
+// seat's later turns as the easy level would, so they cannot see the worth of a card kept back.
+constexpr double kJudgementWeight = 0.05 * kGuesses;
 
 struct Option {
   int index = -1;  // into the hand; -1 names a suit for the jack already laid
@@ -65,10 +68,10 @@ class Hard final : public Level {
     const std::vector<int> won = wins(v, options);
     if (won.empty()) return normal_level().choose_card(v);
     std::size_t best = 0;
-    for (std::size_t k = 1; k < options.size(); ++k) {
-      if (won[k] > won[best] || (won[k] == won[best] && card_score(v, options[k].index) >
-                                                            card_score(v, options[best].index)))
-        best = k;
+    double best_worth = 0;
+    for (std::size_t k = 0; k < options.size(); ++k) {
+      const double worth = won[k] + kJudgementWeight * card_score(v, options[k].index);
+      if (k == 0 || worth > best_worth) best = k, best_worth = worth;
     }
     return options[best].index;
   }
