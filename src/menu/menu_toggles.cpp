@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "table/house_rules.h"
+#include "table/levels/level.h"
 #include "window/settings.h"
 #include "window/window.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The computer level's toggle follows the rules'.
 constexpr const char* kLevelLabel = "COMPUTER#LEVEL";
 constexpr std::array<const char*, 3> kLevelNames = {"EASY", "NORMAL", "HARD"};
-constexpr int kMostLevel = 2;
+constexpr int kMostLevel = kLevelCount - 1;
 
 int rule_count() {
   return static_cast<int>(rule_keys().size());
@@ -44,6 +45,7 @@ void menu_toggle_next(Game& g, int toggle) {
     return;
   }
   w.ai_level = w.ai_level < kMostLevel ? w.ai_level + 1 : 0;
+  save_setting(g, Setting::ai_level);
 }
 
 }  // namespace pesten

@@ -2,6 +2,8 @@
 // path, pressing and releasing the pointer where a sensible player would.
 #pragma once
 
+#include <optional>
+
 #include "core/input.h"
 #include "match/match_limits.h"
 #include "match/start_match.h"
@@ -20,6 +22,8 @@ struct AutoplayState {
   MatchKind match = MatchKind::quick;
   // A custom match's seats and deals.
   int players = kCustomPlayersDefault, rounds = kCustomRoundsDefault;
+  // The computer level whose choice it presses at the table; none: its own.
+  std::optional<int> seat1_level;
 };
 
 // The simulated person of a run: at the menu it starts the match that the command line names

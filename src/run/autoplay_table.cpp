@@ -9,6 +9,8 @@
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/last_card.h"
+#include "table/levels/level.h"
+#include "table/levels/playout.h"
 #include "table/rules.h"
 #include "table/seat_layout.h"
 #include "table/step_gates.h"
@@ -69,13 +71,42 @@ Point suit_to_choose(const Game& g) {
   return centre(suit_area(metrics(g), best));
 }
 
+Point suit_point(const Game& g, int suit) {
+  int area = 0;
+  while (area < 3 && suit_of_area(area) != suit) ++area;
+  return centre(suit_area(metrics(g), area));
+}
+
+// A level's choice for seat 1: the card it lays, where that card can be pressed, or the
+// deck; its own choice when the level's card lies out of reach.
+std::optional<Point> level_card(const Game& g, const Level& level) {
+  const Gameplay& t = *g.gameplay;
+  const int index = level.choose_card(seat_view(t, 1));
+  if (index == -1) return centre(deck_area(g));
+  const std::vector<int> hand = get_cards(t, hand_of(1));
+  if (index >= static_cast<int>(hand.size()) || refusal(t, 1, hand[index]) != Refusal::none)
+    return std::nullopt;
+  return uncovered_point(g, index, hand[index]);
+}
+
+// A level that leaves the suit to chance gets one from the deal's own numbers: the
+// autoplayer draws nothing from the game's random service.
+Point level_suit(const Game& g, const Level& level) {
+  const SeatView v = seat_view(*g.gameplay, 1);
+  const std::optional<int> suit = level.choose_suit(v);
+  return suit_point(g, suit ? *suit : static_cast<int>(view_seed(v) % 4));
+}
+
 }  // namespace
 
 bool autoplay_table(const Game& g, AutoplayState& s, InputState& in) {
   if (!seat1_may_act(g)) return false;
+  const Level* level = s.seat1_level ? &level_of(*s.seat1_level) : nullptr;
   Point p;
   if (g.gameplay->choose_colour) {
-    p = suit_to_choose(g);
+    p = level ? level_suit(g, *level) : suit_to_choose(g);
+  } else if (auto chosen = level ? level_card(g, *level) : std::nullopt) {
+    p = *chosen;
   } else if (auto card = card_to_lay(g)) {
     // About to lay its second-to-last card: it calls first.
     p = last_card_button_shown(g) ? centre(last_card_area(g)) : *card;

@@ -5,6 +5,9 @@
 #include <map>
 
 #include "core/text.h"
+#include "table/house_rules.h"
+#include "table/levels/level.h"
+#include "window/settings.h"
 
 namespace pesten {
 namespace {
@@ -20,6 +23,48 @@ bool parse_size(const std::string& s, int& w, int& h) {
   return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
 }
 
+// A level by name or number: easy 0, normal 1, hard 2.
+bool parse_level(const std::string& s, std::optional<int>& level) {
+  static const char* const kNames[kLevelCount] = {"easy", "normal", "hard"};
+  for (int n = 0; n < kLevelCount; ++n)
+    if (s == kNames[n] || s == std::to_string(n)) {
+      level = n;
+      return true;
+    }
+  return false;
+}
+
+// KEY=VALUE pairs joined by ","; every key must be a house rule.
+bool parse_rules(const std::string& s, Options& o, std::string& error) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = s.find(',', start);
+    const std::string pair =
+        s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::size_t eq = pair.find('=');
+    if (eq == std::string::npos || eq == 0) {
+      error = "option '--rules' needs KEY=VALUE pairs joined by ',', not '" + pair + "'";
+      return false;
+    }
+    const std::string key = pair.substr(0, eq);
+    if (!is_rule_key(key)) {
+      error = "option '--rules': '" + key + "' is no house rule";
+      return false;
+    }
+    const std::string value = pair.substr(eq + 1);
+    const std::optional<int> n = parse_number<int>(value);
+    HouseRules probe;
+    if (!n || !set_rule(probe, key, *n)) {
+      error = "option '--rules': '" + value + "' is no value of " + key + " (0 to " +
+              std::to_string(find_rule(key)->most) + ")";
+      return false;
+    }
+    o.rules.emplace_back(key, value);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
 
 std::string usage() {
@@ -27,7 +72,8 @@ std::string usage() {
          "              [--platform desktop|android|phone|store] [--headless] [--frames N]\n"
          "              [--seed N] [--replay FILE] [--screenshot FILE] [--dump-state FILE]\n"
          "              [--match quick|custom|elimination] [--players P] [--rounds R]\n"
-         "              [--autoplay] [--simulate N] [--atlas FILE] [--perf FILE]\n";
+         "              [--autoplay] [--simulate N [--ai LEVEL] [--seat1 LEVEL]\n"
+         "              [--rules KEY=VALUE,...]] [--atlas FILE] [--perf FILE]\n";
 }
 
 std::string option_help() {
@@ -55,6 +101,11 @@ std::string option_help() {
          "\n"
          "  --autoplay          a simulated player plays seat 1\n"
          "  --simulate N        play N matches headless and print statistics\n"
+         "  --ai LEVEL          with --simulate: the computer seats play easy, normal or hard\n"
+         "                      (default: the settings' level, easy for a fresh game.ini)\n"
+         "  --seat1 LEVEL       with --simulate: seat 1 plays as that level would, through\n"
+         "                      the same presses (default: the autoplayer's own choice)\n"
+         "  --rules K=V,...     with --simulate: house rules set before the first match\n"
          "  --atlas FILE        a PNG of the card atlas after the first frame\n"
          "  --perf FILE         frame timings as JSON after the last frame\n";
 }
@@ -63,6 +114,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
   ParseResult r;
   Options& o = r.options;
   bool players_given = false, rounds_given = false;
+  std::string rules_error;
   using Handler = std::function<bool(const std::string&)>;
   // Options that take a value, with the check that the value must pass.
   const std::map<std::string, Handler> valued = {
@@ -141,6 +193,9 @@ ParseResult parse_options(int argc, const char* const* argv) {
          o.simulate = *n;
          return true;
        }},
+      {"--ai", [&](const std::string& v) { return parse_level(v, o.ai_level); }},
+      {"--seat1", [&](const std::string& v) { return parse_level(v, o.seat1_level); }},
+      {"--rules", [&](const std::string& v) { return parse_rules(v, o, rules_error); }},
       {"--atlas",
        [&](const std::string& v) {
          o.atlas = v;
@@ -183,13 +238,22 @@ ParseResult parse_options(int argc, const char* const* argv) {
       value = argv[++i];
     }
     if (!h->second(value)) {
-      r.error = "bad value '" + value + "' for option '" + arg + "'";
+      r.error =
+          !rules_error.empty() ? rules_error : "bad value '" + value + "' for option '" + arg + "'";
       return r;
     }
   }
   if ((players_given || rounds_given) && o.match != MatchKind::custom) {
     r.error = std::string("option '") + (players_given ? "--players" : "--rounds") +
               "' needs --match custom";
+    return r;
+  }
+  if (!o.simulate && (o.ai_level || o.seat1_level || !o.rules.empty())) {
+    r.error = std::string("option '") +
+              (o.ai_level      ? "--ai"
+               : o.seat1_level ? "--seat1"
+                               : "--rules") +
+              "' needs --simulate";
     return r;
   }
   if (o.simulate) {

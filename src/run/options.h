@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/types.h"
 #include "match/match_limits.h"
@@ -30,6 +32,11 @@ struct Options {
   std::optional<long> simulate;         // play this many matches headless, print statistics
   std::string atlas;                    // PNG of the card atlas after the first frame
   std::string perf;                     // JSON of frame timings after the last frame
+  // --simulate only: the computer seats' level, the level that plays seat 1 instead of the
+  // autoplayer's own choice, and house rules put into the settings before the first match.
+  std::optional<int> ai_level;
+  std::optional<int> seat1_level;
+  std::vector<std::pair<std::string, std::string>> rules;
 };
 
 struct ParseResult {

@@ -13,6 +13,7 @@
 #include "match/gamecontrol.h"
 #include "match/match_limits.h"
 #include "match/score_board.h"
+#include "match/scoring.h"
 #include "match/start_match.h"
 #include "menu/menu.h"
 #include "platform/fireworks.h"
@@ -22,11 +23,13 @@
 #include "platform/text_dialog.h"
 #include "run/autoplay.h"
 #include "run/invariants.h"
+#include "run/perf_report.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
 #include "table/savegame.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
+#include "window/settings.h"
 
 namespace pesten {
 namespace {
@@ -66,12 +69,23 @@ struct TableView {
   int ended = 0;
   int hands = 0, stack = 0, size = 0, grab = 0;
   int take_sounds = 0, shuffles = 0, refusals = 0;
+  int current = 0;
+  double turn_time = 0;
 };
+
+// Seats a table can have, for the per-seat figures.
+constexpr int kSeats = kCustomPlayersMax;
 
 struct Statistics {
   long matches = 0, deals = 0, frames = 0, cards_laid = 0, cards_drawn = 0, penalty_cards = 0,
        extra_decks = 0, recycles = 0, max_deal_frames = 0, seat1_wins = 0, violations = 0;
   long seat1_losses = 0, undecided = 0, saves = 0;
+  // Deals won, points left at the deal's end and deals played, by seat (index 0 is seat 1).
+  std::array<long, kSeats> seat_wins{}, seat_points{}, seat_deals{};
+  long deal_frames = 0;  // frames of all ended deals together
+  // Milliseconds of seat 1's level's choices, and of the frames in which a computer seat
+  // chose; kept only with --perf.
+  std::vector<float> seat1_ms, computer_ms;
 };
 
 class Simulation {
@@ -92,6 +106,10 @@ class Simulation {
     players_ = o.players;
     rounds_ = o.rounds;
     g_.after_save = [this](const Game& g) { check_save(g); };
+    // The command line's level and rules go into the settings, as game.ini would give them.
+    if (o.ai_level) write_setting_text(g_.ini, "ai_level", std::to_string(*o.ai_level));
+    for (const auto& [key, value] : o.rules) write_setting_text(g_.ini, key, value);
+    timed_ = !o.perf.empty();
   }
 
   Statistics run(long matches) {
@@ -101,6 +119,7 @@ class Simulation {
     startup.players = players_;
     startup.rounds = rounds_;
     autoplay_ = autoplay_for(startup);
+    autoplay_.seat1_level = o_.seat1_level;
     init(g_, startup);
     begin_match();
     long menu_frames = 0;
@@ -140,6 +159,8 @@ class Simulation {
     v.ended = t.end_game;
     v.size = static_cast<int>(t.cards.size());
     v.grab = t.grab_cards;
+    v.current = t.current_player;
+    v.turn_time = t.turn_time;
     for (const Card& c : t.cards) {
       if (c.card_position == kStack) ++v.stack;
       if (c.card_position >= hand_of(1)) ++v.hands;
@@ -148,10 +169,22 @@ class Simulation {
   }
 
   void frame() {
+    using Clock = std::chrono::steady_clock;
     g_.input.begin_frame();
+    const auto chosen_at = timed_ ? Clock::now() : Clock::time_point{};
     autoplay(g_, autoplay_, g_.input);
+    if (timed_ && autoplay_.seat1_level && g_.input.pressed && g_.gameplay && !g_.menu)
+      stats_.seat1_ms.push_back(ms_since(chosen_at));
     const TableView before = view();
+    const auto started = timed_ ? Clock::now() : Clock::time_point{};
     run_frame(g_, false);
+    if (timed_) {
+      const TableView now = view();
+      // A computer seat's wait starts again at 0 when it has chosen.
+      if (now.table == before.table && before.current != 1 && before.turn_time > 0 &&
+          now.turn_time == 0)
+        stats_.computer_ms.push_back(ms_since(started));
+    }
     ++stats_.frames;
     const TableView after = view();
     observe(before, after);
@@ -182,6 +215,7 @@ class Simulation {
       ++stats_.deals;
       stats_.max_deal_frames = std::max(stats_.max_deal_frames, deal_frames_);
       seat1_out_ = card_count(*a.table, hand_of(1)) == 0;
+      count_seats(*a.table);
     }
     if (g_.score_board) {
       board_seen_ = true;
@@ -199,6 +233,20 @@ class Simulation {
     // At most one card is laid in a frame, and it is the stack's top afterwards.
     const int added = laid ? card_penalty(stack_top(*a.table)) : 0;
     stats_.penalty_cards += added - (a.grab - b.grab);
+  }
+
+  void count_seats(const Gameplay& t) {
+    stats_.deal_frames += deal_frames_;
+    for (int seat = 1; seat <= t.player_count && seat <= kSeats; ++seat) {
+      if (card_count(t, hand_of(seat)) == 0) ++stats_.seat_wins[seat - 1];
+      stats_.seat_points[seat - 1] += get_cards_score(t, hand_of(seat));
+      ++stats_.seat_deals[seat - 1];
+    }
+  }
+
+  static float ms_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
   }
 
   void begin_match() {
@@ -276,9 +324,26 @@ class Simulation {
   Statistics stats_;
   std::vector<std::string> problems_;
   long deal_frames_ = 0, stall_frames_ = 0;
+  bool timed_ = false;
   bool match_running_ = false, board_seen_ = false, board_win_ = false, board_lose_ = false,
        seat1_out_ = false;
 };
+
+// --perf with --simulate: how long the choices took, so that the table never waits on one.
+bool write_decision_times(const std::string& path, const Statistics& s) {
+  nlohmann::ordered_json j;
+  auto put = [&j](const char* name, const std::vector<float>& ms) {
+    const Spread spread = spread_of(ms);
+    j[name] = {{"count", ms.size()}, {"p50", spread.p50}, {"p99", spread.p99}, {"max", spread.max}};
+  };
+  put("seat1_decision_ms", s.seat1_ms);
+  put("computer_decision_ms", s.computer_ms);
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return false;
+  const std::string text = j.dump() + "\n";
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
+}
 
 }  // namespace
 
@@ -309,9 +374,20 @@ int run_simulation(const Options& o) {
   j["undecided"] = s.undecided;
   j["saves"] = s.saves;
   j["violations"] = s.violations;
+  // Seat n's figures are entry n - 1; a seat that no deal had reads 0 points.
+  j["seat_wins"] = s.seat_wins;
+  auto& points = j["seat_points"] = nlohmann::ordered_json::array();
+  for (int k = 0; k < kSeats; ++k)
+    points.push_back(s.seat_deals[k] ? static_cast<double>(s.seat_points[k]) / s.seat_deals[k]
+                                     : 0.0);
+  j["deal_frames"] = s.deals ? static_cast<double>(s.deal_frames) / s.deals : 0.0;
   j["seconds"] = seconds;
   j["frames_per_second"] = seconds > 0 ? s.frames / seconds : 0.0;
   std::printf("%s\n", j.dump().c_str());
+  if (!o.perf.empty() && !write_decision_times(o.perf, s)) {
+    std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+    return 1;
+  }
   return s.violations ? 1 : 0;
 }
 

@@ -19,6 +19,7 @@ Gameplay& create_gameplay(Game& g) {
   random_background(g);
   random_deck(g);
   t.cards = build_deck();
+  if (g.window) t.ai_level = g.window->ai_level;
   if (g.gamecontrol) {
     t.player_count = g.gamecontrol->game_players;
     t.game_cards = g.gamecontrol->start_cards;

@@ -45,6 +45,8 @@ struct Gameplay {
   // The seat that owes cards for a call, and how many it still takes.
   int owing_seat = 0;
   int owed_cards = 0;
+  // How the computer seats choose (0 easy, 1 normal, 2 hard), fixed when the deal starts.
+  int ai_level = 0;
 };
 
 Gameplay& create_gameplay(Game& g);

@@ -4,6 +4,7 @@
 #include "core/metrics.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
+#include "table/levels/level.h"
 #include "table/step_gates.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr const char* kCall = "Last card!";
 // The computer level that sometimes forgets to call, and how often: one time in four.
-constexpr int kEasyLevel = 0;
 constexpr int kForgetOneIn = 4;
 
 const std::string& name_of(const Gameplay& t, int seat) {
@@ -29,7 +29,7 @@ void owe(Gameplay& t, int seat) {
 }
 
 bool computer_forgets(Game& g) {
-  if (!g.window || g.window->ai_level != kEasyLevel) return false;
+  if (g.gameplay->ai_level != kEasyLevel) return false;
   return g.random.below(kForgetOneIn) == 0;
 }
 

@@ -19,8 +19,12 @@ bool is_special(const Card& c) {
   return false;
 }
 
+bool ace_counts(int seat, int players) {
+  return seat != 1 || players > 2;
+}
+
 bool ace_counts(const Gameplay& t, int seat) {
-  return seat != 1 || t.player_count > 2;
+  return ace_counts(seat, t.player_count);
 }
 
 const Card& stack_top(const Gameplay& t) {
@@ -35,27 +39,44 @@ int valid_value(const Gameplay& t) {
   return stack_top(t).card_value;
 }
 
+bool card_matches(const Card& c, const Card& top, int forced_suit, const HouseRules& rules) {
+  if (rules.rule_jack_anything && c.card_value == kJack) return true;
+  const int suit = forced_suit != -1 ? forced_suit : top.card_colour;
+  return c.card_colour == suit || c.card_value == top.card_value || c.card_value == kJoker ||
+         top.card_value == kJoker;
+}
+
 bool card_matches(const Gameplay& t, const Card& c) {
-  if (t.rules.rule_jack_anything && c.card_value == kJack) return true;
-  return c.card_colour == valid_suit(t) || c.card_value == valid_value(t) ||
-         c.card_value == kJoker || stack_top(t).card_value == kJoker;
+  return card_matches(c, stack_top(t), t.force_colour, t.rules);
+}
+
+bool penalty_allows(const Card& c, int pending, const Card& top, const HouseRules& rules) {
+  if (pending == 0) return true;
+  if (c.card_value != 2 && c.card_value != kJoker) return false;
+  if (rules.rule_stacking == kStackSameKind) return c.card_value == top.card_value;
+  return rules.rule_stacking != kStackNone;
 }
 
 bool penalty_allows(const Gameplay& t, const Card& c) {
-  if (t.grab_cards == 0) return true;
-  if (c.card_value != 2 && c.card_value != kJoker) return false;
-  if (t.rules.rule_stacking == kStackSameKind) return c.card_value == stack_top(t).card_value;
-  return t.rules.rule_stacking != kStackNone;
+  return penalty_allows(c, t.grab_cards, stack_top(t), t.rules);
 }
 
-bool may_finish_on(const Gameplay& t, int seat, const Card& c) {
-  if (t.rules.rule_finish_special) return true;
-  if (c.card_value == kAce) return !ace_counts(t, seat);
+bool may_finish_on(const Card& c, int seat, int players, const HouseRules& rules) {
+  if (rules.rule_finish_special) return true;
+  if (c.card_value == kAce) return !ace_counts(seat, players);
   return !is_special(c);
 }
 
+bool may_finish_on(const Gameplay& t, int seat, const Card& c) {
+  return may_finish_on(c, seat, t.player_count, t.rules);
+}
+
+bool last_card_allows(const Card& c, int held, int seat, int players, const HouseRules& rules) {
+  return held != 1 || may_finish_on(c, seat, players, rules);
+}
+
 bool last_card_allows(const Gameplay& t, int seat, const Card& c) {
-  return card_count(t, hand_of(seat)) != 1 || may_finish_on(t, seat, c);
+  return last_card_allows(c, card_count(t, hand_of(seat)), seat, t.player_count, t.rules);
 }
 
 Refusal refusal(const Gameplay& t, int seat, int slot) {
@@ -90,12 +111,16 @@ int card_penalty(const Card& c) {
   return 0;
 }
 
-int next_seat(const Gameplay& t, int seat) {
+int next_seat(int seat, int direction, int players) {
   // One wrap suffices: a deal has at least two seats.
-  int next = seat + t.game_direction;
-  if (next < 1) next += t.player_count;
-  if (next > t.player_count) next -= t.player_count;
+  int next = seat + direction;
+  if (next < 1) next += players;
+  if (next > players) next -= players;
   return next;
+}
+
+int next_seat(const Gameplay& t, int seat) {
+  return next_seat(seat, t.game_direction, t.player_count);
 }
 
 void advance_turn(Gameplay& t) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cards/card.h"
+#include "table/house_rules.h"
 
 namespace pesten {
 
@@ -31,6 +32,16 @@ bool penalty_allows(const Gameplay& t, const Card& c);
 // Whether `seat` may finish on the card: on no special card unless rule_finish_special.
 bool may_finish_on(const Gameplay& t, int seat, const Card& c);
 bool last_card_allows(const Gameplay& t, int seat, const Card& c);
+
+// The same rules over plain values, for a lookahead that plays on without a table: `top` is
+// the stack's top card, `forced_suit` the suit named with it (-1 for none), `held` the cards
+// in the seat's hand, `pending` the penalty.
+bool ace_counts(int seat, int players);
+bool card_matches(const Card& c, const Card& top, int forced_suit, const HouseRules& rules);
+bool penalty_allows(const Card& c, int pending, const Card& top, const HouseRules& rules);
+bool may_finish_on(const Card& c, int seat, int players, const HouseRules& rules);
+bool last_card_allows(const Card& c, int held, int seat, int players, const HouseRules& rules);
+int next_seat(int seat, int direction, int players);
 
 // Why `seat` may not lay the card in `slot`, tested in the order that seat 1 hears it.
 enum class Refusal { none, not_drawn, invalid, penalty, last_card };

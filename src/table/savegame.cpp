@@ -11,6 +11,7 @@
 #include "match/scoring.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
+#include "table/levels/level.h"
 #include "table/rules.h"
 #include "table/table_timing.h"
 
@@ -54,6 +55,10 @@ class Writer {
   void extra(const std::string& key, int value, double, double) {
     if (value != 0) ini_.write_real(kSection, key, value);
   }
+  // A key added later, left out at its default so that older deals are written as before.
+  void later_whole(const std::string& key, int value, double def, double, double) {
+    if (value != def) ini_.write_real(kSection, key, value);
+  }
   void text(const std::string& key, const std::string& value, const std::string&) {
     ini_.write_string(kSection, key, value);
   }
@@ -87,6 +92,9 @@ class Reader {
       return;
     }
     out = static_cast<int>(v);
+  }
+  void later_whole(const std::string& key, int& out, double def, double lo, double hi) {
+    whole(key, out, def, lo, hi);
   }
 
   // A key written only when not 0.
@@ -165,6 +173,8 @@ void savegame_keys(Visit& v, Deal& d) {
   v.extra("owed_cards", d.owed, 0, kMaxPoints);
   v.flag("choosing_suit", d.choosing_suit);
   v.flag("between_deals", d.between_deals);
+  // The computer seats keep the level that the deal started with.
+  v.later_whole("ai_level", d.ai_level, kEasyLevel, kEasyLevel, kLevelCount - 1);
 }
 
 bool all_piles_empty(const SavedDeal& d) {
@@ -253,6 +263,7 @@ SavedDeal deal_of(const Game& g) {
   d.direction = t.game_direction;
   d.suit = t.force_colour;
   d.choosing_suit = t.choose_colour;
+  d.ai_level = t.ai_level;
   for (int i = 0; i < 6 && i < t.player_count; ++i) {
     d.names[i] = t.player_name[i];
     if (g.gamecontrol) d.points[i] = g.gamecontrol->points[i];
@@ -370,6 +381,7 @@ void load_deal(Game& g, const SavedDeal& d) {
   t.force_colour = d.suit;
   // The chooser opens again, once the message that covers it has gone.
   t.choose_colour = d.choosing_suit;
+  t.ai_level = d.ai_level;
   t.player_name = d.names;
   c.player_name = d.names;
   t.game_start = 0;

@@ -6,6 +6,8 @@
 #include <variant>
 
 #include "core/game.h"
+#include "core/text.h"
+#include "table/levels/level.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -30,10 +32,16 @@ struct Text {
   const char* def;
 };
 
+// A whole number in lo..hi; missing, unreadable or out of range it reads as lo.
+struct Whole {
+  int Window::*field;
+  int lo, hi;
+};
+
 struct SettingKey {
   Setting setting;
   const char* name;
-  std::variant<Design, Text> value;
+  std::variant<Design, Text, Whole> value;
 };
 
 constexpr SettingKey kKeys[] = {
@@ -46,6 +54,7 @@ constexpr SettingKey kKeys[] = {
      Design{&Window::current_deck, &Window::deck_random,
             [](Window& w, int d) { w.current_deck = d; }, random_deck}},
     {Setting::name, "name", Text{&Window::player_name, "You"}},
+    {Setting::ai_level, "ai_level", Whole{&Window::ai_level, kEasyLevel, kLevelCount - 1}},
 };
 
 constexpr bool keys_in_order() {
@@ -64,6 +73,11 @@ void load(Game& g, const SettingKey& k) {
   Window& w = *g.window;
   if (const Text* t = std::get_if<Text>(&k.value)) {
     w.*t->field = g.ini.read_string(kSection, k.name, t->def);
+    return;
+  }
+  if (const Whole* n = std::get_if<Whole>(&k.value)) {
+    const double v = g.ini.read_real(kSection, k.name, n->lo);
+    w.*n->field = v == std::floor(v) && v >= n->lo && v <= n->hi ? static_cast<int>(v) : n->lo;
     return;
   }
   const Design& d = std::get<Design>(k.value);
@@ -99,6 +113,8 @@ void save_setting(Game& g, Setting s) {
   g.ini.open();
   if (const Text* t = std::get_if<Text>(&k.value)) {
     g.ini.write_string(kSection, k.name, w.*t->field);
+  } else if (const Whole* n = std::get_if<Whole>(&k.value)) {
+    g.ini.write_real(kSection, k.name, w.*n->field);
   } else {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
@@ -110,6 +126,35 @@ void load_settings(Game& g) {
   for (const SettingKey& k : kKeys) load(g, k);
   g.ini.open();
   for (const RuleKey& k : rule_keys()) load_rule(g, k);
+}
+
+bool is_rule_key(const std::string& key) {
+  return find_rule(key).has_value();
+}
+
+bool write_setting_text(IniStore& ini, const std::string& key, const std::string& value) {
+  if (is_rule_key(key)) {
+    // A rule is a number; a value that is none is written as a text, which reads as damaged.
+    if (const std::optional<double> n = parse_number<double>(value)) {
+      ini.write_real(kSection, key, *n);
+    } else {
+      ini.write_string(kSection, key, value);
+    }
+    return true;
+  }
+  for (const SettingKey& k : kKeys) {
+    if (key != k.name) continue;
+    // A text key keeps the text; the others are numbers, and a value that is none is written
+    // as a text, which reads back as damaged.
+    const std::optional<double> n = parse_number<double>(value);
+    if (n && !std::holds_alternative<Text>(k.value)) {
+      ini.write_real(kSection, key, *n);
+    } else {
+      ini.write_string(kSection, key, value);
+    }
+    return true;
+  }
+  return false;
 }
 
 }  // namespace pesten

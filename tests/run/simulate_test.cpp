@@ -1,6 +1,7 @@
 // Whole matches played headless by the autopilot: every kind of match and seat count ends
 // with no broken invariant, and a seed fixes the whole run.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,77 @@ TEST(SimulationRun, SeedFixesEverythingButTheClock) {
   }
   EXPECT_EQ(a.line, b.line);
   EXPECT_NE(a.line, simulate("20 --seed 8 --match custom --players 3").line);
+}
+
+TEST(SimulationRun, PerSeatFiguresAddUp) {
+  const SimRun run = simulate("60 --seed 3 --match custom --players 3 --rounds 2");
+  ASSERT_TRUE(run.line.is_object());
+  const nlohmann::json& wins = run.line["seat_wins"];
+  const nlohmann::json& points = run.line["seat_points"];
+  ASSERT_EQ(wins.size(), 5u);  // seat n is entry n - 1
+  ASSERT_EQ(points.size(), 5u);
+  // A deal ends when one hand is empty, and only that seat holds no points.
+  EXPECT_EQ(wins[0].get<long>() + wins[1].get<long>() + wins[2].get<long>(),
+            run.line["deals"].get<long>());
+  for (int seat = 0; seat < 3; ++seat) EXPECT_GT(points[seat].get<double>(), 0) << seat;
+  EXPECT_EQ(wins[3], 0);  // three seats: the fourth and fifth never play
+  EXPECT_EQ(points[4].get<double>(), 0);
+  const double frames = run.line["deal_frames"];
+  EXPECT_GT(frames, 0);
+  EXPECT_LE(frames, run.line["max_deal_frames"].get<double>());
+  EXPECT_LE(frames * run.line["deals"].get<double>(), run.line["frames"].get<double>());
+}
+
+TEST(SimulationRun, LevelsPlayEverySeatByTheRules) {
+  for (const char* args : {"--ai normal --seat1 normal", "--ai hard --seat1 easy",
+                           "--ai 0 --seat1 hard --match custom --players 2"}) {
+    const SimRun run = simulate(std::string("20 --seed 4 ") + args);
+    ASSERT_TRUE(run.line.is_object()) << args;
+    // Seat 1's presses go through the table's input; a refused one counts as a violation.
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_EQ(run.line["violations"], 0) << args;
+    EXPECT_EQ(run.line["matches"], 20) << args;
+  }
+}
+
+TEST(SimulationRun, EasyIsTheTablesOwnChoice) {
+  SimRun today = simulate("40 --seed 5");
+  SimRun easy = simulate("40 --seed 5 --ai easy");
+  const SimRun normal = simulate("40 --seed 5 --ai normal");
+  for (SimRun* r : {&today, &easy}) {
+    ASSERT_TRUE(r->line.is_object());
+    r->line.erase("seconds");
+    r->line.erase("frames_per_second");
+  }
+  EXPECT_EQ(today.line, easy.line);
+  ASSERT_TRUE(normal.line.is_object());
+  EXPECT_NE(today.line["frames"], normal.line["frames"]);
+}
+
+TEST(SimulationRun, BadLevelsAndRulesAreRefused) {
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--simulate 1 --ai expert", "bad value 'expert' for option '--ai'"},
+      {"--simulate 1 --seat1 3", "bad value '3' for option '--seat1'"},
+      {"--simulate 1 --rules stacking=1", "'stacking' is no house rule"},
+      {"--simulate 1 --rules =1", "KEY=VALUE"},
+      {"--simulate 1 --rules ai_level=2", "'ai_level' is no house rule"},
+      {"--ai hard --headless --frames 1", "option '--ai' needs --simulate"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string(PESTEN_BINARY) + " " + c.args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buf[4096];
+    while (const std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.args << ": " << out;
+  }
 }
 
 using InvariantTest = testing::TableTest;

@@ -328,10 +328,10 @@ TEST_F(LastCard, ComputersCallAndTheEasyLevelSometimesForgets) {
     int least, most;  // forgotten calls out of 400
   };
   for (Case c : {Case{0, 60, 140}, Case{1, 0, 0}, Case{2, 0, 0}}) {
-    g().window->ai_level = c.level;
     int forgot = 0;
     for (int i = 0; i < 400; ++i) {
       Gameplay& t = deal({"5H", "9C", "KH"}, {"KH", "QS"});
+      t.ai_level = c.level;  // the deal's level, fixed when it was dealt
       t.current_player = 2;
       lay_card(g(), get_cards(t, hand_of(2)).front());
       if (t.forgot_seat == 2) {
@@ -348,7 +348,7 @@ TEST_F(LastCard, ComputersCallAndTheEasyLevelSometimesForgets) {
 
 TEST_F(LastCard, TheCallJoinsTheCardsOwnMessage) {
   Gameplay& t = deal({"5H", "9C"}, {"8H", "KC"});
-  g().window->ai_level = 1;
+  t.ai_level = 1;
   t.current_player = 2;
   lay_card(g(), get_cards(t, hand_of(2)).front());
   EXPECT_EQ(t.message_text, "Skip a turn... Mary: Last card!");

@@ -144,6 +144,28 @@ TEST_F(Savegame, KeysStandInTheirOrder) {
   EXPECT_NE(section.find("cards_stack=\"40,41,42,43,44,45,46,47,48,49,50,51\""), std::string::npos);
 }
 
+TEST_F(Savegame, ADealKeepsTheLevelItStartedWith) {
+  five_seat_deal();
+  g.gameplay->ai_level = 2;
+  save_gameplay(g);
+  const std::string text = tg.read_ini();
+  // Written last, and only for a level other than easy, so easy deals save as they did.
+  EXPECT_NE(text.find("player5_points=41\nai_level=2"), std::string::npos) << text;
+  g.window->ai_level = 0;  // the settings changed since the deal began
+  ASSERT_TRUE(resume());
+  EXPECT_EQ(g.gameplay->ai_level, 2);
+}
+
+TEST_F(Savegame, ALevelTheGameDoesNotHaveSpoilsTheSave) {
+  for (const char* level : {"3", "-1", "1.5", "\"hard\""}) {
+    five_seat_deal();
+    save_gameplay(g);
+    tg.write_ini(tg.read_ini() + "ai_level=" + level + "\n");
+    EXPECT_FALSE(resume()) << level;
+    EXPECT_NE(tg.read_ini().find("[savegame_damaged]"), std::string::npos) << level;
+  }
+}
+
 TEST_F(Savegame, EmptyPilesAndJokersReadBack) {
   five_seat_deal();
   Gameplay& t = *g.gameplay;

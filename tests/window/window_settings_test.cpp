@@ -160,6 +160,40 @@ TEST_F(WindowTest, OutOfRangeOrDamagedSettingsKeepTheDefaults) {
   EXPECT_EQ(w().player_name, "You");
 }
 
+TEST_F(WindowTest, ComputerLevelReadsOnlyALevelItHas) {
+  struct Case {
+    const char* line;  // "" for no key
+    int level;
+  };
+  for (const Case c : {Case{"", 0}, Case{"ai_level=1\n", 1}, Case{"ai_level=2\n", 2},
+                       Case{"ai_level=3\n", 0}, Case{"ai_level=-1\n", 0}, Case{"ai_level=1.5\n", 0},
+                       Case{"ai_level=\"hard\"\n", 0}, Case{"ai_level\n", 0}}) {
+    testing::TestGame g;
+    g.write_ini(std::string("[settings]\nbackground=2\n") + c.line + "name=\"Ann\"\n");
+    create_window(g.game);
+    EXPECT_EQ(g.game.window->ai_level, c.level) << c.line;
+    // A bad level costs no other setting.
+    EXPECT_EQ(g.game.window->player_name, "Ann") << c.line;
+    EXPECT_EQ(g.game.window->background_switch, 2) << c.line;
+  }
+}
+
+TEST_F(WindowTest, ComputerLevelIsSavedAndKeptByEveryDealAfter) {
+  start();
+  EXPECT_EQ(t.read_ini().find("ai_level"), std::string::npos);  // a fresh game.ini has none
+  w().ai_level = 2;
+  save_setting(t.game, Setting::ai_level);
+  testing::TestGame loaded;
+  loaded.write_ini(t.read_ini());
+  create_window(loaded.game);
+  EXPECT_EQ(loaded.game.window->ai_level, 2);
+}
+
+TEST_F(WindowTest, NoSettingIsAHouseRuleYet) {
+  for (const char* key : {"background", "deck", "name", "ai_level", "stacking", ""})
+    EXPECT_FALSE(is_rule_key(key)) << key;
+}
+
 TEST_F(WindowTest, RandomBackgroundAtStartIsOneOfFiveEvenly) {
   int stays = 0;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {

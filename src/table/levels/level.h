@@ -1,0 +1,66 @@
+// The computer's levels: each chooses, from what its seat may know, which card to lay (or to
+// draw) and which suit to name after its jack. The rules stay the table's: a level only picks
+// among the cards that refusal() lets the seat lay.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "cards/card.h"
+#include "table/house_rules.h"
+
+namespace pesten {
+
+class Random;
+struct Gameplay;
+
+inline constexpr int kEasyLevel = 0, kNormalLevel = 1, kHardLevel = 2;
+inline constexpr int kLevelCount = 3;
+
+// What a seat may know at its turn: its own hand, the cards laid, how many cards the others
+// and the deck hold, and the table's public state. Never another seat's card.
+struct SeatView {
+  int seat = 1;
+  int players = 4;
+  int direction = 1;
+  int penalty = 0;       // cards the seat must take unless it lays a two or a joker
+  int forced_suit = -1;  // named with the jack on top, -1 when none
+  HouseRules rules;      // the deal's house rules, which every seat knows
+  int decks = 1;         // whole decks in play, extra ones included
+  int deck_count = 0;
+  std::vector<Card> hand;           // in hand order
+  std::vector<int> playable;        // indexes into `hand` that the rules let it lay
+  std::vector<Card> laid;           // the stack, its top last
+  std::array<int, 7> hand_count{};  // by seat, 1..players
+  const Card& top() const { return laid.back(); }
+};
+
+// The view of `seat` at the table as it stands; a fresh table for what-if questions.
+SeatView seat_view(const Gameplay& t, int seat);
+// A table holding only what the view knows: its hand, the stack, and nothing else.
+Gameplay known_table(const SeatView& v);
+
+class Level {
+ public:
+  virtual ~Level() = default;
+  // An index into v.hand to lay, or -1 to draw (or start taking the penalty).
+  virtual int choose_card(const SeatView& v) const = 0;
+  // The suit to name after laying a jack, the jack already gone from v.hand; nullopt leaves
+  // the table's own random suit.
+  virtual std::optional<int> choose_suit(const SeatView& v) const = 0;
+};
+
+// A level by its number; a number out of range plays the easy level.
+const Level& level_of(int level);
+
+const Level& easy_level();
+const Level& normal_level();
+const Level& hard_level();
+
+// The normal level's judgement, which the hard level builds on: a score for laying v.hand[i]
+// (higher is better) and the suit that its hand holds most.
+double card_score(const SeatView& v, int index);
+int suit_held_most(const std::vector<Card>& hand);
+
+}  // namespace pesten

@@ -1,0 +1,128 @@
+// The normal level: weighs each card it may lay by what it leaves in hand. It keeps jokers,
+// jacks and twos for when they matter, never keeps only special cards back, lays a seven only
+// with a card to follow, stops a seat about to go out, and sheds high points a little first.
+// After a jack it names the suit it holds most.
+#include <array>
+
+#include "match/scoring.h"
+#include "table/gameplay.h"
+#include "table/levels/level.h"
+#include "table/rules.h"
+#include "table/table_pile.h"
+
+namespace pesten {
+namespace {
+
+// Weights, in the units of one card left to follow. Keeping a lone special card back costs a
+// card drawn at least, so it outweighs everything else.
+constexpr double kPointsWeight = 0.05;  // per point of the card shed
+constexpr double kKeepJoker = 3, kKeepJack = 2, kKeepTwo = 1;
+constexpr double kOnlySpecialsLeft = 20;
+constexpr double kSevenFollowed = 1, kSevenAlone = 3;
+constexpr double kPerFollower = 0.4;
+constexpr double kStopSkip = 6, kStopTwo = 5, kStopJoker = 4, kStopAce = 5;
+
+// The table once the seat has laid v.hand[i], naming `suit` if it is a jack; the seat's turn.
+Gameplay after_laying(const SeatView& v, int i, int suit) {
+  Gameplay t = known_table(v);
+  const auto slot = t.cards.begin() + static_cast<long>(v.laid.size()) + i;
+  Card c = *slot;
+  t.cards.erase(slot);
+  c.card_position = kStack;
+  t.cards.push_back(c);
+  t.force_colour = c.card_value == kJack ? suit : -1;
+  t.grab_cards += card_penalty(c);
+  return t;
+}
+
+// Cards of the seat's hand that it could lay on the table as it is.
+int layable(const Gameplay& t, int seat) {
+  int n = 0;
+  for (int slot : get_cards(t, hand_of(seat)))
+    if (refusal(t, seat, slot) == Refusal::none) ++n;
+  return n;
+}
+
+// Whether every card left may not be the last one: the hand can never be emptied as it is.
+bool only_specials(const Gameplay& t, int seat) {
+  const std::vector<int> hand = get_cards(t, hand_of(seat));
+  if (hand.empty()) return false;
+  for (int slot : hand) {
+    const Card& c = t.cards[slot];
+    if (!is_special(c) || (c.card_value == kAce && !ace_counts(t, seat))) return false;
+  }
+  return true;
+}
+
+std::vector<Card> without(const std::vector<Card>& hand, int i) {
+  std::vector<Card> rest = hand;
+  rest.erase(rest.begin() + i);
+  return rest;
+}
+
+class Normal final : public Level {
+ public:
+  int choose_card(const SeatView& v) const override {
+    int best = -1;
+    double best_score = 0;
+    for (int i : v.playable) {
+      const double s = card_score(v, i);
+      if (best == -1 || s > best_score) best = i, best_score = s;
+    }
+    return best;
+  }
+  std::optional<int> choose_suit(const SeatView& v) const override {
+    return suit_held_most(v.hand);
+  }
+};
+
+}  // namespace
+
+int suit_held_most(const std::vector<Card>& hand) {
+  // Jacks and jokers follow any suit, so only the others count; more points break a tie.
+  std::array<int, 4> held{}, worth{};
+  for (const Card& c : hand) {
+    if (c.card_value == kJoker || c.card_value == kJack) continue;
+    ++held[c.card_colour];
+    worth[c.card_colour] += card_points(c);
+  }
+  int best = 0;
+  for (int s = 1; s < 4; ++s)
+    if (held[s] > held[best] || (held[s] == held[best] && worth[s] > worth[best])) best = s;
+  return best;
+}
+
+double card_score(const SeatView& v, int i) {
+  const Card& c = v.hand[i];
+  const int suit = c.card_value == kJack ? suit_held_most(without(v.hand, i)) : -1;
+  const Gameplay after = after_laying(v, i, suit);
+  double s = kPointsWeight * card_points(c);
+  if (c.card_value == kJoker) s -= kKeepJoker;
+  if (c.card_value == kJack) s -= kKeepJack;
+  if (c.card_value == 2 && v.penalty == 0) s -= kKeepTwo;
+  if (only_specials(after, v.seat)) s -= kOnlySpecialsLeft;
+  // Cards that could follow it on top; a seven keeps the turn, so laid alone the seat draws.
+  const int followers = layable(after, v.seat);
+  if (c.card_value == 7) s += followers > 0 ? kSevenFollowed : -kSevenAlone;
+  s += kPerFollower * followers;
+  // A seat with one card cannot answer a penalty: its last card may not be special.
+  const int next = next_seat(after, v.seat);
+  if (v.hand_count[next] == 1 && v.players > 1) {
+    if (c.card_value == 8) s += kStopSkip;
+    if (c.card_value == 2) s += kStopTwo;
+    if (c.card_value == kJoker) s += kStopJoker;
+    if (c.card_value == kAce && ace_counts(after, v.seat) && v.players > 2) {
+      Gameplay turned = after;
+      turned.game_direction = -turned.game_direction;
+      if (v.hand_count[next_seat(turned, v.seat)] != 1) s += kStopAce;
+    }
+  }
+  return s;
+}
+
+const Level& normal_level() {
+  static const Normal kNormal;
+  return kNormal;
+}
+
+}  // namespace pesten

@@ -1,0 +1,143 @@
+#include "table/levels/playout.h"
+
+#include <utility>
+
+#include "table/rules.h"
+
+namespace pesten {
+namespace {
+
+// A deal runs about a hundred moves; far more and it would hardly end before the table's.
+constexpr int kMostMoves = 400;
+
+void shuffle(std::vector<Card>& cards, PlayoutRandom& r) {
+  for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
+    std::swap(cards[i], cards[r.below(i + 1)]);
+}
+
+// As at the table: an empty deck is refilled from the stack, or with a fresh deck when the
+// stack holds only its top.
+void draw_card(World& w, int seat, PlayoutRandom& r) {
+  if (w.deck.empty()) {
+    w.deck.swap(w.under);
+    if (w.deck.empty()) w.deck = build_deck();
+    shuffle(w.deck, r);
+  }
+  w.hands[seat].push_back(w.deck.back());
+  w.deck.pop_back();
+}
+
+// The easy level's card under the table's rules: the highest it may lay, of equal values the
+// first; -1 for none.
+int easy_card(const World& w, int seat) {
+  const std::vector<Card>& hand = w.hands[seat];
+  const int held = static_cast<int>(hand.size());
+  int best = -1;
+  for (int i = 0; i < held; ++i) {
+    const Card& c = hand[i];
+    if (best != -1 && c.card_value <= hand[best].card_value) continue;
+    if (card_matches(c, w.top, w.forced_suit, w.rules) &&
+        penalty_allows(c, w.penalty, w.top, w.rules) &&
+        last_card_allows(c, held, seat, w.players, w.rules))
+      best = i;
+  }
+  return best;
+}
+
+void advance(World& w) {
+  w.current = next_seat(w.current, w.direction, w.players);
+}
+
+}  // namespace
+
+std::uint64_t PlayoutRandom::next() {
+  // splitmix64
+  std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t view_seed(const SeatView& v) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  auto mix = [&h](int x) { h = (h ^ static_cast<std::uint64_t>(x + 1000)) * 0x100000001b3ULL; };
+  for (int x : {v.seat, v.players, v.direction, v.penalty, v.forced_suit, v.deck_count}) mix(x);
+  for (int n : v.hand_count) mix(n);
+  for (const Card& c : v.hand) mix(deck_index(c));
+  for (const Card& c : v.laid) mix(deck_index(c));
+  return h;
+}
+
+std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
+  if (v.laid.empty() || v.players > 6) return std::nullopt;
+  std::array<int, kCardsPerDeck> unseen{};
+  unseen.fill(v.decks);
+  for (const auto* pile : {&v.hand, &v.laid})
+    for (const Card& c : *pile) {
+      const int k = deck_index(c);
+      if (k < 0 || --unseen[k] < 0) return std::nullopt;
+    }
+  std::vector<Card> pool;
+  for (int k = 0; k < kCardsPerDeck; ++k)
+    for (int n = 0; n < unseen[k]; ++n) pool.push_back(deck_card(k, kDeck));
+  std::size_t hidden = v.deck_count;
+  for (int s = 1; s <= v.players; ++s)
+    if (s != v.seat) hidden += v.hand_count[s];
+  if (pool.size() != hidden) return std::nullopt;
+  shuffle(pool, r);
+
+  World w;
+  w.players = v.players;
+  w.current = v.seat;
+  w.direction = v.direction;
+  w.penalty = v.penalty;
+  w.forced_suit = v.forced_suit;
+  w.top = v.top();
+  w.rules = v.rules;
+  w.under.assign(v.laid.begin(), v.laid.end() - 1);
+  w.hands[v.seat] = v.hand;
+  auto next = pool.begin();
+  for (int s = 1; s <= v.players; ++s) {
+    if (s == v.seat) continue;
+    w.hands[s].assign(next, next + v.hand_count[s]);
+    next += v.hand_count[s];
+  }
+  w.deck.assign(next, pool.end());
+  return w;
+}
+
+void playout_lay(World& w, int index, int suit, PlayoutRandom& r) {
+  const int seat = w.current;
+  std::vector<Card>& hand = w.hands[seat];
+  const Card c = hand[index];
+  hand.erase(hand.begin() + index);
+  w.under.push_back(w.top);
+  w.top = c;
+  w.forced_suit = -1;
+  if (c.card_value == kAce && ace_counts(seat, w.players)) w.direction = -w.direction;
+  w.penalty += card_penalty(c);
+  if (c.card_value == 7) return;
+  if (c.card_value == 8) advance(w);
+  if (c.card_value == kJack) w.forced_suit = suit >= 0 ? suit : r.below(4);
+  advance(w);
+}
+
+int play_out(World& w, PlayoutRandom& r) {
+  for (int move = 0; move < kMostMoves; ++move) {
+    const int seat = w.current;
+    const int index = easy_card(w, seat);
+    if (index != -1) {
+      playout_lay(w, index, -1, r);
+      if (w.hands[seat].empty()) return seat;
+    } else if (w.penalty > 0) {
+      // The turn stays: the seat chooses again once the penalty is in.
+      for (; w.penalty > 0; --w.penalty) draw_card(w, seat, r);
+    } else {
+      draw_card(w, seat, r);
+      advance(w);
+    }
+  }
+  return 0;
+}
+
+}  // namespace pesten

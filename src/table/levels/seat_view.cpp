@@ -1,0 +1,45 @@
+#include "table/gameplay.h"
+#include "table/levels/level.h"
+#include "table/rules.h"
+#include "table/table_pile.h"
+
+namespace pesten {
+
+SeatView seat_view(const Gameplay& t, int seat) {
+  SeatView v;
+  v.seat = seat;
+  v.players = t.player_count;
+  v.direction = t.game_direction;
+  v.penalty = t.grab_cards;
+  v.forced_suit = t.force_colour;
+  v.rules = t.rules;
+  v.decks = static_cast<int>(t.cards.size()) / kCardsPerDeck;
+  for (int s = 1; s <= t.player_count && s < static_cast<int>(v.hand_count.size()); ++s)
+    v.hand_count[s] = card_count(t, hand_of(s));
+  v.deck_count = card_count(t, kDeck);
+  for (int slot : get_cards(t, hand_of(seat))) {
+    if (refusal(t, seat, slot) == Refusal::none)
+      v.playable.push_back(static_cast<int>(v.hand.size()));
+    v.hand.push_back(t.cards[slot]);
+  }
+  for (int slot : get_cards(t, kStack)) v.laid.push_back(t.cards[slot]);
+  return v;
+}
+
+Gameplay known_table(const SeatView& v) {
+  Gameplay t;
+  t.game_start = 0;
+  t.player_count = v.players;
+  t.current_player = v.seat;
+  t.game_direction = v.direction;
+  t.grab_cards = v.penalty;
+  t.force_colour = v.forced_suit;
+  t.cards = v.laid;
+  for (Card c : v.hand) {
+    c.card_position = hand_of(v.seat);
+    t.cards.push_back(c);
+  }
+  return t;
+}
+
+}  // namespace pesten
