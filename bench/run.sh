@@ -9,9 +9,11 @@
 #   - the main thread's time per frame for a five-seat table with full hands at 1920 x 1080,
 #     with the pointer hopping between two cards of seat 1's hand, so that every frame is drawn;
 #   - the rebuild of the card backs and the atlas at 1920 x 1080 (the SDL tests' benchmark);
-#   - frame exactness: a session through the menus, a deal, a resize and the rules, with a
-#     screenshot every ten frames, drawn in the window in part and then in full
-#     (PESTEN_FULL_REDRAW=1); every screenshot must be the same.
+#   - frame exactness: a session through the rules, the settings' backgrounds and a resize,
+#     with a screenshot every ten frames, drawn in the window in part and then in full
+#     (PESTEN_FULL_REDRAW=1); every screenshot must be the same. A deal is left out: in a
+#     window its pace follows the sound device's clock, so two runs differ anyway (the tests
+#     cover a deal headless, where the pace counts frames).
 # CPU is the user and system time of the whole process (every thread, Mesa's included) as a
 # share of one core. The X server's own work is not counted, for either program.
 #
@@ -187,8 +189,8 @@ import sys
 d = sys.argv[1]
 for line in ["100 click 624 324", "140 click 480 270", "160 click 480 270", "180 click 480 270",
              "200 click 480 270", "220 click 480 270", "240 click 480 270", "260 click 480 270",
-             "280 click 480 270", "320 click 336 324", "360 click 336 324", "700 move 350 500",
-             "720 move 450 500", "800 resize 480 800", "900 resize 960 540"]:
+             "280 click 480 270", "320 click 480 324", "360 click 336 324", "400 click 768 324",
+             "440 click 336 324", "800 resize 480 800", "900 resize 960 540"]:
     print(line)
 for f in range(5, 1000, 10):
     print(f, "shot", "%s/shot%04d.png" % (d, f))
