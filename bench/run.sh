@@ -4,9 +4,16 @@
 #   - the resident memory five seconds after the start;
 #   - the CPU used over six seconds of (a) a still table: a resumed five-seat deal with full
 #     hands, waiting for seat 1; (b) a moving table: a fresh quick match, dealing; (c) the main
-#     menu with its falling cards;
+#     menu with its falling cards; (d) the still table with the pointer moving over seat 1's
+#     hand, a pixel a frame;
 #   - the main thread's time per frame for a five-seat table with full hands at 1920 x 1080,
-#     with the pointer hopping between two cards of seat 1's hand, so that every frame is drawn.
+#     with the pointer hopping between two cards of seat 1's hand, so that every frame is drawn;
+#   - the rebuild of the card backs and the atlas at 1920 x 1080 (the SDL tests' benchmark);
+#   - frame exactness: a session through the rules, the settings' backgrounds and a resize,
+#     with a screenshot every ten frames, drawn in the window in part and then in full
+#     (PESTEN_FULL_REDRAW=1); every screenshot must be the same. A deal is left out: in a
+#     window its pace follows the sound device's clock, so two runs differ anyway (the tests
+#     cover a deal headless, where the pace counts frames).
 # CPU is the user and system time of the whole process (every thread, Mesa's included) as a
 # share of one core. The X server's own work is not counted, for either program.
 #
@@ -148,6 +155,16 @@ rm -rf "$WORK/menu" && mkdir -p "$WORK/menu"
 set -- $(run_for 5 "$GAME" --data-dir "$WORK/menu")
 menu_rss=$1 menu_cpu=$2
 
+# The pointer sweeps to and fro over seat 1's hand (y 500 at 960x540), a pixel a frame.
+still_table "$WORK/pointer"
+python3 -c '
+for f in range(60, 1200):
+    x = 300 + abs((f % 720) - 360)
+    print(f, "move", x, 500)
+' >"$WORK/pointer.txt"
+set -- $(run_for 5 "$GAME" --data-dir "$WORK/pointer" --replay "$WORK/pointer.txt")
+pointer_rss=$1 pointer_cpu=$2
+
 # Every frame drawn: the pointer hops between two of seat 1's cards, so that each frame
 # lifts another one.
 still_table "$WORK/big"
@@ -157,6 +174,37 @@ for f in range(200, 800):
 ' >"$WORK/sweep.txt"
 "$GAME" --data-dir "$WORK/big" --size 1920x1080 --frames 800 --replay "$WORK/sweep.txt" \
   --perf "$WORK/big.json" >/dev/null 2>&1
+
+# The size-dependent images rebuilt at 1920x1080, by the SDL tests' benchmark.
+rebuild=$(SDL_VIDEODRIVER=offscreen "$BUILD/pesten_sdl_tests" --gtest_also_run_disabled_tests \
+  --gtest_filter='RenderBenchmark.DISABLED_RebuildBacksAndAtlas' 2>/dev/null | grep '^1920x1080' || true)
+
+# Frame exactness: the same session drawn in part and in full gives the same screenshots.
+exact_session() {
+  name=$1
+  shift
+  rm -rf "$WORK/$name" && mkdir -p "$WORK/$name"
+  python3 -c '
+import sys
+d = sys.argv[1]
+for line in ["100 click 624 324", "140 click 480 270", "160 click 480 270", "180 click 480 270",
+             "200 click 480 270", "220 click 480 270", "240 click 480 270", "260 click 480 270",
+             "280 click 480 270", "320 click 480 324", "360 click 336 324", "400 click 768 324",
+             "440 click 336 324", "800 resize 480 800", "900 resize 960 540"]:
+    print(line)
+for f in range(5, 1000, 10):
+    print(f, "shot", "%s/shot%04d.png" % (d, f))
+'  "$WORK/$name" >"$WORK/$name.txt"
+  "$@" --frames 1000 --seed 5 --data-dir "$WORK/$name" --replay "$WORK/$name.txt" >/dev/null 2>&1 ||
+    true
+}
+exact_session partial "$GAME"
+PESTEN_FULL_REDRAW=1 exact_session full "$GAME"
+shots=0 differ=0
+for f in "$WORK"/full/shot*.png; do
+  shots=$((shots + 1))
+  cmp -s "$f" "$WORK/partial/$(basename "$f")" || differ=$((differ + 1))
+done
 
 printf '\n%-44s %10s %10s %8s\n' "" "floor" "game" "ratio"
 printf '%-44s %10s %10s %8s\n' "first presented frame, ms (min of 5)" \
@@ -173,6 +221,8 @@ printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (b) moving table (dealing)" "$
   "$deal_cpu" "$(ratio "$deal_cpu" "$floor_cpu")"
 printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (c) main menu" "$floor_cpu" "$menu_cpu" \
   "$(ratio "$menu_cpu" "$floor_cpu")"
+printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (d) pointer over the hand" "$floor_cpu" \
+  "$pointer_cpu" "$(ratio "$pointer_cpu" "$floor_cpu")"
 echo
 echo "Five-seat table, full hands, 1920x1080, another card lifted every frame (ms, main thread):"
 for k in step_ms draw_ms present_ms; do
@@ -181,3 +231,7 @@ for k in step_ms draw_ms present_ms; do
 done
 printf '  frames %s, drawn %s\n' "$(json "$WORK/big.json" frames)" \
   "$(json "$WORK/big.json" frames_drawn)"
+echo
+echo "Backs and atlas rebuilt: ${rebuild:-not measured (pesten_sdl_tests missing?)}"
+echo "Frame exactness: $shots screenshots, $differ differ between partial and full redraws"
+[ "$shots" -gt 0 ] && [ "$differ" -eq 0 ]

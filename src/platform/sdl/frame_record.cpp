@@ -17,6 +17,30 @@ std::uint64_t colour_word(SDL_Color c) {
          std::uint64_t(c.a) << 24;
 }
 
+void mix(std::uint64_t& hash, std::uint64_t word) {
+  // Each step is a bijection of the state for a given word, so two records that differ in
+  // one word never meet again.
+  hash = rotl(hash ^ (word * kMul1), 31) * kMul2;
+}
+
+void mix_bytes(std::uint64_t& hash, const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (; size >= 8; p += 8, size -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    mix(hash, w);
+  }
+  if (size > 0) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, size);
+    mix(hash, w ^ (std::uint64_t(size) << 56));
+  }
+}
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 }  // namespace
 
 std::uint64_t new_texture_version() {
@@ -24,39 +48,32 @@ std::uint64_t new_texture_version() {
   return ++last;
 }
 
-void FrameRecord::mix(std::uint64_t word) {
-  // Each step is a bijection of the state for a given word, so two records that differ in
-  // one word never meet again.
-  hash_ = rotl(hash_ ^ (word * kMul1), 31) * kMul2;
-}
-
-void FrameRecord::mix_bytes(const void* data, std::size_t size) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (; size >= 8; p += 8, size -= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    mix(w);
-  }
-  if (size > 0) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, size);
-    mix(w ^ (std::uint64_t(size) << 56));
-  }
-}
-
 void FrameRecord::reset() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  calls_.clear();
   hash_ = 0;
 }
 
+void FrameRecord::end_call(std::uint64_t key, const SDL_Rect& bounds) {
+  mix(hash_, key);
+  calls_.push_back({bounds, key});
+  Batch& b = batches_.back();
+  if (b.bounds.w == 0)
+    b.bounds = bounds;
+  else
+    SDL_UnionRect(&b.bounds, &bounds, &b.bounds);
+}
+
 void FrameRecord::clear(SDL_Color c) {
-  mix(kClearTag);
-  mix(colour_word(c));
+  std::uint64_t key = 0;
+  mix(key, kClearTag);
+  mix(key, colour_word(c));
   Batch& b = open_batch();
   b.clear = true;
   b.colour = c;
+  end_call(key, kWholeTarget);
 }
 
 FrameRecord::Batch& FrameRecord::open_batch() {
@@ -70,12 +87,13 @@ void FrameRecord::triangles(const std::vector<SDL_Vertex>& vertices,
                             const std::vector<int>& indices, SDL_Texture* texture,
                             std::uint64_t version, SDL_BlendMode mode) {
   if (vertices.empty() || indices.empty()) return;
-  mix(kTrianglesTag);
-  mix(static_cast<std::uint64_t>(mode));
-  mix(texture ? version : 0);
-  mix(std::uint64_t(vertices.size()) << 32 | indices.size());
-  mix_bytes(vertices.data(), vertices.size() * sizeof(SDL_Vertex));
-  mix_bytes(indices.data(), indices.size() * sizeof(int));
+  std::uint64_t key = 0;
+  mix(key, kTrianglesTag);
+  mix(key, static_cast<std::uint64_t>(mode));
+  mix(key, texture ? version : 0);
+  mix(key, std::uint64_t(vertices.size()) << 32 | indices.size());
+  mix_bytes(key, vertices.data(), vertices.size() * sizeof(SDL_Vertex));
+  mix_bytes(key, indices.data(), indices.size() * sizeof(int));
 
   // Runs of the same texture and blend go to the GPU as one call.
   const bool joins = !batches_.empty() && !batches_.back().clear &&
@@ -90,6 +108,7 @@ void FrameRecord::triangles(const std::vector<SDL_Vertex>& vertices,
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (int i : indices) indices_.push_back(i + base);
   b.indices += static_cast<int>(indices.size());
+  end_call(key, vertex_bounds(vertices.data(), static_cast<int>(vertices.size())));
 }
 
 bool FrameRecord::uses(const SDL_Texture* texture) const {
@@ -98,23 +117,48 @@ bool FrameRecord::uses(const SDL_Texture* texture) const {
   return false;
 }
 
+void FrameRecord::draw_batch(SDL_Renderer* renderer, std::size_t i) const {
+  const Batch& b = batches_[i];
+  const int end =
+      i + 1 < batches_.size() ? batches_[i + 1].first_vertex : static_cast<int>(vertices_.size());
+  if (b.texture)
+    SDL_SetTextureBlendMode(b.texture, b.mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer, b.mode);
+  SDL_RenderGeometry(renderer, b.texture, vertices_.data() + b.first_vertex, end - b.first_vertex,
+                     indices_.data() + b.first_index, b.indices);
+}
+
 void FrameRecord::replay(SDL_Renderer* renderer) {
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     if (b.clear) {
       SDL_SetRenderDrawColor(renderer, b.colour.r, b.colour.g, b.colour.b, b.colour.a);
       SDL_RenderClear(renderer);
-      continue;
+    } else {
+      draw_batch(renderer, i);
     }
-    const int end =
-        i + 1 < batches_.size() ? batches_[i + 1].first_vertex : static_cast<int>(vertices_.size());
-    if (b.texture)
-      SDL_SetTextureBlendMode(b.texture, b.mode);
-    else
-      SDL_SetRenderDrawBlendMode(renderer, b.mode);
-    SDL_RenderGeometry(renderer, b.texture, vertices_.data() + b.first_vertex, end - b.first_vertex,
-                       indices_.data() + b.first_index, b.indices);
   }
+  drop_drawing();
+}
+
+void FrameRecord::replay_within(SDL_Renderer* renderer, const SDL_Rect& clip) const {
+  SDL_RenderSetClipRect(renderer, &clip);
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& b = batches_[i];
+    if (b.clear) {
+      // A clear ignores the clip rectangle; an unblended fill of it writes the same pixels.
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, b.colour.r, b.colour.g, b.colour.b, b.colour.a);
+      SDL_RenderFillRect(renderer, &clip);
+    } else if (overlap(b.bounds, clip)) {
+      draw_batch(renderer, i);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void FrameRecord::drop_drawing() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();

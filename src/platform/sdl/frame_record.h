@@ -2,13 +2,18 @@
 // once: the geometry for SDL_RenderGeometry and the clears, in order, with a running hash over
 // all that decides the frame's pixels (the vertices, which carry the calls' parameters and the
 // drawing state, the blend mode, and the identity and version of every texture). A frame whose
-// hash equals that of the frame on screen need not be drawn at all.
+// hash equals that of the frame on screen need not be drawn at all. Each call also keeps its
+// own key and screen rectangle, so that a frame can be redrawn only where it changed.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "platform/sdl/damage.h"
 
 namespace pesten {
 
@@ -28,11 +33,19 @@ class FrameRecord {
   // Whether the recorded drawing reads `texture`.
   bool uses(const SDL_Texture* texture) const;
   bool empty() const { return batches_.empty(); }
+  // Every call since reset(), replayed or not, in order.
+  const std::vector<DrawnCall>& calls() const { return calls_; }
+  std::vector<DrawnCall> take_calls() { return std::move(calls_); }
   // The hash of everything recorded since reset(), whatever was replayed in between.
   std::uint64_t hash() const { return hash_; }
   // Sends the drawing to the renderer's current target and empties the record (the hash
   // stays).
   void replay(SDL_Renderer* renderer);
+  // Sends the drawing that reaches `clip` to the renderer's current target, clipped to it,
+  // and keeps the record.
+  void replay_within(SDL_Renderer* renderer, const SDL_Rect& clip) const;
+  // Empties the record without drawing it (the hash and the calls stay).
+  void drop_drawing();
 
  private:
   struct Batch {
@@ -41,15 +54,18 @@ class FrameRecord {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     int first_vertex = 0, first_index = 0, indices = 0;
+    SDL_Rect bounds{};  // of all its calls
   };
   // A new batch that starts at the end of the geometry so far.
   Batch& open_batch();
-  void mix(std::uint64_t word);
-  void mix_bytes(const void* data, std::size_t size);
+  void draw_batch(SDL_Renderer* renderer, std::size_t i) const;
+  // The end of a call whose words went into `key`.
+  void end_call(std::uint64_t key, const SDL_Rect& bounds);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  std::vector<DrawnCall> calls_;
   std::uint64_t hash_ = 0;
 };
 

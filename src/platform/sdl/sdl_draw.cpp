@@ -65,20 +65,21 @@ SdlDraw::~SdlDraw() {
   sprites_->on_release(nullptr);
   text_->on_release(nullptr);
   for (auto& [id, image] : images_) SDL_DestroyTexture(image.texture);
-  if (back_) SDL_DestroyTexture(back_);
-  if (front_) SDL_DestroyTexture(front_);
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (pending_) SDL_DestroyTexture(pending_);
 }
 
 void SdlDraw::resize_screen(int w, int h) {
   w = std::max(1, w), h = std::max(1, h);
-  if (back_ && w == screen_w_ && h == screen_h_) return;
+  if (drawing_texture() && w == screen_w_ && h == screen_h_) return;
   screen_w_ = w, screen_h_ = h;
-  // The last presented frame stays as it was until the next present; the frame under way is
-  // drawn, at the new size.
-  if (back_) SDL_DestroyTexture(back_);
+  // The last drawn frame stays as it was until the next present; the frame under way is
+  // drawn in full, at the new size.
+  if (pending_) SDL_DestroyTexture(pending_);
   bound_known_ = false;
-  back_ = create_target(renderer_, w, h);
-  force_ = true;
+  pending_ = create_target(renderer_, w, h);
+  resizing_ = true;
+  redraw_all();
 }
 
 void SdlDraw::begin_frame() {
@@ -97,9 +98,25 @@ void SdlDraw::bind(SDL_Texture* t) {
 
 void SdlDraw::flush_record() {
   if (record_.empty()) return;
-  bind(back_);
+  bind(drawing_texture());
   record_.replay(renderer_);
   flushed_ = true;
+}
+
+void SdlDraw::draw_record() {
+  // Part of the frame already went out in full, or what the texture holds is unknown.
+  const bool whole = flushed_ || all_ || !partial_ || !has_last_ || resizing_;
+  if (whole) {
+    flush_record();
+    redrawn_.assign(1, SDL_Rect{0, 0, screen_w_, screen_h_});
+  } else {
+    redrawn_ = changed_region(last_calls_, record_.calls(), screen_w_, screen_h_);
+    if (!redrawn_.empty()) bind(drawing_texture());
+    for (const SDL_Rect& r : redrawn_) record_.replay_within(renderer_, r);
+    record_.drop_drawing();
+  }
+  last_calls_ = record_.take_calls();
+  all_ = false;
 }
 
 void SdlDraw::before_texture_change(const SDL_Texture* t) {
@@ -109,11 +126,11 @@ void SdlDraw::before_texture_change(const SDL_Texture* t) {
 bool SdlDraw::submit_frame(bool visible) {
   const bool must = force_ || flushed_ || !has_last_;
   submitted_ = false;
-  if (!visible && !force_) {
+  if (!visible && !force_ && !flushed_) {
     // Nobody sees it: nothing is drawn, and the window is drawn afresh once it shows again.
     has_last_ = false;
   } else if (must || record_.hash() != last_hash_) {
-    flush_record();
+    draw_record();
     last_hash_ = record_.hash();
     has_last_ = true;
     submitted_ = true;
@@ -127,27 +144,24 @@ void SdlDraw::show(bool to_window) {
   if (!submitted_) return;
   submitted_ = false;
   ++frames_drawn_;
-  if (to_window) {
-    bind(nullptr);
-    if (back_) {
-      // The copy covers the whole window, so it needs no clearing first.
-      SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, back_, nullptr, nullptr);
-    } else {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-    }
-    SDL_RenderPresent(renderer_);
+  if (resizing_) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = pending_;
+    pending_ = nullptr;
+    resizing_ = false;
   }
-  std::swap(back_, front_);
-  has_frame_ = front_ != nullptr;
-  int w = 0, h = 0;
-  if (back_) SDL_QueryTexture(back_, nullptr, nullptr, &w, &h);
-  if (!back_ || w != screen_w_ || h != screen_h_) {
-    if (back_) SDL_DestroyTexture(back_);
-    bound_known_ = false;
-    back_ = create_target(renderer_, screen_w_, screen_h_);
+  has_frame_ = frame_ != nullptr;
+  if (!to_window) return;
+  bind(nullptr);
+  if (frame_) {
+    // The copy covers the whole window, so it needs no clearing first.
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
   }
+  SDL_RenderPresent(renderer_);
 }
 
 bool SdlDraw::present(bool to_window) {
@@ -338,7 +352,7 @@ std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
   SDL_Texture* t = nullptr;
   int tw = 0, th = 0;
   if (id == kNoImage) {
-    if (has_frame_) t = front_;
+    if (has_frame_) t = frame_;
     if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   } else if (auto it = images_.find(id); it != images_.end()) {
     t = it->second.texture, tw = it->second.w, th = it->second.h;

@@ -1,10 +1,11 @@
 // The drawing layer on an accelerated SDL_Renderer. Every primitive becomes triangles for
 // SDL_RenderGeometry with the world transform applied to its vertices; the write mask and the
 // subtractive blend are custom blend modes. Drawing into offscreen targets goes to the GPU at
-// once; drawing for the screen is recorded (FrameRecord) and sent when the frame ends, into an
-// offscreen "back" texture that is then copied to the window, so the last finished frame stays
-// readable (screenshots) whatever the window does. A frame whose record matches the frame on
-// screen is not drawn again: the window keeps showing it.
+// once; drawing for the screen is recorded (FrameRecord) and sent when the frame ends, into a
+// retained frame texture that is then copied to the window, so the last finished frame stays
+// readable (screenshots) whatever the window does. Only the region where the frame's calls
+// differ from the last drawn frame's is drawn again; a frame whose record matches the frame on
+// screen is not drawn at all: the window keeps showing it.
 #pragma once
 
 #include <SDL.h>
@@ -42,6 +43,10 @@ class SdlDraw : public Draw {
   // The frame under way is drawn even if it shows what the frame on screen shows: the window
   // lost its contents (exposed, resized, restored) or a screenshot wants a fresh picture.
   void force_draw() { force_ = true; }
+  // The frame under way is drawn in full: the frame texture's pixels may be lost.
+  void redraw_all() { force_ = all_ = true; }
+  // Off: every drawn frame is drawn in full, as a check on the partial redraws.
+  void set_partial_redraw(bool on) { partial_ = on; }
   // Ends the frame's drawing. When it differs from the last drawn frame or must be drawn, it
   // goes to the GPU (true); otherwise it is dropped (false). While the window cannot be seen
   // (`visible` false) only a forced frame is drawn.
@@ -53,6 +58,8 @@ class SdlDraw : public Draw {
   bool present(bool to_window = true);
   // Frames that reached the GPU since the start.
   long frames_drawn() const { return frames_drawn_; }
+  // The rectangles the last drawn frame was redrawn within (the whole screen for a full one).
+  const std::vector<SDL_Rect>& last_redrawn() const { return redrawn_; }
   // RGBA bytes of an image, or of the last drawn frame for kNoImage; empty when unavailable.
   std::vector<std::uint8_t> read_pixels(ImageId id, int* w, int* h);
 
@@ -169,8 +176,12 @@ class SdlDraw : public Draw {
   // A texture is about to change or go: the screen's drawing recorded so far that reads it
   // goes to the GPU first, and the frame will be drawn.
   void before_texture_change(const SDL_Texture* t);
-  // The recorded drawing into the back texture now.
+  // The texture the frame under way goes to: a new one while the size changes.
+  SDL_Texture* drawing_texture() const { return resizing_ ? pending_ : frame_; }
+  // The recorded drawing so far into the frame texture now, in full.
   void flush_record();
+  // The frame's drawing into the frame texture, where it differs from the last drawn one.
+  void draw_record();
 
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlSprites> sprites_;
@@ -190,8 +201,9 @@ class SdlDraw : public Draw {
   ImageId target_ = kNoImage;  // kNoImage: the screen
   bool discard_ = false;       // the chosen target does not exist: draw nowhere
 
-  SDL_Texture* back_ = nullptr;   // the frame being drawn
-  SDL_Texture* front_ = nullptr;  // the last frame presented
+  SDL_Texture* frame_ = nullptr;    // the last frame drawn, kept to redraw in part
+  SDL_Texture* pending_ = nullptr;  // the frame at a new size, until it is shown
+  bool resizing_ = false;
   bool has_frame_ = false;
   int screen_w_ = 0, screen_h_ = 0;
   SDL_Texture* bound_ = nullptr;  // the renderer's target, when bound_known_
@@ -200,10 +212,14 @@ class SdlDraw : public Draw {
   Mesh scratch_;
   FrameRecord record_;
   bool force_ = false;      // this frame is drawn whatever it shows
+  bool all_ = false;        // ... and in full
+  bool partial_ = true;     // frames may be redrawn in part
   bool flushed_ = false;    // part of this frame already went to the back texture
   bool submitted_ = false;  // this frame went to the GPU and awaits show()
   bool has_last_ = false;   // last_hash_ is the frame on screen
   std::uint64_t last_hash_ = 0;
+  std::vector<DrawnCall> last_calls_;  // the frame in the frame texture
+  std::vector<SDL_Rect> redrawn_;
   long frames_drawn_ = 0;
 };
 

@@ -190,6 +190,9 @@ int run_app(const Options& o, int, char**) {
   int status = 0;
   {
     SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, &prefetch);
+    // Every drawn frame in full, to check that the partial redraws give the same pixels.
+    if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
+      draw.set_partial_redraw(false);
     SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
     std::unique_ptr<Audio> audio;
     if (!o.headless) {

@@ -13,7 +13,7 @@ void run_window_frame(Game& g, SdlDraw& draw, WindowShown& shown, bool to_window
   const auto ms = [](Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
   };
-  if (shown.take_redraw()) draw.force_draw();
+  if (shown.take_redraw()) draw.redraw_all();
   draw.begin_frame();
   const Clock::time_point start = Clock::now();
   // The steps and the drawing of run_frame, apart so that each is timed; the drawing reads
