@@ -46,6 +46,28 @@ const HelpPage kPages[kHelpPages] = {
      std::nullopt},
 };
 
+// A line of the pages, and what it says while a rule has a value.
+struct LineUnderRule {
+  int HouseRules::*field;
+  int value;
+  const char* line;
+  const char* instead;
+};
+
+const LineUnderRule kLinesUnderRules[] = {
+    {&HouseRules::rule_finish_special, 1, "it harder, and nobody may finish",
+     "it harder; by the house rules you"},
+    {&HouseRules::rule_finish_special, 1, "on a special card.", "may finish on a special card."},
+    {&HouseRules::rule_stacking, 1, "unless they lay a two or a joker.",
+     "unless they lay another two."},
+    {&HouseRules::rule_stacking, 2, "unless they lay a two or a joker.", "and nobody can stop it."},
+    {&HouseRules::rule_stacking, 2, "The penalty then adds up.", "It cannot be passed on."},
+    {&HouseRules::rule_stacking, 2, "It passes on until someone takes it.", ""},
+    {&HouseRules::rule_stacking, 1, "A two or a joker passes them on.",
+     "Another joker passes them on."},
+    {&HouseRules::rule_stacking, 2, "A two or a joker passes them on.", ""},
+};
+
 HelpPage house_rules_page(const HouseRules& rules) {
   HelpPage page{{"House rules", ""}, std::nullopt};
   for (const RuleKey& k : rule_keys())
@@ -62,7 +84,14 @@ int help_page_count(const HouseRules& rules) {
 HelpPage shown_help_page(const HouseRules& rules, int page) {
   if (!any_house_rule(rules)) return help_page(page);
   if (page == kHelpPages) return house_rules_page(rules);
-  return help_page(page < kHelpPages ? page : page - 1);
+  HelpPage shown = help_page(page < kHelpPages ? page : page - 1);
+  // The pages' own lines that a house rule in force contradicts say what it says instead.
+  for (const LineUnderRule& u : kLinesUnderRules) {
+    if (rules.*u.field != u.value) continue;
+    for (std::string& line : shown.lines)
+      if (line == u.line) line = u.instead;
+  }
+  return shown;
 }
 
 const HelpPage& help_page(int page) {

@@ -131,5 +131,31 @@ TEST_F(RulesKept, TheRulesScreenDescribesTheRulesInForce) {
   EXPECT_EQ(create_help(g).rules, t.rules);
 }
 
+// No page says what a rule in force contradicts; each such line says the rule instead.
+TEST_F(RulesKept, NoPageContradictsTheRulesInForce) {
+  auto text = [](const HouseRules& r) {
+    std::string all;
+    for (int p = 1; p <= help_page_count(r); ++p)
+      for (const std::string& line : shown_help_page(r, p).lines) {
+        EXPECT_LE(line.size(), kHelpLineMax) << line;
+        all += line + "\n";
+      }
+    return all;
+  };
+  struct Case {
+    HouseRules rules;
+    const char* gone;  // a line the pages may no longer hold
+  };
+  for (const Case& c : {Case{{.rule_finish_special = 1}, "nobody may finish\n"},
+                        Case{{.rule_stacking = 1}, "lay a two or a joker.\n"},
+                        Case{{.rule_stacking = 1}, "A two or a joker passes them on.\n"},
+                        Case{{.rule_stacking = 2}, "The penalty then adds up.\n"},
+                        Case{{.rule_stacking = 2}, "passes on until someone takes it.\n"},
+                        Case{{.rule_stacking = 2}, "A two or a joker passes them on.\n"}})
+    EXPECT_EQ(text(c.rules).find(c.gone), std::string::npos) << c.gone;
+  EXPECT_NE(text({.rule_finish_special = 1}).find("may finish on a special card."),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace pesten
