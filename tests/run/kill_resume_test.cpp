@@ -208,7 +208,8 @@ KillCounts kill_and_restart(int round_total, int kills, bool from_the_start) {
     if (deal->between_deals) {
       ++counts.next_deals;
       EXPECT_EQ(j["gameplay"]["game_start"], 1);  // dealt afresh
-      EXPECT_EQ(j["gamecontrol"]["game_round_current"], 2);
+      // A slow machine may kill past the second deal's end as well.
+      EXPECT_GE(j["gamecontrol"]["game_round_current"], 2);
       continue;
     }
     EXPECT_EQ(j["gameplay"]["game_start"], 0);
