@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "help/help.h"
 #include "match/start_match.h"
+#include "match/stats.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_toggles.h"
@@ -17,6 +18,7 @@ constexpr const char* kNamePrompt = "#What is your name?#";
 // The match is over: the table, its controller and the savegame go; the menu stays as the
 // main menu, whose page is already open.
 void end_match(Game& g) {
+  count_quit_match(g);
   g.destroy_match_objects();
   g.particles.clear();  // the board's fireworks would go on over the main menu
   delete_gameplay(g);

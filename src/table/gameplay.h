@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,10 @@ struct Gameplay {
   // The seat that owes cards for a call, and how many it still takes.
   int owing_seat = 0;
   int owed_cards = 0;
+  // The seed of the deal's first shuffle, which names the deal; unknown for a deal resumed
+  // from a savegame that did not keep it.
+  std::optional<std::uint64_t> deal_number;
+  int first_player = 1;  // the seat that had the first turn
 };
 
 Gameplay& create_gameplay(Game& g);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +46,13 @@ struct SavedDeal {
   HouseRules rules;
   int drawn = 0;  // the card number + 1 of a drawn card that may still be laid
   int called = 0, forgot = 0, owing = 0, owed = 0;  // the "Last card!" call
-  int choosing_suit = 0;                   // seat 1 has laid a jack and not yet chosen
+  int choosing_suit = 0;                            // seat 1 has laid a jack and not yet chosen
   // 1: the match between two deals, its next deal still to be dealt. The names, points and
   // seat count are then the next deal's, `round_current` its number, and the piles empty.
   int between_deals = 0;
+  int custom = 0;  // 1: a custom match, which the mode alone does not tell from a quick one
+  // The deal's number; none for a match between deals, or a deal saved before it was kept.
+  std::optional<std::uint64_t> deal;
   bool operator==(const SavedDeal&) const = default;
 };
 
