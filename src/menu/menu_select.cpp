@@ -91,6 +91,12 @@ bool carry_out(Game& g, const MenuEntry& e) {
       return false;
     case MenuAction::close:
       return true;
+    case MenuAction::figures:
+      return false;
+    case MenuAction::reset_stats:
+      reset_stats(g);
+      m.menu_goto_id = kStatsPage;
+      return false;
   }
   return false;
 }
@@ -108,7 +114,8 @@ void menu_begin_step(Game& g) {
   if (code == 0) return;
 
   const MenuEntry entry = menu_entry(m.menu_id, code);
-  if (entry.action == MenuAction::ignored) return;
+  // The statistics are for reading; a press on them is no selection.
+  if (entry.action == MenuAction::ignored || entry.action == MenuAction::figures) return;
   const bool closes = carry_out(g, entry);
   g.audio.play(SoundId::interface_click);
   if (closes) {
