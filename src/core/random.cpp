@@ -18,6 +18,20 @@ void Random::reseed() {
   }
 }
 
+std::uint64_t Random::reseed_for_deal() {
+  // Six digits: a million deals is more than anyone replays, and the number stays short.
+  constexpr std::uint64_t kShortDeals = 999999;
+  std::uint64_t seed = 0;
+  if (master_) {
+    seed = (*master_)();
+  } else {
+    std::random_device device;
+    seed = 1 + device() % kShortDeals;
+  }
+  engine_.seed(seed);
+  return seed;
+}
+
 double Random::real(double a, double b) {
   // 53 random bits give a uniform double in [0, 1) on every platform alike.
   const double unit = static_cast<double>(engine_() >> 11) * 0x1.0p-53;

@@ -18,6 +18,11 @@ class Random {
   // A whole number from lo to hi inclusive.
   int between(int lo, int hi) { return lo + below(hi - lo + 1); }
   void reseed();
+  // Reseeds for a new deal and returns the seed, which names the deal: without a fixed seed a
+  // short number a player can note down, with one the master's next seed, as reseed() takes.
+  std::uint64_t reseed_for_deal();
+  // Reseeds with a deal's number, so the deal comes out as it did before.
+  void reseed_with(std::uint64_t seed) { engine_.seed(seed); }
 
  private:
   std::optional<std::mt19937_64> master_;

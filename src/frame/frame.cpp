@@ -20,6 +20,7 @@ void init(Game& g, const Startup& startup) {
   if (resumable_savegame(g) && resume_savegame(g)) return;
   if (startup.match) {
     start_match(g, *startup.match, startup.players, startup.rounds);
+    g.gamecontrol->replay_deal = startup.deal;
     return;
   }
   create_menu(g);

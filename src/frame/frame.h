@@ -1,6 +1,7 @@
 // Start-up and the frame: the phases of every live object in their fixed order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "match/match_limits.h"
@@ -15,6 +16,7 @@ struct Startup {
   std::optional<MatchKind> match;
   int players = kCustomPlayersDefault;
   int rounds = kCustomRoundsDefault;
+  std::optional<std::uint64_t> deal;  // the first deal by its number
 };
 
 // The start-up sequence: ads, the settings object, then a resumed deal, the match that the

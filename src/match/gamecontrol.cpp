@@ -10,7 +10,25 @@ namespace pesten {
 namespace {
 
 // The board has been dismissed: the next deal, or the end of the match.
+// The same quick game again: its deal from its number, the same seat first, no points yet.
+void play_deal_again(Game& g) {
+  Gamecontrol& c = *g.gamecontrol;
+  c.replay_deal = g.score_board->deal_number;
+  c.replay_first_player = g.gameplay->first_player;
+  c.points.fill(0);
+  c.game_round_current = 1;
+  c.counted = false;
+  g.destroy(g.gameplay);
+  g.destroy(g.score_board);
+  g.particles.clear();  // the board's fireworks
+  create_gameplay(g);
+}
+
 void dismiss_board(Game& g) {
+  if (g.score_board->replay) {
+    play_deal_again(g);
+    return;
+  }
   const int lose = g.score_board->lose;
   g.destroy(g.gameplay);
   g.destroy(g.score_board);

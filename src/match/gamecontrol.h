@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "match/start_match.h"
 
 namespace pesten {
 
@@ -20,6 +24,11 @@ struct Gamecontrol {
   int game_mode = kStandard;
   std::array<std::string, 6> player_name{};
   std::array<int, 6> points{};
+  MatchKind kind = MatchKind::quick;  // for the statistics and the board's replay button
+  bool counted = false;               // the match's end is in the statistics
+  // The next deal is dealt again from this number, with this seat first (0: drawn as ever).
+  std::optional<std::uint64_t> replay_deal;
+  int replay_first_player = 0;
 };
 
 Gamecontrol& create_gamecontrol(Game& g);

@@ -29,6 +29,12 @@ void launch_firework(Game& g) {
 
 }  // namespace
 
+Rect replay_button(const Metrics& m) {
+  const double x = m.W / 2.0, y = kReplayButtonY * m.H;
+  const double w = kReplayButtonHalfWidth * m.S, h = kReplayButtonHalfHeight * m.S;
+  return {x - w, y - h, x + w, y + h};
+}
+
 ScoreBoard& create_score_board(Game& g) {
   g.destroy(g.score_board);
   g.score_board = std::make_unique<ScoreBoard>();
@@ -47,7 +53,11 @@ void score_board_step(Game& g) {
       g.audio.play(SoundId::lose);
   }
   b.time += speed;
-  if (b.time >= kBoardDismissTime && g.input.released) b.done = 1;
+  if (b.time >= kBoardDismissTime && g.input.released) {
+    b.done = 1;
+    b.replay = b.replay_offered &&
+               replay_button(metrics(g)).contains(g.input.pointer_x, g.input.pointer_y);
+  }
   if (b.win && b.time < kFireworkEnd && std::fmod(b.time, kFireworkEvery) == 0) launch_firework(g);
   if (b.time < kArtworkFrom) return;
   pop_up(b.zub1_scale, b.time, kArtworkFrom, speed);

@@ -2,7 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/metrics.h"
+#include "core/types.h"
 
 namespace pesten {
 
@@ -18,7 +23,13 @@ struct ScoreBoard {
   int done = 0;
   double time = 0;
   double zub1_scale = 0, zub2_scale = 0;
+  std::optional<std::uint64_t> deal_number;  // shown when known
+  int replay_offered = 0;                    // a quick game's board: "Play this deal again"
+  int replay = 0;                            // dismissed with that button
 };
+
+// Where the replay button lies, the same for its drawing and its press.
+Rect replay_button(const Metrics& m);
 
 ScoreBoard& create_score_board(Game& g);
 void score_board_step(Game& g);

@@ -6,6 +6,7 @@
 #include "core/metrics.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
+#include "match/score_board_timing.h"
 #include "table/gameplay.h"
 
 namespace pesten {
@@ -107,6 +108,31 @@ void draw_headline(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.text(x, y, b.alt_text, s, s, 0);
 }
 
+// The deal's number, faint under the ranking, and a quick game's replay button.
+void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
+  if (!b.deal_number) return;
+  Draw& d = g.draw;
+  const double a = fade_in(b.time, kRankingFrom, kRankingFade);
+  const double s = kDealTextScale * m.S;
+  d.set_font(FontId::info);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_colour(kWhite);
+  d.set_alpha(kHeadlineAlpha * a);
+  d.text(m.W / 2.0, kDealNumberY * m.H, "Deal " + std::to_string(*b.deal_number), s, s, 0);
+  // Offered once a click would be taken.
+  if (!b.replay_offered || b.time < kBoardDismissTime) return;
+  const Rect r = replay_button(m);
+  const bool hover = r.contains(g.input.pointer_x, g.input.pointer_y);
+  d.set_alpha(1);
+  d.set_colour(hover ? kOrange : kBlack);
+  d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, false);
+  d.set_colour(kYellow);
+  d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, true);
+  const double ts = kRowScale * m.S;
+  d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, "Play this deal again", ts, ts, 0);
+}
+
 }  // namespace
 
 void score_board_draw(Game& g) {
@@ -120,6 +146,7 @@ void score_board_draw(Game& g) {
   if (b.time > kRankingFrom) draw_ranking(g, b, m);
   draw_artworks(g, b, m);
   draw_headline(g, b, m);
+  draw_deal(g, b, m);
   d.set_alpha(1);
 }
 

@@ -4,10 +4,12 @@
 #include <numeric>
 #include <string>
 
+#include "cards/pile.h"
 #include "core/game.h"
 #include "core/utf8.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
+#include "match/stats.h"
 #include "table/gameplay.h"
 
 namespace pesten {
@@ -86,7 +88,17 @@ DealResult settle_deal(Gamecontrol& c, const Gameplay& t) {
 }
 
 void score_deal(Game& g) {
-  const DealResult r = settle_deal(*g.gamecontrol, *g.gameplay);
+  Gamecontrol& c = *g.gamecontrol;
+  const int own_points = get_cards_score(*g.gameplay, hand_of(1));
+  const DealResult r = settle_deal(c, *g.gameplay);
+  count_deal(g, card_count(g.gameplay->cards, hand_of(1)) == 0, own_points);
+  // The match is over when it would not go on to another deal.
+  Gamecontrol after = c;
+  const bool match_over = !go_to_next_deal(after, r.lose != 0);
+  if (match_over) {
+    count_match(g, c.kind, r.win != 0);
+    c.counted = true;
+  }
   ScoreBoard& b = create_score_board(g);
   b.player_total = r.seats;
   for (int k = 0; k < r.seats; ++k) {
@@ -96,6 +108,8 @@ void score_deal(Game& g) {
   b.alt_text = r.alt_text;
   b.win = r.win;
   b.lose = r.lose;
+  b.deal_number = g.gameplay->deal_number;
+  b.replay_offered = match_over && c.kind == MatchKind::quick && b.deal_number ? 1 : 0;
 }
 
 }  // namespace pesten

@@ -18,6 +18,7 @@ int start_cards_for(int players) {
 
 void start_match(Game& g, MatchKind kind, int players, int rounds) {
   Gamecontrol& c = create_gamecontrol(g);
+  c.kind = kind;
   // A quick match keeps the controller's defaults: four seats, five cards, one deal.
   if (kind == MatchKind::elimination) {
     c.game_players = 4;

@@ -8,6 +8,7 @@
 #include "menu/menu_cards.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
+#include "menu/menu_stats.h"
 #include "menu/menu_timing.h"
 #include "menu/menu_toggles.h"
 #include "window/card_draw.h"
@@ -29,6 +30,8 @@ constexpr SpriteId kFaces[kPageCount][3] = {
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::menu_end_game, SpriteId::menu_settings, SpriteId::menu_help},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
@@ -71,11 +74,24 @@ double name_scale(Draw& d, const std::string& name) {
   return s;
 }
 
+// The scale at which a button's figures fit its face.
+double figures_scale(Draw& d, const std::string& words) {
+  d.set_font(FontId::info);
+  const double w = d.string_width(words), h = d.string_height(words);
+  double s = kTextScale;
+  if (w * s > kFiguresMaxSize) s = kFiguresMaxSize / w;
+  if (h * s > kFiguresMaxSize) s = kFiguresMaxSize / h;
+  return s;
+}
+
 // The words on a button, or "".
 std::string button_words(const Window& w, int page, int index) {
   if (page == 5 && index == 2) return "RANDOM#BACKGROUND";
   if (page == 7 && index == 2) return "RANDOM#CARDS";
   if (page == kInGamePage && index == 0) return "END#GAME";
+  if (page == kStatsPage && index == 2) return "RESET#STATISTICS";
+  if (page == kStatsResetPage && index == 0) return "YES#RESET";
+  if (page == kStatsResetPage && index == 2) return "NO#KEEP";
   const MenuEntry e = menu_entry(page, index + 1);
   if (e.action == MenuAction::toggle) return menu_toggle_words(w, e.arg);
   return "";
@@ -90,6 +106,9 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
                  kCountScale * m.S);
   } else if (page == kSettingsPage && index == 2) {
     counter_text(g.draw, w.player_name, name_scale(g.draw, w.player_name) * m.S);
+  } else if (const MenuEntry e = menu_entry(page, index + 1); e.action == MenuAction::figures) {
+    const std::string words = stats_words(w.stats, e.arg);
+    outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
     outlined_text(g.draw, words, kTextScale * m.S, alpha, alpha);
   } else if (page == kBackgroundPage || page == 5) {

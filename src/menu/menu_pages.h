@@ -1,4 +1,4 @@
-// The menu's twelve pages and what every target does on each of them.
+// The menu's fourteen pages and what every target does on each of them.
 #pragma once
 
 #include "menu/menu.h"
@@ -15,7 +15,9 @@ inline constexpr int kCardBackPage = 6;    // card backs 0..2; 7 holds 3, 4 and 
 inline constexpr int kInGamePage = 8;
 inline constexpr int kRulesPage = 9;  // house rules 0..2; 10 holds 3..5, 11 the computer level
 inline constexpr int kLevelPage = 11;
-inline constexpr int kPageCount = 12;
+inline constexpr int kStatsPage = 12;       // after the computer level: the statistics
+inline constexpr int kStatsResetPage = 13;  // asks before the statistics are reset
+inline constexpr int kPageCount = 14;
 
 enum class MenuAction {
   ignored,  // nothing happens, no sound
@@ -35,6 +37,8 @@ enum class MenuAction {
   settings_back,  // to the in-game menu or the main menu, whichever this menu is
   end_match,
   close,
+  figures,      // arg: which statistics the button shows; pressing it does nothing
+  reset_stats,  // after the question: the statistics start again from nothing
 };
 
 struct MenuEntry {

@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "help/help.h"
 #include "match/start_match.h"
+#include "match/stats.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_toggles.h"
@@ -17,6 +18,7 @@ constexpr const char* kNamePrompt = "#What is your name?#";
 // The match is over: the table, its controller and the savegame go; the menu stays as the
 // main menu, whose page is already open.
 void end_match(Game& g) {
+  count_quit_match(g);
   g.destroy_match_objects();
   g.particles.clear();  // the board's fireworks would go on over the main menu
   delete_gameplay(g);
@@ -89,6 +91,12 @@ bool carry_out(Game& g, const MenuEntry& e) {
       return false;
     case MenuAction::close:
       return true;
+    case MenuAction::figures:
+      return false;
+    case MenuAction::reset_stats:
+      reset_stats(g);
+      m.menu_goto_id = kStatsPage;
+      return false;
   }
   return false;
 }
@@ -106,7 +114,8 @@ void menu_begin_step(Game& g) {
   if (code == 0) return;
 
   const MenuEntry entry = menu_entry(m.menu_id, code);
-  if (entry.action == MenuAction::ignored) return;
+  // The statistics are for reading; a press on them is no selection.
+  if (entry.action == MenuAction::ignored || entry.action == MenuAction::figures) return;
   const bool closes = carry_out(g, entry);
   g.audio.play(SoundId::interface_click);
   if (closes) {

@@ -47,6 +47,7 @@ inline constexpr double kCountScale = 0.8;
 inline constexpr double kNameScale = 0.5;
 inline constexpr double kNameMaxWidth = 120;  // the name stays inside the button's face
 inline constexpr double kTextScale = 0.45;
+inline constexpr double kFiguresMaxSize = 116;  // the statistics stay inside the button's face
 inline constexpr double kArrowScale = 0.4;
 inline constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "run/state_json.h"
 #include "table/gameplay.h"
 
@@ -27,6 +29,8 @@ nlohmann::json gameplay_json(const Gameplay& t) {
   j["cheat"] = t.cheat;
   j["message_text"] = t.message_text;
   j["message_timeout"] = t.message_timeout;
+  // As text: a long seed would lose its last digits as a JSON number read into a double.
+  j["deal_number"] = t.deal_number ? std::to_string(*t.deal_number) : std::string();
   return j;
 }
 

@@ -72,6 +72,7 @@ std::string usage() {
          "              [--platform desktop|android|phone|store] [--headless] [--frames N]\n"
          "              [--seed N] [--replay FILE] [--screenshot FILE] [--dump-state FILE]\n"
          "              [--match quick|custom|elimination] [--players P] [--rounds R]\n"
+         "              [--deal N]\n"
          "              [--autoplay] [--simulate N [--ai LEVEL] [--seat1 LEVEL]\n"
          "              [--rules KEY=VALUE,...]] [--atlas FILE] [--perf FILE]\n";
 }
@@ -99,6 +100,7 @@ std::string option_help() {
          "  --rounds R          deals of a custom match, " +
          std::to_string(kCustomRoundsMin) + " to " + std::to_string(kCustomRoundsMax) +
          "\n"
+         "  --deal N            start a quick match with deal N, the number on a score board\n"
          "  --autoplay          a simulated player plays seat 1\n"
          "  --simulate N        play N matches headless and print statistics\n"
          "  --ai LEVEL          with --simulate: the computer seats play easy, normal or hard\n"
@@ -169,6 +171,11 @@ ParseResult parse_options(int argc, const char* const* argv) {
        [&](const std::string& v) {
          o.match = match_kind_from_name(v);
          return o.match.has_value();
+       }},
+      {"--deal",
+       [&](const std::string& v) {
+         o.deal = parse_number<std::uint64_t>(v);
+         return o.deal.has_value();
        }},
       {"--players",
        [&](const std::string& v) {
@@ -255,6 +262,14 @@ ParseResult parse_options(int argc, const char* const* argv) {
                                : "--rules") +
               "' needs --simulate";
     return r;
+  }
+  if (o.deal) {
+    // A deal number names a quick game's deal.
+    if (o.match && *o.match != MatchKind::quick) {
+      r.error = "option '--deal' starts a quick match; it cannot go with --match";
+      return r;
+    }
+    o.match = MatchKind::quick;
   }
   if (o.simulate) {
     o.headless = true;

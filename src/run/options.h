@@ -28,6 +28,7 @@ struct Options {
   std::optional<MatchKind> match;       // start that match at once
   int players = kCustomPlayersDefault;  // custom match seats
   int rounds = kCustomRoundsDefault;    // custom match deals
+  std::optional<std::uint64_t> deal;    // the quick match's deal by its number
   bool autoplay = false;                // seat 1 played by a simulated person
   std::optional<long> simulate;         // play this many matches headless, print statistics
   std::string atlas;                    // PNG of the card atlas after the first frame

@@ -28,7 +28,18 @@ Gameplay& create_gameplay(Game& g) {
   // A change of the house rules applies from the next deal.
   if (g.window) t.rules = g.window->house_rules;
   t.current_player = g.random.between(1, t.player_count);
-  shuffle_deck(g);
+  // A deal played again: the same first seat, and the same shuffle from its number.
+  std::optional<std::uint64_t> again;
+  if (g.gamecontrol && g.gamecontrol->replay_deal) {
+    again = g.gamecontrol->replay_deal;
+    if (g.gamecontrol->replay_first_player >= 1 &&
+        g.gamecontrol->replay_first_player <= t.player_count)
+      t.current_player = g.gamecontrol->replay_first_player;
+    g.gamecontrol->replay_deal.reset();
+    g.gamecontrol->replay_first_player = 0;
+  }
+  t.first_player = t.current_player;
+  t.deal_number = shuffle_new_deal(g, again);
   return t;
 }
 

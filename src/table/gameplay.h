@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,10 @@ struct Gameplay {
   int owed_cards = 0;
   // How the computer seats choose (0 easy, 1 normal, 2 hard), fixed when the deal starts.
   int ai_level = 0;
+  // The seed of the deal's first shuffle, which names the deal; unknown for a deal resumed
+  // from a savegame that did not keep it.
+  std::optional<std::uint64_t> deal_number;
+  int first_player = 1;  // the seat that had the first turn
 };
 
 Gameplay& create_gameplay(Game& g);

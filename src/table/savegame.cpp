@@ -69,6 +69,10 @@ class Writer {
   void flag(const std::string& key, int value) {
     if (value) ini_.write_real(kSection, key, value);
   }
+  // As digits: a number in the store is a double, which would round a long seed.
+  void deal(const std::string& key, const std::optional<std::uint64_t>& value) {
+    if (value) ini_.write_string(kSection, key, std::to_string(*value));
+  }
 
  private:
   IniStore& ini_;
@@ -129,6 +133,11 @@ class Reader {
 
   void flag(const std::string& key, int& out) { whole(key, out, 0, 0, 1); }
 
+  // Only a label: a number that does not read back leaves the deal without one.
+  void deal(const std::string& key, std::optional<std::uint64_t>& out) const {
+    out = parse_number<std::uint64_t>(text(key, ""));
+  }
+
   void fail() { ok_ = false; }
 
  private:
@@ -175,6 +184,13 @@ void savegame_keys(Visit& v, Deal& d) {
   v.flag("between_deals", d.between_deals);
   // The computer seats keep the level that the deal started with.
   v.later_whole("ai_level", d.ai_level, kEasyLevel, kEasyLevel, kLevelCount - 1);
+  v.flag("custom", d.custom);
+  v.deal("deal", d.deal);
+}
+
+MatchKind kind_of(const SavedDeal& d) {
+  if (d.custom) return MatchKind::custom;
+  return d.mode == kElimination ? MatchKind::elimination : MatchKind::quick;
 }
 
 bool all_piles_empty(const SavedDeal& d) {
@@ -194,6 +210,7 @@ std::optional<SavedDeal> next_deal_of(const Game& g) {
   d.round_total = c.game_round_total;
   d.round_current = c.game_round_current;
   d.mode = c.game_mode;
+  d.custom = c.kind == MatchKind::custom ? 1 : 0;
   d.players = c.game_players;
   // A seat that has dropped out is no longer named.
   for (int i = 0; i < c.game_players && i < 6; ++i) {
@@ -210,6 +227,7 @@ void resume_between_deals(Game& g, const SavedDeal& d) {
   c.game_round_total = d.round_total;
   c.game_round_current = d.round_current;
   c.game_mode = d.mode;
+  c.kind = kind_of(d);
   c.game_players = d.players;
   c.start_cards = start_cards_for(d.players);
   c.player_name = d.names;
@@ -256,7 +274,9 @@ SavedDeal deal_of(const Game& g) {
     d.round_total = c->game_round_total;
     d.round_current = c->game_round_current;
     d.mode = c->game_mode;
+    d.custom = c->kind == MatchKind::custom ? 1 : 0;
   }
+  d.deal = t.deal_number;
   d.grab_cards = t.grab_cards;
   d.players = t.player_count;
   d.current = t.current_player;
@@ -369,6 +389,7 @@ void load_deal(Game& g, const SavedDeal& d) {
   c.start_cards = start_cards_for(d.players);
   c.start = 0;
   c.game_mode = d.mode;
+  c.kind = kind_of(d);
   c.points = d.points;
 
   message_create(g, "Game loaded...");
@@ -393,6 +414,8 @@ void load_deal(Game& g, const SavedDeal& d) {
   t.forgot_seat = d.forgot;
   t.owing_seat = d.owing;
   t.owed_cards = d.owed;
+  t.deal_number = d.deal;
+  t.first_player = 0;  // not kept: a replay draws its first seat
 }
 
 }  // namespace

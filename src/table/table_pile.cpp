@@ -11,13 +11,9 @@ void play_take_card_sound(Game& g) {
   g.audio.play(kTakeCard[g.random.below(3)]);
 }
 
-}  // namespace
-
-void shuffle_deck(Game& g) {
+// Shuffles with the generator as it has just been seeded.
+void shuffle_seeded(Game& g) {
   Gameplay& t = *g.gameplay;
-  g.audio.play(SoundId::shuffle_deck);
-  t.shuffle_cards = 1;
-  g.random.reseed();
 
   const std::vector<int> deck = get_cards(t, kDeck);
   const int n = static_cast<int>(deck.size());
@@ -41,6 +37,27 @@ void shuffle_deck(Game& g) {
   if (t.move_card_id >= 0 && t.move_card_id < static_cast<int>(new_slot_of.size()))
     t.move_card_id = new_slot_of[t.move_card_id];
   t.cards = std::move(shuffled);
+}
+
+void start_shuffle(Game& g) {
+  g.audio.play(SoundId::shuffle_deck);
+  g.gameplay->shuffle_cards = 1;
+}
+
+}  // namespace
+
+void shuffle_deck(Game& g) {
+  start_shuffle(g);
+  g.random.reseed();
+  shuffle_seeded(g);
+}
+
+std::uint64_t shuffle_new_deal(Game& g, std::optional<std::uint64_t> deal) {
+  start_shuffle(g);
+  const std::uint64_t number = deal ? *deal : g.random.reseed_for_deal();
+  if (deal) g.random.reseed_with(*deal);
+  shuffle_seeded(g);
+  return number;
 }
 
 void move_card(Game& g, int position) {

@@ -2,6 +2,8 @@
 // sounds: a shuffle, a draw from the deck, a card laid on the stack.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cards/pile.h"
@@ -27,6 +29,9 @@ inline void sort_cards(Gameplay& t, int position) {
 // Shuffles the deck to the front of the list; plays the shuffle sound and starts the shuffle
 // animation. The card in flight keeps flying: move_card_id follows it to its new slot.
 void shuffle_deck(Game& g);
+// The deal's first shuffle: seeded by `deal` when given, else by a new deal number. Returns the
+// number, which alone decides the order of the deck and so every seat's start cards.
+std::uint64_t shuffle_new_deal(Game& g, std::optional<std::uint64_t> deal);
 // Draws the deck's top card into `position`.
 void move_card(Game& g, int position);
 // Lays the card in `slot` on top of the stack.

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "match/match_limits.h"
+#include "match/stats.h"
 #include "window/app_bar.h"
 #include "window/settings.h"
 #include "window/window_timing.h"
@@ -40,6 +41,7 @@ Window& create_window(Game& g) {
     win8_init_settings(g);
   }
   load_settings(g);
+  load_stats(g);
   resize_window(g);
   return *g.window;
 }

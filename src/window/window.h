@@ -8,6 +8,7 @@
 
 #include "core/types.h"
 #include "match/match_limits.h"
+#include "match/stats.h"
 #include "table/house_rules.h"
 
 namespace pesten {
@@ -28,6 +29,7 @@ struct Window {
   int audio_muted = 0;
   std::string player_name = "You";
   HouseRules house_rules;  // for the next deal
+  Stats stats;             // as in game.ini
   int ai_level = 0;        // the computer seats' level for the next deal: 0 easy, 1 normal, 2 hard
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};

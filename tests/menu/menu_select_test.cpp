@@ -107,7 +107,16 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       {11, 0, 1, "page 11"},
       {11, 0, 3, "page 11"},
       {11, 0, kBack, "page 10 sound"},
-      {11, 0, kNext, "page 11"},
+      {11, 0, kNext, "page 12 sound"},
+      {12, 0, 1, "page 12"},  // the figures are for reading
+      {12, 0, 2, "page 12"},
+      {12, 0, 3, "page 13 sound"},
+      {12, 0, kBack, "page 11 sound"},
+      {12, 0, kNext, "page 12"},
+      {13, 0, 1, "page 12 sound"},  // reset
+      {13, 0, 2, "page 13"},
+      {13, 0, 3, "page 12 sound"},
+      {13, 0, kBack, "page 12 sound"},
   };
   for (const SelectCase& c : cases) {
     for (auto [w, h] : {std::pair{800, 480}, std::pair{320, 480}}) {

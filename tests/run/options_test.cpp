@@ -47,3 +47,25 @@ TEST(Options, UsageNamesTheShortFlags) {
 
 }  // namespace
 }  // namespace pesten
+
+namespace pesten {
+namespace {
+
+TEST(Options, DealNumberStartsAQuickMatchAndABadOneIsAnError) {
+  const ParseResult good = parse({"--deal", "483920"});
+  EXPECT_TRUE(good.error.empty());
+  EXPECT_EQ(good.options.deal, 483920u);
+  EXPECT_EQ(good.options.match, MatchKind::quick);
+  // A long seed, as a run with --seed numbers its deals, reads back exactly.
+  EXPECT_EQ(parse({"--deal=18446744073709551615"}).options.deal, 18446744073709551615u);
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--deal", "abc"},
+                                              {"--deal", "-3"},
+                                              {"--deal", "12x"},
+                                              {"--deal"},
+                                              {"--deal", "5", "--match", "custom"}}) {
+    EXPECT_FALSE(parse(bad).error.empty()) << bad.back();
+  }
+}
+
+}  // namespace
+}  // namespace pesten

@@ -137,10 +137,11 @@ TEST_F(Savegame, KeysStandInTheirOrder) {
     at = section.find('\n', at + 1);
   }
   EXPECT_EQ(keys, (std::vector<std::string>{
-                      "round_total", "round_current", "mode", "grab_cards", "players", "current",
-                      "direction", "suit", "cards_deck", "cards_stack", "player1_name",
-                      "player1_cards", "player1_points", "player2_name", "player2_cards",
-                      "player2_points", "player3_name", "player3_cards", "player3_points"}));
+                      "round_total",    "round_current", "mode",           "grab_cards",
+                      "players",        "current",       "direction",      "suit",
+                      "cards_deck",     "cards_stack",   "player1_name",   "player1_cards",
+                      "player1_points", "player2_name",  "player2_cards",  "player2_points",
+                      "player3_name",   "player3_cards", "player3_points", "deal"}));
   EXPECT_NE(section.find("cards_stack=\"40,41,42,43,44,45,46,47,48,49,50,51\""), std::string::npos);
 }
 

@@ -113,6 +113,7 @@ Startup startup_of(const Options& o) {
   s.match = o.match;
   s.players = o.players;
   s.rounds = o.rounds;
+  s.deal = o.deal;
   return s;
 }
 

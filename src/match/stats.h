@@ -1,0 +1,43 @@
+// The player's statistics, kept in the "stats" section of game.ini.
+//
+// What counts: a deal when a hand empties, won when it was seat 1's; a match when its last
+// deal is scored, won when the board calls it won. Ending a match from the in-game menu counts
+// the deal under way as played and lost, with no points, and the match as played and lost, so
+// quitting breaks a streak. Home keeps the savegame, so that deal counts once it is finished.
+#pragma once
+
+#include <array>
+
+#include "match/start_match.h"
+
+namespace pesten {
+
+class Game;
+
+struct Stats {
+  int deals_played = 0;
+  int deals_won = 0;
+  int streak = 0;  // deals won in a row, up to the last one
+  int best_streak = 0;
+  int best_points = -1;  // seat 1's fewest points in a deal; -1 before the first deal
+  int total_points = 0;  // seat 1's points over every deal
+  // By MatchKind: quick, custom, elimination.
+  std::array<int, 3> matches_played{};
+  std::array<int, 3> matches_won{};
+  bool operator==(const Stats&) const = default;
+};
+
+// Reads the section into the window's copy. A section the game cannot have written is set
+// aside as "stats_damaged", and the statistics start again from nothing.
+void load_stats(Game& g);
+// A finished deal: seat 1 won it or not, with its points.
+void count_deal(Game& g, bool won, int points);
+// A deal left unfinished: played and lost, no points.
+void count_abandoned_deal(Game& g);
+void count_match(Game& g, MatchKind kind, bool won);
+// The player ends the match: whatever of it is not counted yet counts as played and lost.
+void count_quit_match(Game& g);
+void reset_stats(Game& g);
+const Stats& stats(const Game& g);
+
+}  // namespace pesten
