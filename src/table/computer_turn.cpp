@@ -4,6 +4,7 @@
 #include "table/gameplay.h"
 #include "table/play.h"
 #include "table/rules.h"
+#include "table/table_options.h"
 #include "table/table_timing.h"
 
 namespace pesten {
@@ -13,7 +14,7 @@ void computer_turn(Game& g) {
   // Only frames that reach the turn count; none is played while a message is up.
   t.turn_time += game_speed(g);
   if (t.message_timeout > 0) return;
-  if (t.turn_time <= kComputerWait) return;
+  if (t.turn_time <= computer_wait(table_pace(g))) return;
 
   const int slot = preferred_card(t, t.current_player);
   t.turn_time = 0;

@@ -9,8 +9,11 @@
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/last_card.h"
+#include "table/rules.h"
 #include "table/seat_layout.h"
+#include "table/step_gates.h"
 #include "table/table_geometry.h"
+#include "table/table_options.h"
 #include "table/table_overlays.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
@@ -138,6 +141,14 @@ void gameplay_draw(Game& g) {
   if (t.current_player == 1 && t.move_card_id == -1)
     hovered = seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
   Point lifted{};
+  // With hints, the cards that a press would refuse are dimmed while seat 1 may act.
+  const bool dim = hints_on(g) && seat1_may_act(g) && !seat1_choosing_suit(t);
+  const auto draw_seat1_card = [&](Point at, int slot) {
+    if (dim && refusal(t, 1, slot) != Refusal::none)
+      draw_card_face_tinted(g, at.x, at.y, t.cards[slot], kDimmedCard);
+    else
+      draw_card_pos(g, at.x, at.y, 0, t.cards[slot], false, 1);
+  };
 
   std::array<int, kMaxSeats + 1> next{};  // each seat's running slot
   for (int i = 0; i < static_cast<int>(t.cards.size()); ++i) {
@@ -163,7 +174,7 @@ void gameplay_draw(Game& g) {
       if (flying)
         draw_flying(g, c, from_deck, slot, 0, false, p);
       else if (i != hovered)
-        draw_card_pos(g, slot.x, slot.y, 0, c, false, 1);
+        draw_seat1_card(slot, i);
       else
         lifted = slot;
     } else if (flying) {
@@ -173,8 +184,7 @@ void gameplay_draw(Game& g) {
     }
     ++next[s];
   }
-  if (hovered >= 0)
-    draw_card_pos(g, lifted.x, lifted.y - kLiftedCard * m.CH, 0, t.cards[hovered], false, 1);
+  if (hovered >= 0) draw_seat1_card({lifted.x, lifted.y - kLiftedCard * m.CH}, hovered);
 
   if (!t.end_game && !g.menu && !g.help) draw_table_overlays(g);
   draw_last_card_button(g);

@@ -5,6 +5,7 @@
 #include "cards/card.h"
 // The computer's wait, the flight and the shuffle are set beside the card sounds' lengths.
 #include "core/pace.h"
+#include "core/types.h"
 
 namespace pesten {
 
@@ -25,6 +26,8 @@ inline constexpr double kDeckStepY = 0.1;
 
 // Drawn sizes and opacities; lengths marked "× S" are designed for a 600-pixel window side.
 inline constexpr double kArrowScale = 0.3;
+// With hints, seat 1's cards that may not be laid are copied darkened by this.
+inline constexpr Colour kDimmedCard{140, 140, 140};
 inline constexpr double kNameShadowX = 3, kNameShadowY = 2, kShadowAlpha = 0.5;
 inline constexpr double kSuitIndicatorScale = 1, kSmallSuitScale = 0.4, kSmallSuitOffset = 12;
 inline constexpr int kCardsPerPileLayer = 5;

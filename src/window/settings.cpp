@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/game.h"
+#include "core/pace.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -30,10 +31,16 @@ struct Text {
   const char* def;
 };
 
+// A whole number 0..most; anything else reads as 0, the game as it always was.
+struct Choice {
+  int Window::*field;
+  int most;
+};
+
 struct SettingKey {
   Setting setting;
   const char* name;
-  std::variant<Design, Text> value;
+  std::variant<Design, Text, Choice> value;
 };
 
 constexpr SettingKey kKeys[] = {
@@ -46,6 +53,9 @@ constexpr SettingKey kKeys[] = {
      Design{&Window::current_deck, &Window::deck_random,
             [](Window& w, int d) { w.current_deck = d; }, random_deck}},
     {Setting::name, "name", Text{&Window::player_name, "You"}},
+    {Setting::hints, "hints", Choice{&Window::hints, 1}},
+    {Setting::four_colours, "four_colours", Choice{&Window::four_colours, 1}},
+    {Setting::speed, "speed", Choice{&Window::speed, kMostPace}},
 };
 
 constexpr bool keys_in_order() {
@@ -55,8 +65,12 @@ constexpr bool keys_in_order() {
 }
 static_assert(keys_in_order(), "kKeys is indexed by Setting");
 
+bool is_whole_in(double v, int most) {
+  return v == std::floor(v) && v >= 0 && v <= most;
+}
+
 bool is_design(double v) {
-  return v == std::floor(v) && v >= 0 && v <= 4;
+  return is_whole_in(v, 4);
 }
 
 void load(Game& g, const SettingKey& k) {
@@ -64,6 +78,11 @@ void load(Game& g, const SettingKey& k) {
   Window& w = *g.window;
   if (const Text* t = std::get_if<Text>(&k.value)) {
     w.*t->field = g.ini.read_string(kSection, k.name, t->def);
+    return;
+  }
+  if (const Choice* c = std::get_if<Choice>(&k.value)) {
+    const double v = g.ini.read_real(kSection, k.name, 0);
+    w.*c->field = is_whole_in(v, c->most) ? static_cast<int>(v) : 0;
     return;
   }
   const Design& d = std::get<Design>(k.value);
@@ -81,8 +100,7 @@ void load(Game& g, const SettingKey& k) {
 // A house rule: a whole number in its range, else the game's own rule, 0.
 void load_rule(Game& g, const RuleKey& k) {
   const double v = g.ini.read_real(kSection, k.key, 0);
-  const bool valid = v == std::floor(v) && v >= 0 && v <= k.most;
-  g.window->house_rules.*k.field = valid ? static_cast<int>(v) : 0;
+  g.window->house_rules.*k.field = is_whole_in(v, k.most) ? static_cast<int>(v) : 0;
 }
 
 }  // namespace
@@ -99,6 +117,8 @@ void save_setting(Game& g, Setting s) {
   g.ini.open();
   if (const Text* t = std::get_if<Text>(&k.value)) {
     g.ini.write_string(kSection, k.name, w.*t->field);
+  } else if (const Choice* c = std::get_if<Choice>(&k.value)) {
+    g.ini.write_real(kSection, k.name, w.*c->field);
   } else {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
