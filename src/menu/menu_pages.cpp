@@ -44,7 +44,9 @@ constexpr MenuEntry kEntries[kPageCount][5] = {
     // 10 house rules 3, 4, 5
     {{A::toggle, 3}, {A::toggle, 4}, {A::toggle, 5}, {A::go_to, kRulesPage}, {A::go_to, 11}},
     // 11 the computer level, alone in the middle
-    {{}, {A::toggle, 6}, {}, {A::go_to, 10}, {}},
+    {{}, {A::toggle, 6}, {}, {A::go_to, 10}, {A::go_to, kOptionsPage}},
+    // 12 options: hints, four colours, the pace
+    {{A::toggle, 7}, {A::toggle, 8}, {A::toggle, 9}, {A::go_to, kLevelPage}, {}},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The menu's twelve pages and what every target does on each of them.
+// The menu's thirteen pages and what every target does on each of them.
 #pragma once
 
 #include "menu/menu.h"
@@ -15,7 +15,8 @@ inline constexpr int kCardBackPage = 6;    // card backs 0..2; 7 holds 3, 4 and 
 inline constexpr int kInGamePage = 8;
 inline constexpr int kRulesPage = 9;  // house rules 0..2; 10 holds 3..5, 11 the computer level
 inline constexpr int kLevelPage = 11;
-inline constexpr int kPageCount = 12;
+inline constexpr int kOptionsPage = 12;  // hints, four colours, the pace
+inline constexpr int kPageCount = 13;
 
 enum class MenuAction {
   ignored,  // nothing happens, no sound

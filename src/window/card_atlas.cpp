@@ -80,6 +80,12 @@ int atlas_height(int CH) {
   return kAtlasRows * (CH + 2 * kCellMargin);
 }
 
+void drop_card_atlas(Game& g) {
+  Window& w = *g.window;
+  if (w.sprite_cards != kNoImage) g.draw.image_free(w.sprite_cards);
+  w.sprite_cards = kNoImage;
+}
+
 void create_cards_surface(Game& g) {
   Draw& d = g.draw;
   Window& w = *g.window;

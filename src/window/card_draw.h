@@ -15,6 +15,8 @@ class Game;
 void draw_card(Game& g, double x, double y, int colour, int value, int back);
 // Builds the atlas of 55 faces and 5 backs into window.sprite_cards.
 void create_cards_surface(Game& g);
+// Frees the atlas; the window builds it again before it is next drawn from.
+void drop_card_atlas(Game& g);
 // Draws a card from the atlas centred near (x, y), rotated (degrees, counter-clockwise) and
 // scaled; with `back` set, the back design in use (with its cross-fade during a switch).
 void draw_card_pos(Game& g, double x, double y, double rotation, const Card& card, bool back,

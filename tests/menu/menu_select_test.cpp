@@ -107,7 +107,9 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       {11, 0, 1, "page 11"},
       {11, 0, 3, "page 11"},
       {11, 0, kBack, "page 10 sound"},
-      {11, 0, kNext, "page 11"},
+      {11, 0, kNext, "page 12 sound"},
+      {12, 0, kBack, "page 11 sound"},
+      {12, 0, kNext, "page 12"},
   };
   for (const SelectCase& c : cases) {
     for (auto [w, h] : {std::pair{800, 480}, std::pair{320, 480}}) {
