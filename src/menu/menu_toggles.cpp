@@ -27,8 +27,8 @@ struct OptionToggle {
   int most;
 };
 constexpr OptionToggle kOptions[] = {
-    {Setting::hints, &Window::hints, "HINTS FOR#NEW PLAYERS", {"OFF", "ON"}, 1},
-    {Setting::four_colours, &Window::four_colours, "FOUR-COLOUR#DECK", {"OFF", "ON"}, 1},
+    {Setting::hints, &Window::hints, "PLAYING#HINTS", {"OFF", "ON"}, 1},
+    {Setting::four_colours, &Window::four_colours, "FOUR#COLOURS", {"OFF", "ON"}, 1},
     {Setting::speed, &Window::speed, "PACE OF#PLAY", {"NORMAL", "RELAXED", "FAST"}, kMostPace},
 };
 
