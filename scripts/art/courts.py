@@ -24,6 +24,12 @@ PALETTES = [
     ("#cf1f1f", "#f08a24", "#ffd0a0", "#6a0808", "#e0b050"),  # diamonds: red and orange
     ("#b8123a", "#8a3a9a", "#f0b8d8", "#5a0420", "#a8401c"),  # hearts: crimson and purple
 ]
+# The four-colour deck's clubs and diamonds: the same courts in green and in blue, so that the
+# suit on the chest and the frame follow the indices' colours.
+FOUR_COLOUR_PALETTES = {
+    1: ("#13872f", "#3f7a44", "#b8dcb4", "#063d14", "#16110e"),  # clubs: green
+    2: ("#1f4fcf", "#f08a24", "#ffd0a0", "#0a1f6a", "#e0b050"),  # diamonds: blue
+}
 # What each court holds in its free upper right, by suit.
 PROPS = {
     "king": ("sword", "sceptre", "axe", "orb"),
@@ -318,7 +324,20 @@ def rounded_poly_d(points, r):
     return " ".join(parts) + " Z"
 
 
-def court(kind, suit):
+def court(kind, suit, four_colours=False):
+    """The court; with four_colours, clubs and diamonds in their four-colour palette."""
+    if not four_colours or suit not in FOUR_COLOUR_PALETTES:
+        return court_in(kind, suit)
+    # Every part of the figure reads its suit's palette, so it is swapped for the drawing.
+    saved = PALETTES[suit]
+    PALETTES[suit] = FOUR_COLOUR_PALETTES[suit]
+    try:
+        return court_in(kind, suit)
+    finally:
+        PALETTES[suit] = saved
+
+
+def court_in(kind, suit):
     svg = Svg(160, 240)
     main, mid, light, dark, hair = PALETTES[suit]
     d = rounded_poly_d(PANEL, 8)

@@ -46,6 +46,9 @@ def sprites():
     for kind in ("jack", "queen", "king"):
         for suit in range(4):
             out[f"{kind}_{suit}"] = courts.court(kind, suit)
+        # frames 4 and 5: the four-colour deck's clubs and diamonds
+        for suit in courts.FOUR_COLOUR_PALETTES:
+            out[f"{kind}_{suit + 3}"] = courts.court(kind, suit, four_colours=True)
     for k in range(3):
         out[f"joker_{k}"] = courts.joker(k)
     out["arrow"] = ui.arrow()

@@ -35,6 +35,7 @@ constexpr SpriteId kFaces[kPageCount][3] = {
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
+    {SpriteId::button, SpriteId::button, SpriteId::button},
 };
 
 // Yellow text with a black outline one pixel wide, centred on the button. `as_written`: a

@@ -44,10 +44,16 @@ constexpr MenuEntry kEntries[kPageCount][5] = {
     // 10 house rules 3, 4, 5
     {{A::toggle, 3}, {A::toggle, 4}, {A::toggle, 5}, {A::go_to, kRulesPage}, {A::go_to, 11}},
     // 11 the computer level, alone in the middle
-    {{}, {A::toggle, 6}, {}, {A::go_to, 10}, {A::go_to, kStatsPage}},
-    // 12 statistics: deals, matches, the reset
-    {{A::figures, 0}, {A::figures, 1}, {A::go_to, kStatsResetPage}, {A::go_to, kLevelPage}, {}},
-    // 13 reset them? yes, the question, no
+    {{}, {A::toggle, 6}, {}, {A::go_to, 10}, {A::go_to, kOptionsPage}},
+    // 12 options: hints, four colours, the pace
+    {{A::toggle, 7},
+     {A::toggle, 8},
+     {A::toggle, 9},
+     {A::go_to, kLevelPage},
+     {A::go_to, kStatsPage}},
+    // 13 statistics: deals, matches, the reset
+    {{A::figures, 0}, {A::figures, 1}, {A::go_to, kStatsResetPage}, {A::go_to, kOptionsPage}, {}},
+    // 14 reset them? yes, the question, no
     {{A::reset_stats}, {A::figures, 2}, {A::go_to, kStatsPage}, {A::go_to, kStatsPage}, {}},
 };
 

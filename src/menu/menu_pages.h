@@ -1,4 +1,4 @@
-// The menu's fourteen pages and what every target does on each of them.
+// The menu's fifteen pages and what every target does on each of them.
 #pragma once
 
 #include "menu/menu.h"
@@ -15,9 +15,10 @@ inline constexpr int kCardBackPage = 6;    // card backs 0..2; 7 holds 3, 4 and 
 inline constexpr int kInGamePage = 8;
 inline constexpr int kRulesPage = 9;  // house rules 0..2; 10 holds 3..5, 11 the computer level
 inline constexpr int kLevelPage = 11;
-inline constexpr int kStatsPage = 12;       // after the computer level: the statistics
-inline constexpr int kStatsResetPage = 13;  // asks before the statistics are reset
-inline constexpr int kPageCount = 14;
+inline constexpr int kOptionsPage = 12;  // after the computer level: hints, four colours, the pace
+inline constexpr int kStatsPage = 13;    // after the options: the statistics
+inline constexpr int kStatsResetPage = 14;  // asks before the statistics are reset
+inline constexpr int kPageCount = 15;
 
 enum class MenuAction {
   ignored,  // nothing happens, no sound

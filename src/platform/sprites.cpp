@@ -4,9 +4,9 @@ namespace pesten {
 namespace {
 
 constexpr SpriteInfo kSprites[] = {
-    {"jack", 4, 0.5, 0.5},
-    {"queen", 4, 0.5, 0.5},
-    {"king", 4, 0.5, 0.5},
+    {"jack", 6, 0.5, 0.5},
+    {"queen", 6, 0.5, 0.5},
+    {"king", 6, 0.5, 0.5},
     {"joker", 3, 0.5, 0.5},
     {"arrow", 1, 0.5, 0.5},
     {"help", 1, 0.5, 0.5},

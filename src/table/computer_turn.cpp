@@ -5,6 +5,7 @@
 #include "table/levels/level.h"
 #include "table/play.h"
 #include "table/rules.h"
+#include "table/table_options.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 
@@ -28,7 +29,7 @@ void computer_turn(Game& g) {
   // Only frames that reach the turn count; none is played while a message is up.
   t.turn_time += game_speed(g);
   if (t.message_timeout > 0) return;
-  if (t.turn_time <= kComputerWait) return;
+  if (t.turn_time <= computer_wait(table_pace(g))) return;
 
   const int seat = t.current_player;
   const Level& level = level_of(t.ai_level);

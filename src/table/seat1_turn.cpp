@@ -4,24 +4,18 @@
 #include "table/hit_areas.h"
 #include "table/last_card.h"
 #include "table/play.h"
+#include "table/refusal_text.h"
 #include "table/rules.h"
 #include "table/step_gates.h"
+#include "table/table_options.h"
 
 namespace pesten {
 namespace {
 
 // A refused press only sounds and explains; the turn stays with seat 1.
-void refuse(Game& g, const char* text) {
+void refuse(Game& g, const std::string& text) {
   g.audio.play(SoundId::wrong);
   message_create(g, text);
-}
-
-// What seat 1 hears when a card may not raise the pending penalty.
-const char* penalty_text(const Gameplay& t) {
-  if (t.rules.rule_stacking == kStackNone) return "Tap the deck to take the cards...";
-  if (t.rules.rule_stacking == kStackSameKind)
-    return stack_top(t).card_value == kJoker ? "Choose a joker..." : "Choose a 2...";
-  return "Choose a 2 or a joker...";
 }
 
 }  // namespace
@@ -51,23 +45,12 @@ void seat1_turn(Game& g) {
   }
   const int slot = seat1_card_at(g, x, y);
   if (slot == -1) return;
-  switch (refusal(t, 1, slot)) {
-    case Refusal::not_drawn:
-      refuse(g, "Lay the drawn card or tap the deck...");
-      return;
-    case Refusal::invalid:
-      refuse(g, "Invalid card...");
-      return;
-    case Refusal::penalty:
-      refuse(g, penalty_text(t));
-      return;
-    case Refusal::last_card:
-      refuse(g, "You can not end the game with a special card!");
-      return;
-    case Refusal::none:
-      lay_card(g, slot);
-      return;
+  const Refusal r = refusal(t, 1, slot);
+  if (r == Refusal::none) {
+    lay_card(g, slot);
+    return;
   }
+  refuse(g, refusal_text(t, slot, r, hints_on(g)));
 }
 
 void seat1_choose_suit(Game& g) {

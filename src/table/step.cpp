@@ -1,5 +1,7 @@
 // The deal's frame: a fixed sequence of checks. Its order is the table's pacing: nothing is
 // played while a card sound plays, the deck is shuffled or a card flies.
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/metrics.h"
 #include "help/help.h"
@@ -10,6 +12,7 @@
 #include "table/savegame.h"
 #include "table/step_gates.h"
 #include "table/table_cards.h"
+#include "table/table_options.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 
@@ -36,7 +39,8 @@ bool help_square_pressed(const Game& g) {
 bool flight_landed(Game& g) {
   Gameplay& t = *g.gameplay;
   if (t.move_card_perc < 100) {
-    t.move_card_perc += kFlightStep * game_speed(g);
+    t.move_card_perc =
+        std::min(100.0, t.move_card_perc + flight_step(table_pace(g)) * game_speed(g));
     return false;
   }
   t.move_card_id = -1;

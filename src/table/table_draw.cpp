@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -9,12 +11,16 @@
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/last_card.h"
+#include "table/rules.h"
 #include "table/seat_layout.h"
+#include "table/step_gates.h"
 #include "table/table_geometry.h"
+#include "table/table_options.h"
 #include "table/table_overlays.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 #include "window/card_draw.h"
+#include "window/window.h"
 #include "window/window_timing.h"
 
 namespace pesten {
@@ -50,6 +56,23 @@ void draw_names(Game& g) {
 
 // The suit to follow: the one chosen with a jack, else the stack top's (a card flying to the
 // stack counts). A joker shows all four suits small.
+// A suit glyph straight on the felt, in the colour get_card_colour set. The four-colour
+// deck's green and blue would sink into the table's dark cloth, so they get a light rim.
+void indicator_glyph(Game& g, double x, double y, const std::string& glyph, double s) {
+  Draw& d = g.draw;
+  if (g.window && g.window->four_colours == 1) {
+    const Colour ink = d.colour();
+    const double rim = kFourColourRim * s;
+    d.set_colour(kWhite);
+    d.set_alpha(kFourColourRimAlpha);
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+      d.text(x + dx * rim, y + dy * rim, glyph, s, s, 0);
+    d.set_colour(ink);
+    d.set_alpha(1);
+  }
+  d.text(x, y, glyph, s, s, 0);
+}
+
 void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   if (t.cards.empty()) return;
   Draw& d = g.draw;
@@ -62,7 +85,7 @@ void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   const std::string glyph = get_card_colour(g, suit);
   const double cx = m.W / 2.0, cy = m.H / 2.0;
   if (glyph != "X") {
-    d.text(cx, cy, glyph, kSuitIndicatorScale * m.S, kSuitIndicatorScale * m.S, 0);
+    indicator_glyph(g, cx, cy, glyph, kSuitIndicatorScale * m.S);
     return;
   }
   struct Small {
@@ -72,8 +95,10 @@ void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   static constexpr Small kFour[] = {
       {kSpades, -1, -1}, {kHearts, 1, -1}, {kDiamonds, -1, 1}, {kClubs, 1, 1}};
   const double off = kSmallSuitOffset * m.S, s = kSmallSuitScale * m.S;
-  for (const Small& k : kFour)
-    d.text(cx + k.dx * off, cy + k.dy * off, get_card_colour(g, k.suit), s, s, 0);
+  for (const Small& k : kFour) {
+    const std::string small = get_card_colour(g, k.suit);
+    indicator_glyph(g, cx + k.dx * off, cy + k.dy * off, small, s);
+  }
 }
 
 struct Piles {
@@ -138,6 +163,14 @@ void gameplay_draw(Game& g) {
   if (t.current_player == 1 && t.move_card_id == -1)
     hovered = seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
   Point lifted{};
+  // With hints, the cards that a press would refuse are dimmed while seat 1 may act.
+  const bool dim = hints_on(g) && seat1_may_act(g) && !seat1_choosing_suit(t);
+  const auto draw_seat1_card = [&](Point at, int slot) {
+    if (dim && refusal(t, 1, slot) != Refusal::none)
+      draw_card_face_tinted(g, at.x, at.y, t.cards[slot], kDimmedCard);
+    else
+      draw_card_pos(g, at.x, at.y, 0, t.cards[slot], false, 1);
+  };
 
   std::array<int, kMaxSeats + 1> next{};  // each seat's running slot
   for (int i = 0; i < static_cast<int>(t.cards.size()); ++i) {
@@ -163,7 +196,7 @@ void gameplay_draw(Game& g) {
       if (flying)
         draw_flying(g, c, from_deck, slot, 0, false, p);
       else if (i != hovered)
-        draw_card_pos(g, slot.x, slot.y, 0, c, false, 1);
+        draw_seat1_card(slot, i);
       else
         lifted = slot;
     } else if (flying) {
@@ -173,8 +206,7 @@ void gameplay_draw(Game& g) {
     }
     ++next[s];
   }
-  if (hovered >= 0)
-    draw_card_pos(g, lifted.x, lifted.y - kLiftedCard * m.CH, 0, t.cards[hovered], false, 1);
+  if (hovered >= 0) draw_seat1_card({lifted.x, lifted.y - kLiftedCard * m.CH}, hovered);
 
   if (!t.end_game && !g.menu && !g.help) draw_table_overlays(g);
   draw_last_card_button(g);

@@ -5,6 +5,7 @@
 #include "cards/card.h"
 // The computer's wait, the flight and the shuffle are set beside the card sounds' lengths.
 #include "core/pace.h"
+#include "core/types.h"
 
 namespace pesten {
 
@@ -25,8 +26,12 @@ inline constexpr double kDeckStepY = 0.1;
 
 // Drawn sizes and opacities; lengths marked "× S" are designed for a 600-pixel window side.
 inline constexpr double kArrowScale = 0.3;
+// With hints, seat 1's cards that may not be laid are copied darkened by this.
+inline constexpr Colour kDimmedCard{140, 140, 140};
 inline constexpr double kNameShadowX = 3, kNameShadowY = 2, kShadowAlpha = 0.5;
 inline constexpr double kSuitIndicatorScale = 1, kSmallSuitScale = 0.4, kSmallSuitOffset = 12;
+// With four colours the indicator's glyphs have a light rim this wide (× the glyph's scale).
+inline constexpr double kFourColourRim = 2, kFourColourRimAlpha = 0.7;
 inline constexpr int kCardsPerPileLayer = 5;
 inline constexpr double kLiftedCard = 0.1;  // × CH, the hovered card rises
 inline constexpr double kHelpIconInset = 32, kHelpIconScale = 0.25;

@@ -17,7 +17,8 @@ using namespace render;
 
 // Copies one cell, centred on (x, y): the region starts one pixel inside the cell, so the
 // body's centre lands 4 × scale pixels right of and below (x, y) along the card's axes.
-void draw_cell(Game& g, double x, double y, double rotation, int cell, double scale) {
+void draw_cell(Game& g, double x, double y, double rotation, int cell, double scale,
+               Colour tint = kWhite) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
@@ -41,7 +42,7 @@ void draw_cell(Game& g, double x, double y, double rotation, int cell, double sc
   d.transform_translate(x, y);
   const int reach = m.CW + 2 * kCellMargin - 1;
   d.image_part(g.window->sprite_cards, c.x + 1, c.y + 1, reach, m.CH + 2 * kCellMargin - 1, 0, 0, 1,
-               1, kWhite, d.alpha());
+               1, tint, d.alpha());
   d.transform_identity();
 }
 
@@ -77,6 +78,12 @@ int atlas_width(int CW) {
 
 int atlas_height(int CH) {
   return kAtlasRows * (CH + 2 * kCellMargin);
+}
+
+void drop_card_atlas(Game& g) {
+  Window& w = *g.window;
+  if (w.sprite_cards != kNoImage) g.draw.image_free(w.sprite_cards);
+  w.sprite_cards = kNoImage;
 }
 
 void create_cards_surface(Game& g) {
@@ -131,6 +138,11 @@ void create_cards_surface(Game& g) {
   }
   d.target_reset();
   w.sprite_cards = d.target_to_image(target);
+}
+
+void draw_card_face_tinted(Game& g, double x, double y, const Card& card, Colour tint) {
+  if (g.window->sprite_cards == kNoImage) return;
+  draw_cell(g, x, y, 0, atlas_face_cell(card), 1, tint);
 }
 
 void draw_card_pos(Game& g, double x, double y, double rotation, const Card& card, bool back,

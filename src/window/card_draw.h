@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cards/card.h"
+#include "core/types.h"
 
 namespace pesten {
 
@@ -14,10 +15,14 @@ class Game;
 void draw_card(Game& g, double x, double y, int colour, int value, int back);
 // Builds the atlas of 55 faces and 5 backs into window.sprite_cards.
 void create_cards_surface(Game& g);
+// Frees the atlas; the window builds it again before it is next drawn from.
+void drop_card_atlas(Game& g);
 // Draws a card from the atlas centred near (x, y), rotated (degrees, counter-clockwise) and
 // scaled; with `back` set, the back design in use (with its cross-fade during a switch).
 void draw_card_pos(Game& g, double x, double y, double rotation, const Card& card, bool back,
                    double scale);
+// A face square to the screen at full size, its atlas copy multiplied by `tint`.
+void draw_card_face_tinted(Game& g, double x, double y, const Card& card, Colour tint);
 // The suit's glyph ("X" for a joker or an unknown suit); sets the drawing colour.
 std::string get_card_colour(Game& g, int colour);
 std::string get_card_value(int value);

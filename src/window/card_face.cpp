@@ -121,15 +121,16 @@ void draw_pips(Game& g, double x, double y, int colour, int value) {
 }  // namespace
 
 std::string get_card_colour(Game& g, int colour) {
+  const bool four = g.window && g.window->four_colours == 1;
   switch (colour) {
     case kSpades:
       g.draw.set_colour(kBlack);
       return "\u2660";
     case kClubs:
-      g.draw.set_colour(kBlack);
+      g.draw.set_colour(four ? kFourColourClubs : kBlack);
       return "\u2663";
     case kDiamonds:
-      g.draw.set_colour(kRed);
+      g.draw.set_colour(four ? kFourColourDiamonds : kRed);
       return "\u2666";
     case kHearts:
       g.draw.set_colour(kRed);
@@ -216,7 +217,9 @@ void draw_card_picture(Game& g, double x, double y, int colour, int value, int b
       d.image(image, x + kBackInset * m.S, y + kBackInset * m.S, 1, 1, 0, kWhite, 1);
   } else if (value >= kJack && value <= kKing && colour >= kSpades && colour <= kHearts) {
     static constexpr SpriteId kCourt[] = {SpriteId::jack, SpriteId::queen, SpriteId::king};
-    d.sprite(kCourt[value - kJack], colour, cx, cy, kCourtScale * m.S, kCourtScale * m.S, 0, kWhite,
+    const bool four = g.window->four_colours == 1 && (colour == kClubs || colour == kDiamonds);
+    const int frame = four ? kFourColourCourtFrame + colour - kClubs : colour;
+    d.sprite(kCourt[value - kJack], frame, cx, cy, kCourtScale * m.S, kCourtScale * m.S, 0, kWhite,
              1);
   } else if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker) {
     d.sprite(SpriteId::joker, colour - kBlackJoker, cx, cy, kJokerScale * m.S, kJokerScale * m.S, 0,

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/game.h"
+#include "core/pace.h"
 #include "core/text.h"
 #include "table/levels/level.h"
 #include "window/window.h"
@@ -55,6 +56,9 @@ constexpr SettingKey kKeys[] = {
             [](Window& w, int d) { w.current_deck = d; }, random_deck}},
     {Setting::name, "name", Text{&Window::player_name, "You"}},
     {Setting::ai_level, "ai_level", Whole{&Window::ai_level, kEasyLevel, kLevelCount - 1}},
+    {Setting::hints, "hints", Whole{&Window::hints, 0, 1}},
+    {Setting::four_colours, "four_colours", Whole{&Window::four_colours, 0, 1}},
+    {Setting::speed, "speed", Whole{&Window::speed, 0, kMostPace}},
 };
 
 constexpr bool keys_in_order() {
@@ -64,8 +68,12 @@ constexpr bool keys_in_order() {
 }
 static_assert(keys_in_order(), "kKeys is indexed by Setting");
 
+bool is_whole_in(double v, int most) {
+  return v == std::floor(v) && v >= 0 && v <= most;
+}
+
 bool is_design(double v) {
-  return v == std::floor(v) && v >= 0 && v <= 4;
+  return is_whole_in(v, 4);
 }
 
 void load(Game& g, const SettingKey& k) {
@@ -95,8 +103,7 @@ void load(Game& g, const SettingKey& k) {
 // A house rule: a whole number in its range, else the game's own rule, 0.
 void load_rule(Game& g, const RuleKey& k) {
   const double v = g.ini.read_real(kSection, k.key, 0);
-  const bool valid = v == std::floor(v) && v >= 0 && v <= k.most;
-  g.window->house_rules.*k.field = valid ? static_cast<int>(v) : 0;
+  g.window->house_rules.*k.field = is_whole_in(v, k.most) ? static_cast<int>(v) : 0;
 }
 
 }  // namespace

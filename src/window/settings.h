@@ -1,5 +1,5 @@
-// The "settings" section of game.ini: background, card back, the player's name and the
-// house rules and the computer seats' level.
+// The "settings" section of game.ini: background, card back, the player's name, the options
+// (hints, four colours, the pace), the house rules and the computer seats' level.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ class Game;
 class IniStore;
 
 // The section's keys, in the order of their table in settings.cpp.
-enum class Setting { background, deck, name, ai_level };
+enum class Setting { background, deck, name, ai_level, hints, four_colours, speed };
 
 // Writes one key from the window's fields.
 void save_setting(Game& g, Setting s);

@@ -5,6 +5,8 @@
 #include "help/help.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
+#include "menu/menu_pages.h"
+#include "menu/menu_toggles.h"
 #include "support/menu_game.h"
 #include "table/gameplay.h"
 
@@ -108,15 +110,17 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       {11, 0, 3, "page 11"},
       {11, 0, kBack, "page 10 sound"},
       {11, 0, kNext, "page 12 sound"},
-      {12, 0, 1, "page 12"},  // the figures are for reading
-      {12, 0, 2, "page 12"},
-      {12, 0, 3, "page 13 sound"},
       {12, 0, kBack, "page 11 sound"},
-      {12, 0, kNext, "page 12"},
-      {13, 0, 1, "page 12 sound"},  // reset
+      {12, 0, kNext, "page 13 sound"},
+      {13, 0, 1, "page 13"},  // the figures are for reading
       {13, 0, 2, "page 13"},
-      {13, 0, 3, "page 12 sound"},
+      {13, 0, 3, "page 14 sound"},
       {13, 0, kBack, "page 12 sound"},
+      {13, 0, kNext, "page 13"},
+      {14, 0, 1, "page 13 sound"},  // reset
+      {14, 0, 2, "page 14"},
+      {14, 0, 3, "page 13 sound"},
+      {14, 0, kBack, "page 13 sound"},
   };
   for (const SelectCase& c : cases) {
     for (auto [w, h] : {std::pair{800, 480}, std::pair{320, 480}}) {
@@ -133,6 +137,49 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       EXPECT_LE(t.clicks(), 1);
     }
   }
+}
+
+TEST(MenuSelect, OptionsPageTogglesSaveAtOnce) {
+  struct Case {
+    int code;
+    int Window::*field;
+    const char* key;
+    std::vector<std::string> words;  // the button's last line after each press
+  };
+  const Case cases[] = {
+      {1, &Window::hints, "hints", {"ON", "OFF"}},
+      {2, &Window::four_colours, "four_colours", {"ON", "OFF"}},
+      {3, &Window::speed, "speed", {"RELAXED", "FAST", "NORMAL"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    MenuGame t;
+    t.settled_menu(kOptionsPage);
+    for (std::size_t i = 0; i < c.words.size(); ++i) {
+      t.click(c.code);
+      const int value = static_cast<int>((i + 1) % c.words.size());
+      EXPECT_EQ(t.window().*c.field, value);
+      const std::string words = menu_toggle_words(t.window(), menu_entry(kOptionsPage, c.code).arg);
+      EXPECT_EQ(words.substr(words.rfind('#') + 1), c.words[i]);
+      EXPECT_NE(t.read_ini().find(std::string(c.key) + "=" + std::to_string(value)),
+                std::string::npos);
+    }
+  }
+}
+
+TEST(MenuSelect, FourColoursRebuildTheAtlas) {
+  MenuGame t;
+  t.settled_menu(kOptionsPage);
+  t.frame();  // the first draw builds the atlas
+  const ImageId before = t.window().sprite_cards;
+  ASSERT_TRUE(t.draw.image_exists(before));
+  t.click(2);
+  EXPECT_FALSE(t.draw.image_exists(before));
+  EXPECT_TRUE(t.draw.image_exists(t.window().sprite_cards));
+  // Another option leaves the atlas as it is.
+  const ImageId built = t.window().sprite_cards;
+  t.click(1);
+  EXPECT_EQ(t.window().sprite_cards, built);
 }
 
 TEST(MenuSelect, RandomChoicesPickAnotherDesign) {

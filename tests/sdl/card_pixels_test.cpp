@@ -89,6 +89,45 @@ TEST_F(Atlas, AceOfSpadesBlueJokerAndGoldBackInTheirCells) {
   EXPECT_EQ(count(58, gold), 0);
 }
 
+TEST_F(Atlas, FourColourDeckHasGreenClubsAndBlueDiamonds) {
+  open(800, 480);
+  const auto count = [&](const Pixels& p, int cell, auto pred) {
+    const AtlasCell c = atlas_cell_origin(cell, 64, 96);
+    int n = 0;
+    for (int x = c.x + 5; x < c.x + 69; ++x)
+      for (int y = c.y + 5; y < c.y + 101; ++y) n += pred(p.at(x, y));
+    return n;
+  };
+  const auto green = [](Rgba q) { return q.g > 100 && q.r < 60 && q.b < 90; };
+  const auto blue = [](Rgba q) { return q.b > 150 && q.r < 90 && q.g < 120; };
+  const auto red = [](Rgba q) { return q.r > 150 && q.g < 80 && q.b < 80; };
+  constexpr int kAceOfClubs = 13, kAceOfDiamonds = 26, kJackOfClubs = 23, kKingOfDiamonds = 38;
+  for (int four : {0, 1}) {
+    SCOPED_TRACE(four);
+    g().window->four_colours = four;
+    drop_card_atlas(g());
+    window_draw(g());
+    const Pixels p = read(g().window->sprite_cards);
+    const AtlasCell club = atlas_cell_origin(kAceOfClubs, 64, 96);
+    const AtlasCell diamond = atlas_cell_origin(kAceOfDiamonds, 64, 96);
+    // The aces' large pips at the body's centre, and their corner indices.
+    EXPECT_EQ(green(p.at(club.x + 5 + 32, club.y + 5 + 48)), four == 1);
+    EXPECT_EQ(blue(p.at(diamond.x + 5 + 32, diamond.y + 5 + 48)), four == 1);
+    EXPECT_EQ(red(p.at(diamond.x + 5 + 32, diamond.y + 5 + 48)), four == 0);
+    if (four) {
+      EXPECT_GT(count(p, kAceOfClubs, green), 300);
+      EXPECT_GT(count(p, kAceOfDiamonds, blue), 300);
+      EXPECT_EQ(count(p, kAceOfDiamonds, red), 0);
+      // The courts' pictures follow: the jack of clubs in green, the king of diamonds blue.
+      EXPECT_GT(count(p, kJackOfClubs, green), 200);
+      EXPECT_GT(count(p, kKingOfDiamonds, blue), 200);
+    } else {
+      EXPECT_EQ(count(p, kAceOfClubs, green), 0);
+      EXPECT_EQ(count(p, kAceOfDiamonds, blue), 0);
+    }
+  }
+}
+
 TEST_F(Atlas, BackImagesHaveTheirSizes) {
   struct Case {
     int w, h, bw, bh;

@@ -18,6 +18,8 @@ std::vector<DrawnCard> drawn_cards(const RecordingDraw& d, ImageId atlas, const 
     k.scale = std::hypot(c.transform[0], c.transform[1]);
     k.rotation = std::atan2(-c.transform[1], c.transform[0]) * 180 / std::numbers::pi;
     k.alpha = c.args.back();
+    k.tint = Colour{static_cast<std::uint8_t>(c.args[9]), static_cast<std::uint8_t>(c.args[10]),
+                    static_cast<std::uint8_t>(c.args[11])};
     out.push_back(k);
   }
   return out;

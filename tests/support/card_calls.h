@@ -14,6 +14,7 @@ struct DrawnCard {
   double cx = 0, cy = 0;  // where the body's centre landed
   double scale = 1, rotation = 0;
   double alpha = 1;
+  Colour tint = kWhite;  // the copy's colour multiplier
 };
 
 // The transform of a recorded call applied to a point.

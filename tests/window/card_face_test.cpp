@@ -9,6 +9,7 @@
 #include "window/card_atlas.h"
 #include "window/card_draw.h"
 #include "window/window.h"
+#include "window/window_timing.h"
 
 namespace pesten {
 namespace {
@@ -50,6 +51,44 @@ TEST_F(CardFace, SuitGlyphsAndColours) {
   EXPECT_EQ(get_card_value(11), "J");
   EXPECT_EQ(get_card_value(12), "Q");
   EXPECT_EQ(get_card_value(13), "K");
+}
+
+TEST_F(CardFace, FourColourDeckInksClubsAndDiamondsEverywhere) {
+  struct Case {
+    int suit;
+    Colour four;      // with four colours: glyph, index, pips
+    int court_frame;  // and the court picture's frame
+  };
+  const Case cases[] = {{kSpades, kBlack, 0},
+                        {kClubs, render::kFourColourClubs, 4},
+                        {kDiamonds, render::kFourColourDiamonds, 5},
+                        {kHearts, kRed, 3}};
+  g.window->four_colours = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.suit);
+    get_card_colour(g, c.suit);
+    EXPECT_EQ(g.draw.colour(), c.four);
+    // The six of the suit: label, glyph and every pip in the suit's ink.
+    const auto six = texts_of(c.suit, 6);
+    ASSERT_EQ(six.size(), 4u + 6);
+    for (const DrawCall& text : six) EXPECT_EQ(text.colour, c.four) << text.text;
+    for (int v : {kJack, kQueen, kKing}) {
+      t.draw.calls.clear();
+      draw_card(g, 100, 50, c.suit, v, -1);
+      const auto s = t.draw.named("sprite");
+      ASSERT_EQ(s.size(), 1u);
+      EXPECT_EQ(s[0].args[1], c.court_frame) << v;
+    }
+  }
+  // Jokers keep their colours.
+  get_card_colour(g, kBlueJoker);
+  EXPECT_EQ(g.draw.colour(), kBlue);
+  get_card_colour(g, kBlackJoker);
+  EXPECT_EQ(g.draw.colour(), kBlack);
+  // And without the option the deck is the two-colour one.
+  g.window->four_colours = 0;
+  for (const DrawCall& text : texts_of(kClubs, 6)) EXPECT_EQ(text.colour, kBlack);
+  for (const DrawCall& text : texts_of(kDiamonds, 6)) EXPECT_EQ(text.colour, kRed);
 }
 
 TEST_F(CardFace, HaloBodyMaskAndShading) {

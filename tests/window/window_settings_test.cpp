@@ -194,6 +194,53 @@ TEST_F(WindowTest, NoSettingIsAHouseRuleYet) {
     EXPECT_FALSE(is_rule_key(key)) << key;
 }
 
+TEST_F(WindowTest, OptionsReadBackAndDamagedOnesPlayAsBefore) {
+  struct Case {
+    const char* ini;
+    int hints, four_colours, speed;
+  };
+  const Case cases[] = {
+      {"", 0, 0, 0},
+      {"hints=1\nfour_colours=1\nspeed=2\n", 1, 1, 2},
+      {"speed=1\n", 0, 0, 1},
+      {"hints=2\nfour_colours=-1\nspeed=3\n", 0, 0, 0},
+      {"hints=0.5\nfour_colours=yes\nspeed\n", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    testing::TestGame g;
+    g.write_ini(std::string("[settings]\n") + c.ini);
+    create_window(g.game);
+    const Window& l = *g.game.window;
+    EXPECT_EQ(l.hints, c.hints);
+    EXPECT_EQ(l.four_colours, c.four_colours);
+    EXPECT_EQ(l.speed, c.speed);
+  }
+  // Saved, each option is read back as it was.
+  for (int v : {0, 1, 2}) {
+    testing::TestGame saved;
+    create_window(saved.game);
+    Window& s = *saved.game.window;
+    s.hints = v % 2, s.four_colours = (v + 1) % 2, s.speed = v;
+    for (Setting k : {Setting::hints, Setting::four_colours, Setting::speed})
+      save_setting(saved.game, k);
+    testing::TestGame loaded;
+    loaded.write_ini(saved.read_ini());
+    create_window(loaded.game);
+    EXPECT_EQ(loaded.game.window->hints, v % 2) << v;
+    EXPECT_EQ(loaded.game.window->four_colours, (v + 1) % 2) << v;
+    EXPECT_EQ(loaded.game.window->speed, v) << v;
+  }
+}
+
+TEST_F(WindowTest, AFreshStartWritesNoOption) {
+  start();
+  for (int i = 0; i < 60; ++i) t.frame();
+  const std::string ini = t.read_ini();
+  for (const char* key : {"hints", "four_colours", "speed"})
+    EXPECT_EQ(ini.find(key), std::string::npos) << key;
+}
+
 TEST_F(WindowTest, RandomBackgroundAtStartIsOneOfFiveEvenly) {
   int stays = 0;
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
