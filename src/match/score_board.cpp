@@ -47,7 +47,8 @@ void score_board_step(Game& g) {
       g.audio.play(SoundId::lose);
   }
   b.time += speed;
-  if (b.time >= kBoardDismissTime && g.input.released) b.done = 1;
+  const bool key = g.input.key_press(Key::enter) || g.input.key_press(Key::space);
+  if (b.time >= kBoardDismissTime && (g.input.released || key)) b.done = 1;
   if (b.win && b.time < kFireworkEnd && std::fmod(b.time, kFireworkEvery) == 0) launch_firework(g);
   if (b.time < kArtworkFrom) return;
   pop_up(b.zub1_scale, b.time, kArtworkFrom, speed);

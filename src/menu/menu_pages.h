@@ -35,6 +35,7 @@ enum class MenuAction {
   settings_back,  // to the in-game menu or the main menu, whichever this menu is
   end_match,
   close,
+  sound,  // sound on or off
 };
 
 struct MenuEntry {

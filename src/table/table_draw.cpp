@@ -133,10 +133,9 @@ void gameplay_draw(Game& g) {
   const Point from_deck{std::ceil(piles.deck.x), std::ceil(piles.deck.y)};
   const double p = t.move_card_perc;
 
-  // The card under the pointer rises: the one that a press there would play.
+  // The card under the pointer, or the keyboard's focus, rises: the one a press would play.
   int hovered = -1;  // its list slot
-  if (t.current_player == 1 && t.move_card_id == -1)
-    hovered = seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
+  if (t.current_player == 1 && t.move_card_id == -1) hovered = seat1_card_lit(g);
   Point lifted{};
 
   std::array<int, kMaxSeats + 1> next{};  // each seat's running slot

@@ -30,10 +30,16 @@ struct Text {
   const char* def;
 };
 
+// A switch, saved as 1 on or 0 off, while the field holds 1 for off. Only a saved 0 turns it
+// off: a missing or damaged key leaves it on.
+struct OffFlag {
+  int Window::*off;
+};
+
 struct SettingKey {
   Setting setting;
   const char* name;
-  std::variant<Design, Text> value;
+  std::variant<Design, Text, OffFlag> value;
 };
 
 constexpr SettingKey kKeys[] = {
@@ -46,6 +52,7 @@ constexpr SettingKey kKeys[] = {
      Design{&Window::current_deck, &Window::deck_random,
             [](Window& w, int d) { w.current_deck = d; }, random_deck}},
     {Setting::name, "name", Text{&Window::player_name, "You"}},
+    {Setting::sound, "sound", OffFlag{&Window::audio_muted}},
 };
 
 constexpr bool keys_in_order() {
@@ -64,6 +71,10 @@ void load(Game& g, const SettingKey& k) {
   Window& w = *g.window;
   if (const Text* t = std::get_if<Text>(&k.value)) {
     w.*t->field = g.ini.read_string(kSection, k.name, t->def);
+    return;
+  }
+  if (const OffFlag* f = std::get_if<OffFlag>(&k.value)) {
+    w.*f->off = g.ini.read_real(kSection, k.name, 1) == 0 ? 1 : 0;
     return;
   }
   const Design& d = std::get<Design>(k.value);
@@ -99,6 +110,8 @@ void save_setting(Game& g, Setting s) {
   g.ini.open();
   if (const Text* t = std::get_if<Text>(&k.value)) {
     g.ini.write_string(kSection, k.name, w.*t->field);
+  } else if (const OffFlag* f = std::get_if<OffFlag>(&k.value)) {
+    g.ini.write_real(kSection, k.name, w.*f->off ? 0 : 1);
   } else {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);

@@ -1,5 +1,5 @@
-// The "settings" section of game.ini: background, card back, the player's name and the
-// house rules.
+// The "settings" section of game.ini: background, card back, the player's name, sound on or
+// off and the house rules.
 #pragma once
 
 #include "table/house_rules.h"
@@ -9,7 +9,7 @@ namespace pesten {
 class Game;
 
 // The section's keys, in the order of their table in settings.cpp.
-enum class Setting { background, deck, name };
+enum class Setting { background, deck, name, sound };
 
 // Writes one key from the window's fields.
 void save_setting(Game& g, Setting s);
