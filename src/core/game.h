@@ -16,6 +16,7 @@
 #include "core/draw.h"
 #include "core/ini_store.h"
 #include "core/input.h"
+#include "core/key_focus.h"
 #include "core/layers.h"
 #include "core/particles.h"
 #include "core/random.h"
@@ -43,7 +44,8 @@ class Game {
   Dialog& dialog;
   Particles& particles;
   InputState input;  // this frame's input
-  IniStore ini;      // game.ini in the data directory
+  KeyFocus key_focus;
+  IniStore ini;  // game.ini in the data directory
   // The platform's own layers over the game (store app bar and settings pane, ads banner).
   PlatformLayers layers;
 

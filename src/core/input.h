@@ -18,6 +18,12 @@ struct InputState {
 
   bool key_press(Key k) const { return key_pressed[static_cast<int>(k)]; }
   bool key_down(Key k) const { return key_held[static_cast<int>(k)]; }
+  // True once for a press: the handler that acts on it keeps it from the handlers after it.
+  bool take_key(Key k) {
+    const bool was = key_press(k);
+    key_pressed[static_cast<int>(k)] = false;
+    return was;
+  }
   // Clears the edges at the start of a new frame; what is held stays held.
   void begin_frame() {
     pressed = released = right_pressed = false;

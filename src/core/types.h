@@ -107,6 +107,15 @@ enum class Key {
   home,
   end,
   del,
+  up,
+  down,
+  space,
+  d,
+  m,
+  digit_1,
+  digit_2,
+  digit_3,
+  digit_4,
   count
 };
 

@@ -6,6 +6,7 @@
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "menu/menu.h"
+#include "menu/menu_focus.h"
 #include "shell/ads.h"
 #include "shell/layers.h"
 #include "table/gameplay.h"
@@ -36,6 +37,7 @@ void run_frame(Game& g, bool draw) {
   if (g.menu) menu_begin_step(g);
   if (g.gamecontrol) gamecontrol_begin_step(g);
 
+  g.key_focus.follow(g.input);
   if (g.window) window_keys(g);
   if (g.input.key_press(Key::backspace)) {
     // A press that closes the rules screen does nothing else.
@@ -43,6 +45,13 @@ void run_frame(Game& g, bool draw) {
     if (g.help) help_key_backspace(g);
     if (!help_was_open && g.gameplay) gameplay_key_backspace(g);
   }
+  // The keyboard goes to the topmost screen, which keeps its keys from those below.
+  if (g.help)
+    help_keys(g);
+  else if (g.menu)
+    menu_keys(g);
+  else if (g.gameplay)
+    gameplay_key_focus(g);
   if (g.gameplay) gameplay_key_table(g);
 
   if (g.window) window_step(g);

@@ -20,11 +20,35 @@ Help& create_help(Game& g) {
   return *g.help;
 }
 
+namespace {
+
+void turn_page(Game& g) {
+  Help& h = *g.help;
+  if (++h.page > help_page_count(h.rules)) g.destroy(g.help);
+}
+
+}  // namespace
+
 void help_step(Game& g) {
   Help& h = *g.help;
   h.time += game_speed(g);
   if (h.time < help_timing::kHelpFadeIn || !g.input.released) return;
-  if (++h.page > help_page_count(h.rules)) g.destroy(g.help);
+  turn_page(g);
+}
+
+void help_keys(Game& g) {
+  Help& h = *g.help;
+  // Taken, so that the table's Escape does not open the in-game menu with the same press.
+  if (g.input.take_key(Key::escape)) {
+    g.destroy(g.help);
+    return;
+  }
+  if (h.time < help_timing::kHelpFadeIn) return;
+  if (g.input.take_key(Key::right)) {
+    turn_page(g);
+  } else if (g.input.take_key(Key::left) && h.page > 1) {
+    --h.page;
+  }
 }
 
 void help_key_backspace(Game& g) {

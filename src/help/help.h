@@ -18,5 +18,7 @@ Help& create_help(Game& g);
 void help_step(Game& g);
 void help_draw(Game& g);
 void help_key_backspace(Game& g);
+// Left and Right turn the pages; Escape closes the screen, over a menu too.
+void help_keys(Game& g);
 
 }  // namespace pesten

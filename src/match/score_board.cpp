@@ -53,9 +53,11 @@ void score_board_step(Game& g) {
       g.audio.play(SoundId::lose);
   }
   b.time += speed;
-  if (b.time >= kBoardDismissTime && g.input.released) {
+  const bool key = g.input.key_press(Key::enter) || g.input.key_press(Key::space);
+  if (b.time >= kBoardDismissTime && (g.input.released || key)) {
     b.done = 1;
-    b.replay = b.replay_offered &&
+    // Only a press on the button plays the deal again; a key dismisses the board.
+    b.replay = !key && b.replay_offered &&
                replay_button(metrics(g)).contains(g.input.pointer_x, g.input.pointer_y);
   }
   if (b.win && b.time < kFireworkEnd && std::fmod(b.time, kFireworkEvery) == 0) launch_firework(g);

@@ -29,6 +29,7 @@ struct Menu {
   DialogHandle dialog_name = kNoDialog;
   double zub1_scale = 0, zub2_scale = 0;
   std::vector<MenuCard> cards;
+  int focus_code = 1;  // the keyboard's focus, a selection code
 };
 
 // Creates the menu on the main page; a menu that is open is replaced, never doubled.

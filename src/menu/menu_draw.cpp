@@ -6,6 +6,7 @@
 #include "help/help.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
+#include "menu/menu_focus.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_stats.h"
@@ -137,7 +138,7 @@ void menu_draw_button(Game& g, const Menu& menu, int index, double alpha) {
   if (menu_entry(menu.menu_id, code).action == MenuAction::ignored) return;
   const Metrics m = metrics(g);
   const MenuPoint c = menu_target_centre(m, code);
-  const bool hover = menu_target_hit(m, code, g.input.pointer_x, g.input.pointer_y);
+  const bool hover = menu_target_lit(g, code);
   Draw& d = g.draw;
   d.transform_identity();
   d.transform_scale(f, 1);
@@ -151,7 +152,7 @@ void menu_draw_button(Game& g, const Menu& menu, int index, double alpha) {
 void draw_arrow(Game& g, int code) {
   const Metrics m = metrics(g);
   const MenuPoint c = menu_target_centre(m, code);
-  const bool hover = menu_target_hit(m, code, g.input.pointer_x, g.input.pointer_y);
+  const bool hover = menu_target_lit(g, code);
   g.draw.sprite(SpriteId::arrow, 0, c.x, c.y, kArrowScale * m.S, kArrowScale * m.S,
                 code == kBack ? 180 : 0, kWhite, hover ? 1 : 0.6);
 }
@@ -162,6 +163,24 @@ void menu_draw_prev(Game& g, const Menu& menu) {
 
 void menu_draw_next(Game& g, const Menu& menu) {
   if (menu_entry(menu.menu_id, kNext).action != MenuAction::ignored) draw_arrow(g, kNext);
+}
+
+// The sound switch: its words on a dark box, brighter while lit.
+void menu_draw_sound(Game& g, const Menu& menu, double alpha) {
+  if (menu_entry(menu.menu_id, kSound).action == MenuAction::ignored) return;
+  const Metrics m = metrics(g);
+  const Rect box = menu_sound_box(g);
+  Draw& d = g.draw;
+  d.set_colour(kBlack);
+  d.set_alpha(kSoundBoxAlpha * alpha);
+  d.round_rect(box.x1, box.y1, box.x2, box.y2, kSoundPad * m.S, false);
+  d.set_colour(menu_target_lit(g, kSound) ? kWhite : kSilver);
+  d.set_alpha(alpha);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  const double scale = legible_scale(d, kSoundTextScale * m.S);
+  d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, g.window->audio_muted ? kSoundOff : kSoundOn,
+         scale, scale, 0);
 }
 
 // One half of the title word: frame 0 its left half, frame 1 its right.
@@ -198,6 +217,7 @@ void menu_draw(Game& g) {
     for (int i = 0; i < 3; ++i) menu_draw_button(g, menu, i, a);
     menu_draw_prev(g, menu);
     menu_draw_next(g, menu);
+    menu_draw_sound(g, menu, a);
     g.draw.set_alpha(1);
   }
   if (menu.in_game) return;

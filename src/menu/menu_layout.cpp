@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 #include "core/types.h"
+#include "menu/menu.h"
+#include "menu/menu_pages.h"
 #include "menu/menu_timing.h"
 
 namespace pesten {
@@ -25,10 +27,26 @@ bool menu_target_hit(const Metrics& m, int code, double x, double y) {
   return Rect{c.x - half, c.y - half, c.x + half, c.y + half}.contains(x, y);
 }
 
+Rect menu_sound_box(const Game& g) {
+  const Metrics m = metrics(g);
+  Draw& d = g.draw;
+  d.set_font(FontId::info);
+  // Both words' box: it keeps its size when the switch flips.
+  const double scale = legible_scale(d, kSoundTextScale * m.S);
+  const double w = d.string_width(kSoundOff) * scale + 2 * kSoundPad * m.S;
+  const double h = d.string_height(kSoundOff) * scale + kSoundPad * m.S;
+  const double x = kSoundInset * m.S, y = kSoundInset * m.S;
+  return {x, y, x + w, y + h};
+}
+
 int menu_selection(const Game& g) {
   const Metrics m = metrics(g);
+  const double x = g.input.pointer_x, y = g.input.pointer_y;
   for (int code : {1, 2, 3, kBack, kNext})
-    if (menu_target_hit(m, code, g.input.pointer_x, g.input.pointer_y)) return code;
+    if (menu_target_hit(m, code, x, y)) return code;
+  const bool has_sound =
+      g.menu && menu_entry(g.menu->menu_id, kSound).action != MenuAction::ignored;
+  if (has_sound && menu_sound_box(g).contains(x, y)) return kSound;
   return 0;
 }
 

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "core/metrics.h"
+#include "core/types.h"
 
 namespace pesten {
 
 class Game;
 
-// Selection codes: 1, 2, 3 the buttons, -1 back, -2 next, 0 nothing.
+// Selection codes: 1, 2, 3 the buttons, -1 back, -2 next, -3 the sound switch, 0 nothing.
 inline constexpr int kBack = -1;
 inline constexpr int kNext = -2;
+inline constexpr int kSound = -3;
 
 struct MenuPoint {
   double x = 0, y = 0;
@@ -20,7 +22,10 @@ struct MenuPoint {
 MenuPoint menu_target_centre(const Metrics& m, int code);
 // Whether (x, y) lies in the target's square of side 128 S, borders included.
 bool menu_target_hit(const Metrics& m, int code, double x, double y);
-// The target under the pointer, tested in the order 1, 2, 3, back, next.
+// The sound switch in the top-left corner, sized to hold its words legibly.
+Rect menu_sound_box(const Game& g);
+// The target under the pointer, tested in the order 1, 2, 3, back, next, then the sound
+// switch where the page has one.
 int menu_selection(const Game& g);
 
 }  // namespace pesten

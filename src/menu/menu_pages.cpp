@@ -61,6 +61,7 @@ constexpr MenuEntry kEntries[kPageCount][5] = {
 
 MenuEntry menu_entry(int page, int code) {
   if (page < 0 || page >= kPageCount) return {};
+  if (code == kSound) return page == kSettingsPage ? MenuEntry{A::sound} : MenuEntry{};
   const int column = code == kBack ? 3 : code == kNext ? 4 : code - 1;
   if (column < 0 || column > 4) return {};
   return kEntries[page][column];

@@ -40,6 +40,7 @@ enum class MenuAction {
   close,
   figures,      // arg: which statistics the button shows; pressing it does nothing
   reset_stats,  // after the question: the statistics start again from nothing
+  sound,        // sound on or off
 };
 
 struct MenuEntry {

@@ -3,11 +3,13 @@
 #include "help/help.h"
 #include "match/start_match.h"
 #include "match/stats.h"
+#include "menu/menu_focus.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_toggles.h"
 #include "shell/ads.h"
 #include "table/savegame.h"
+#include "window/app_bar.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -97,25 +99,25 @@ bool carry_out(Game& g, const MenuEntry& e) {
       reset_stats(g);
       m.menu_goto_id = kStatsPage;
       return false;
+    case MenuAction::sound:
+      audio_toggle_mute(g);
+      return false;
   }
   return false;
 }
 
 }  // namespace
 
-void menu_begin_step(Game& g) {
+bool menu_settled(const Game& g) {
   const Menu& m = *g.menu;
-  if (m.dialog_name != kNoDialog) return;
-  if (g.help) return;
-  if (m.menu_goto_id != m.menu_id) return;
-  if (m.menu_fade_in_perc < 100) return;
-  if (!g.input.released) return;
-  const int code = menu_selection(g);
-  if (code == 0) return;
+  if (m.dialog_name != kNoDialog || g.help) return false;
+  return m.menu_goto_id == m.menu_id && m.menu_fade_in_perc >= 100;
+}
 
-  const MenuEntry entry = menu_entry(m.menu_id, code);
+bool menu_select(Game& g, int code) {
+  const MenuEntry entry = menu_entry(g.menu->menu_id, code);
   // The statistics are for reading; a press on them is no selection.
-  if (entry.action == MenuAction::ignored || entry.action == MenuAction::figures) return;
+  if (entry.action == MenuAction::ignored || entry.action == MenuAction::figures) return false;
   const bool closes = carry_out(g, entry);
   g.audio.play(SoundId::interface_click);
   if (closes) {
@@ -123,6 +125,12 @@ void menu_begin_step(Game& g) {
     ads_inter(g);
     g.destroy(g.menu);
   }
+  return true;
+}
+
+void menu_begin_step(Game& g) {
+  if (!menu_settled(g) || !g.input.released) return;
+  if (const int code = menu_selection(g); code != 0) menu_select(g, code);
 }
 
 }  // namespace pesten

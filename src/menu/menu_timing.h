@@ -51,4 +51,13 @@ inline constexpr double kFiguresMaxSize = 116;  // the statistics stay inside th
 inline constexpr double kArrowScale = 0.4;
 inline constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
 
+// The settings page's sound switch, in the top-left corner, clear of the title, the buttons
+// and the banner ads and app bar along the bottom edge.
+inline constexpr const char* kSoundOn = "Sound on";
+inline constexpr const char* kSoundOff = "Sound off";  // the longer: it sizes the box
+inline constexpr double kSoundInset = 16;              // times S, from the window's corner
+inline constexpr double kSoundPad = 14;                // times S, round the words
+inline constexpr double kSoundTextScale = 0.45;
+inline constexpr double kSoundBoxAlpha = 0.6;
+
 }  // namespace pesten::menu_timing

@@ -43,6 +43,15 @@ constexpr KeyName kKeyNames[] = {
     {"Home", Key::home},
     {"End", Key::end},
     {"Delete", Key::del},
+    {"Up", Key::up},
+    {"Down", Key::down},
+    {"Space", Key::space},
+    {"D", Key::d},
+    {"M", Key::m},
+    {"1", Key::digit_1},
+    {"2", Key::digit_2},
+    {"3", Key::digit_3},
+    {"4", Key::digit_4},
 };
 
 bool same_name(const std::string& a, const char* b) {

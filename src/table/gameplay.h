@@ -53,6 +53,10 @@ struct Gameplay {
   // from a savegame that did not keep it.
   std::optional<std::uint64_t> deal_number;
   int first_player = 1;  // the seat that had the first turn
+  // The keyboard's focus: a card of seat 1's hand by hand index, and a rectangle of the suit
+  // chooser (0..3, left to right).
+  int focus_card = 0;
+  int focus_suit = 0;
 };
 
 Gameplay& create_gameplay(Game& g);
@@ -60,6 +64,8 @@ void gameplay_step(Game& g);
 void gameplay_draw(Game& g);
 void gameplay_key_backspace(Game& g);
 void gameplay_key_table(Game& g);  // W, S, R, L (desktop only)
+// Left and Right move the keyboard's focus over seat 1's hand or the suit chooser.
+void gameplay_key_focus(Game& g);
 void message_create(Game& g, const std::string& text);
 
 }  // namespace pesten

@@ -1,5 +1,7 @@
 #include "table/hit_areas.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "table/gameplay.h"
 #include "table/seat_layout.h"
@@ -42,6 +44,18 @@ int seat1_card_at(const Game& g, double x, double y) {
   return -1;
 }
 
+int seat1_focused_card(const Game& g) {
+  const std::vector<int> hand = get_cards(*g.gameplay, hand_of(1));
+  if (hand.empty()) return -1;
+  const int i = std::clamp(g.gameplay->focus_card, 0, static_cast<int>(hand.size()) - 1);
+  return hand[i];
+}
+
+int seat1_card_lit(const Game& g) {
+  if (g.key_focus.shown) return seat1_focused_card(g);
+  return seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
+}
+
 Rect help_square(const Metrics& m) {
   return {m.W - kHelpSquare * m.S, 0, static_cast<double>(m.W), kHelpSquare * m.S};
 }
@@ -59,6 +73,11 @@ int suit_at(const Metrics& m, double x, double y) {
   for (int k = 0; k < 4; ++k)
     if (suit_area(m, k).contains(x, y)) return suit_of_area(k);
   return -1;
+}
+
+bool suit_area_lit(const Game& g, int k) {
+  if (g.key_focus.shown) return g.gameplay->focus_suit == k;
+  return suit_area(metrics(g), k).contains(g.input.pointer_x, g.input.pointer_y);
 }
 
 }  // namespace pesten

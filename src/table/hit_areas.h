@@ -17,6 +17,11 @@ Rect seat1_card_area(const Game& g, int index);
 // The list slot of the card of seat 1's hand under the point, the later card where two
 // overlap; -1 when none.
 int seat1_card_at(const Game& g, double x, double y);
+// The list slot of the card that the keyboard's focus rests on; -1 when the hand is empty.
+int seat1_focused_card(const Game& g);
+// The card a press would lay: the focused one while the keyboard's focus shows, else the one
+// under the pointer.
+int seat1_card_lit(const Game& g);
 
 // The square at the window's top-right corner that opens the rules screen.
 Rect help_square(const Metrics& m);
@@ -26,5 +31,7 @@ Rect suit_area(const Metrics& m, int k);
 int suit_of_area(int k);
 // The suit whose rectangle holds the point; -1 when none.
 int suit_at(const Metrics& m, double x, double y);
+// Whether rectangle k of the suit chooser is lit: focused, or under the pointer.
+bool suit_area_lit(const Game& g, int k);
 
 }  // namespace pesten

@@ -158,10 +158,9 @@ void gameplay_draw(Game& g) {
   const Point from_deck{std::ceil(piles.deck.x), std::ceil(piles.deck.y)};
   const double p = t.move_card_perc;
 
-  // The card under the pointer rises: the one that a press there would play.
+  // The card under the pointer, or the keyboard's focus, rises: the one a press would play.
   int hovered = -1;  // its list slot
-  if (t.current_player == 1 && t.move_card_id == -1)
-    hovered = seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
+  if (t.current_player == 1 && t.move_card_id == -1) hovered = seat1_card_lit(g);
   Point lifted{};
   // With hints, the cards that a press would refuse are dimmed while seat 1 may act.
   const bool dim = hints_on(g) && seat1_may_act(g) && !seat1_choosing_suit(t);

@@ -62,7 +62,7 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
   d.set_valign(VAlign::middle);
   for (int i = 0; i < 4; ++i) {
     const Rect r = suit_area(m, i);  // where the table takes the press
-    d.set_colour(r.contains(g.input.pointer_x, g.input.pointer_y) ? kWhite : kBlack);
+    d.set_colour(suit_area_lit(g, i) ? kWhite : kBlack);
     d.set_alpha(kShadowAlpha);
     d.round_rect(r.x1, r.y1, r.x2, r.y2, kBannerRadius * m.S, false);
     d.set_alpha(1);

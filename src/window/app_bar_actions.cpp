@@ -1,9 +1,11 @@
-// What the app bar's buttons do: sound on and off, the rules screen, back to the main menu.
+// What the app bar's buttons do: sound on and off (also the settings page's switch and the
+// desktop's M key), the rules screen, back to the main menu.
 #include "core/game.h"
 #include "core/layers.h"
 #include "help/help.h"
 #include "menu/menu.h"
 #include "window/app_bar.h"
+#include "window/settings.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -12,6 +14,7 @@ void audio_toggle_mute(Game& g) {
   Window& w = *g.window;
   w.audio_muted = w.audio_muted ? 0 : 1;
   g.audio.set_master_volume(w.audio_muted ? 0 : 1);
+  save_setting(g, Setting::sound);
   win8_init_app_bar(g);  // the sound button shows the new state
 }
 

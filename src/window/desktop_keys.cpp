@@ -1,10 +1,11 @@
 // The desktop's window keys: F5, F4 and F3 held set typical phone sizes, F1 held saves
-// screenshots, F11 toggles fullscreen.
+// screenshots, F11 toggles fullscreen, M the sound.
 #include "window/desktop_keys.h"
 
 #include <filesystem>
 
 #include "core/game.h"
+#include "window/app_bar.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -48,6 +49,7 @@ void window_keys(Game& g) {
   }
   // Pressed, not held: one toggle per press. The window's new size arrives as a resize.
   if (g.input.key_press(Key::f11)) g.runtime.set_fullscreen(!g.runtime.fullscreen());
+  if (g.input.key_press(Key::m)) audio_toggle_mute(g);
   if (g.input.key_down(Key::f1)) {
     // Beside game.ini; the image is the frame drawn last, before this frame's handlers.
     const std::string dir = g.runtime.data_dir();

@@ -39,10 +39,16 @@ struct Whole {
   int lo, hi;
 };
 
+// A switch, saved as 1 on or 0 off, while the field holds 1 for off. Only a saved 0 turns it
+// off: a missing or damaged key leaves it on.
+struct OffFlag {
+  int Window::*off;
+};
+
 struct SettingKey {
   Setting setting;
   const char* name;
-  std::variant<Design, Text, Whole> value;
+  std::variant<Design, Text, Whole, OffFlag> value;
 };
 
 constexpr SettingKey kKeys[] = {
@@ -59,6 +65,7 @@ constexpr SettingKey kKeys[] = {
     {Setting::hints, "hints", Whole{&Window::hints, 0, 1}},
     {Setting::four_colours, "four_colours", Whole{&Window::four_colours, 0, 1}},
     {Setting::speed, "speed", Whole{&Window::speed, 0, kMostPace}},
+    {Setting::sound, "sound", OffFlag{&Window::audio_muted}},
 };
 
 constexpr bool keys_in_order() {
@@ -86,6 +93,10 @@ void load(Game& g, const SettingKey& k) {
   if (const Whole* n = std::get_if<Whole>(&k.value)) {
     const double v = g.ini.read_real(kSection, k.name, n->lo);
     w.*n->field = v == std::floor(v) && v >= n->lo && v <= n->hi ? static_cast<int>(v) : n->lo;
+    return;
+  }
+  if (const OffFlag* f = std::get_if<OffFlag>(&k.value)) {
+    w.*f->off = g.ini.read_real(kSection, k.name, 1) == 0 ? 1 : 0;
     return;
   }
   const Design& d = std::get<Design>(k.value);
@@ -122,6 +133,8 @@ void save_setting(Game& g, Setting s) {
     g.ini.write_string(kSection, k.name, w.*t->field);
   } else if (const Whole* n = std::get_if<Whole>(&k.value)) {
     g.ini.write_real(kSection, k.name, w.*n->field);
+  } else if (const OffFlag* f = std::get_if<OffFlag>(&k.value)) {
+    g.ini.write_real(kSection, k.name, w.*f->off ? 0 : 1);
   } else {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);

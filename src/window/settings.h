@@ -1,5 +1,6 @@
 // The "settings" section of game.ini: background, card back, the player's name, the options
-// (hints, four colours, the pace), the house rules and the computer seats' level.
+// (hints, four colours, the pace, sound on or off), the house rules and the computer seats'
+// level.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ class Game;
 class IniStore;
 
 // The section's keys, in the order of their table in settings.cpp.
-enum class Setting { background, deck, name, ai_level, hints, four_colours, speed };
+enum class Setting { background, deck, name, ai_level, hints, four_colours, speed, sound };
 
 // Writes one key from the window's fields.
 void save_setting(Game& g, Setting s);

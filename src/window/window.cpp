@@ -35,13 +35,15 @@ Window& create_window(Game& g) {
   g.random.reseed();
   if (g.runtime.kind() == PlatformKind::phone) g.runtime.set_frame_rate(30);
   // The fields' defaults are the struct's initial values.
+  load_settings(g);
+  load_stats(g);
+  g.audio.set_master_volume(g.window->audio_muted ? 0 : 1);
+  // After the settings: the app bar's sound button shows the sound as saved.
   if (g.runtime.kind() == PlatformKind::store) {
     win8_init_search(g);
     win8_init_app_bar(g);
     win8_init_settings(g);
   }
-  load_settings(g);
-  load_stats(g);
   resize_window(g);
   return *g.window;
 }

@@ -43,7 +43,7 @@ Window& create_window(Game& g);
 void window_begin_step(Game& g);  // the size poll
 void window_step(Game& g);
 void window_draw(Game& g);
-void window_keys(Game& g);  // F1, F3, F4, F5 held (desktop only)
+void window_keys(Game& g);  // F1, F3, F4, F5 held, F11, M (desktop only)
 
 void random_background(Game& g);
 void random_deck(Game& g);

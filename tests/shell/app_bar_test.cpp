@@ -246,7 +246,7 @@ TEST(AppBar, SoundButtonTwiceRestoresTheVolumeAndTheFirstLook) {
   EXPECT_EQ(bar_labels(t.game), (std::vector<std::string>{"Sound enabled", "Help"}));
 }
 
-TEST(AppBar, EveryRunStartsUnmuted) {
+TEST(AppBar, TheMuteSurvivesARestart) {
   TestGame first(800, 480, PlatformKind::store);
   init(first.game);
   audio_toggle_mute(first.game);
@@ -255,9 +255,9 @@ TEST(AppBar, EveryRunStartsUnmuted) {
   TestGame second(800, 480, PlatformKind::store);
   second.write_ini(first.read_ini());
   init(second.game);
-  EXPECT_EQ(second.game.window->audio_muted, 0);
-  EXPECT_EQ(second.audio.volume(), 1);
-  expect_button(bar_button(second.game, 0), kVolume);
+  EXPECT_EQ(second.game.window->audio_muted, 1);
+  EXPECT_EQ(second.audio.volume(), 0);
+  expect_button(bar_button(second.game, 0), kMute);
 }
 
 TEST(AppBar, HelpKeepsAnOpenRulesScreenOnItsPage) {

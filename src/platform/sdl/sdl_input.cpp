@@ -44,6 +44,28 @@ std::optional<Key> key_from_sdl(SDL_Keycode k) {
       return Key::end;
     case SDLK_DELETE:
       return Key::del;
+    case SDLK_UP:
+      return Key::up;
+    case SDLK_DOWN:
+      return Key::down;
+    case SDLK_SPACE:
+      return Key::space;
+    case SDLK_d:
+      return Key::d;
+    case SDLK_m:
+      return Key::m;
+    case SDLK_1:
+    case SDLK_KP_1:
+      return Key::digit_1;
+    case SDLK_2:
+    case SDLK_KP_2:
+      return Key::digit_2;
+    case SDLK_3:
+    case SDLK_KP_3:
+      return Key::digit_3;
+    case SDLK_4:
+    case SDLK_KP_4:
+      return Key::digit_4;
     default:
       return std::nullopt;
   }
