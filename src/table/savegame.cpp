@@ -10,6 +10,7 @@
 #include "match/match_limits.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
+#include "table/save_report.h"
 #include "table/table_timing.h"
 
 namespace pesten {
@@ -230,7 +231,7 @@ void save_gameplay(Game& g) {
   if (!g.gameplay) return;
   g.ini.open();
   write_savegame(g.ini, deal_of(g));
-  g.ini.close();
+  close_and_report(g);
   if (g.after_save) g.after_save(g);
 }
 
@@ -238,7 +239,7 @@ bool resumable_savegame(Game& g) {
   if (!savegame_exists(g)) return false;
   if (read_savegame(g.ini)) return true;
   g.ini.rename_section(kSection, kDamaged);
-  g.ini.close();
+  close_and_report(g);
   return false;
 }
 
@@ -249,7 +250,7 @@ bool load_gameplay(Game& g) {
   if (!saved) {
     // The settings stay; the section is kept aside for whoever wants to look at it.
     g.ini.rename_section(kSection, kDamaged);
-    g.ini.close();
+    close_and_report(g);
     return false;
   }
   const SavedDeal& d = *saved;
@@ -282,7 +283,7 @@ bool load_gameplay(Game& g) {
 void delete_gameplay(Game& g) {
   g.ini.open();
   g.ini.delete_section(kSection);
-  g.ini.close();
+  close_and_report(g);
 }
 
 }  // namespace pesten

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/game.h"
+#include "table/save_report.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -90,7 +91,7 @@ void save_setting(Game& g, Setting s) {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
   }
-  g.ini.close();
+  close_and_report(g);
 }
 
 void load_settings(Game& g) {
