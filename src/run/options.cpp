@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/text.h"
+#include "run/run_limits.h"
 
 namespace pesten {
 namespace {
@@ -87,7 +88,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
       {"--frames",
        [&](const std::string& v) {
          const std::optional<long> n = parse_number<long>(v);
-         if (!n || *n < 0) return false;
+         if (!n || *n < 0 || *n > kLatestFrame) return false;
          o.frames = *n;
          return true;
        }},

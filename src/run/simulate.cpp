@@ -22,6 +22,7 @@
 #include "platform/text_dialog.h"
 #include "run/autoplay.h"
 #include "run/invariants.h"
+#include "run/json_text.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
 #include "table/savegame.h"
@@ -309,7 +310,7 @@ int run_simulation(const Options& o) {
   j["violations"] = s.violations;
   j["seconds"] = seconds;
   j["frames_per_second"] = seconds > 0 ? s.frames / seconds : 0.0;
-  std::printf("%s\n", j.dump().c_str());
+  std::printf("%s\n", json_text(j).c_str());
   return s.violations ? 1 : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "table/gameplay.h"
 #include "table/save_report.h"
 #include "table/table_timing.h"
+#include "window/player_name.h"
 
 namespace pesten {
 namespace {
@@ -81,8 +82,9 @@ class Reader {
     out = static_cast<int>(v);
   }
 
+  // Only names are texts; the game never wrote one longer than the name filter keeps.
   void text(const std::string& key, std::string& out, const std::string& def) const {
-    out = text(key, def);
+    out = cut_name(text(key, def));
   }
   std::string text(const std::string& key, const std::string& def) const {
     return ini_.read_string(kSection, key, def);
@@ -98,7 +100,8 @@ class Reader {
       const std::size_t end = comma == std::string::npos ? list.size() : comma;
       const std::optional<int> n =
           parse_number<int>(std::string_view(list).substr(start, end - start));
-      if (!n || !is_card_number(*n)) {
+      // More cards than a deal plays with are damage; stopping at once keeps a huge list cheap.
+      if (!n || !is_card_number(*n) || ++cards_read_ > kMostDecks * kDeckSize) {
         ok_ = false;
         return;
       }
@@ -120,6 +123,7 @@ class Reader {
 
   const IniStore& ini_;
   bool ok_ = true;
+  int cards_read_ = 0;
 };
 
 // The section's keys in the order they are written and read, each with its field, what it

@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "table/save_report.h"
+#include "window/player_name.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -25,10 +26,11 @@ struct Design {
   void (*pick_random)(Game&);
 };
 
-// A text, read as it was saved.
+// A text, read as it was saved; `cut` (if any) bounds what a damaged file can hand in.
 struct Text {
   std::string Window::*field;
   const char* def;
+  std::string (*cut)(const std::string&) = nullptr;
 };
 
 struct SettingKey {
@@ -46,7 +48,7 @@ constexpr SettingKey kKeys[] = {
     {Setting::deck, "deck",
      Design{&Window::current_deck, &Window::deck_random,
             [](Window& w, int d) { w.current_deck = d; }, random_deck}},
-    {Setting::name, "name", Text{&Window::player_name, "You"}},
+    {Setting::name, "name", Text{&Window::player_name, "You", cut_name}},
 };
 
 constexpr bool keys_in_order() {
@@ -65,6 +67,7 @@ void load(Game& g, const SettingKey& k) {
   Window& w = *g.window;
   if (const Text* t = std::get_if<Text>(&k.value)) {
     w.*t->field = g.ini.read_string(kSection, k.name, t->def);
+    if (t->cut) w.*t->field = t->cut(w.*t->field);
     return;
   }
   const Design& d = std::get<Design>(k.value);
