@@ -17,7 +17,7 @@ namespace {
 
 // Far beyond any line the game writes (a savegame's longest card list is a few kilobytes), so
 // that a damaged or hostile file cannot make every later save rewrite it.
-constexpr std::size_t kLongestLine = 1 << 20;
+constexpr std::size_t kLongestLine = 4 << 20;
 
 bool valid_name(const std::string& s) {
   if (s.empty()) return false;
