@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,10 @@
 
 namespace pesten {
 namespace {
+
+// Far beyond any line the game writes (a savegame's longest card list is a few kilobytes), so
+// that a damaged or hostile file cannot make every later save rewrite it.
+constexpr std::size_t kLongestLine = 4 << 20;
 
 bool valid_name(const std::string& s) {
   if (s.empty()) return false;
@@ -130,6 +135,7 @@ void IniStore::open() {
   Section* current = nullptr;
   std::string line;
   while (std::getline(in, line)) {
+    if (line.size() > kLongestLine) continue;
     line = trim(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[') {
@@ -167,11 +173,14 @@ bool IniStore::close() {
   }
   const std::string tmp = path_ + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return failed(errno);
   const bool ok = write_all(fd, out.str()) && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && std::rename(tmp.c_str(), path_.c_str()) != 0) error = errno;
+  if (error) {
     std::remove(tmp.c_str());
-    return false;
+    return failed(error);
   }
   // Make the rename itself durable.
   const auto slash = path_.find_last_of('/');
@@ -182,7 +191,13 @@ bool IniStore::close() {
     ::close(dfd);
   }
   dirty_ = false;
+  write_error_.clear();
   return true;
+}
+
+bool IniStore::failed(int error) {
+  write_error_ = std::strerror(error != 0 ? error : EIO);
+  return false;
 }
 
 IniStore::Section* IniStore::find(const std::string& name) {

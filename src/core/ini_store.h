@@ -4,7 +4,8 @@
 // Closing replaces the file atomically: a temporary file is written, flushed to disk and
 // renamed over the old one, so a crash never leaves a half-written file. Texts are quoted and
 // escaped, so any text reads back exactly and can never add or change another key. A missing
-// or unreadable file, section or key reads as its default; a damaged line is skipped.
+// or unreadable file, section or key reads as its default; a damaged line is skipped, and so
+// is a line longer than the game ever writes.
 #pragma once
 
 #include <optional>
@@ -20,8 +21,10 @@ class IniStore {
 
   void open();
   // Writes the file if anything changed since open(). False when the write failed; the old
-  // file is then left as it was.
+  // file is then left as it was, and the changes stay to be written by the next close().
   bool close();
+  // Why the last write failed ("No space left on device"); empty once a write succeeds.
+  const std::string& write_error() const { return write_error_; }
 
   double read_real(const std::string& section, const std::string& key, double def) const;
   std::string read_string(const std::string& section, const std::string& key,
@@ -54,11 +57,14 @@ class IniStore {
   Section* find(const std::string& name);
   const Section* find(const std::string& name) const;
   void set(const std::string& section, const std::string& key, std::string stored);
+  // Keeps the reason of a failed write; returns false.
+  bool failed(int error);
 
   std::string path_;
   std::vector<Section> sections_;
   bool dirty_ = false;
   bool memory_only_ = false;
+  std::string write_error_;
 };
 
 }  // namespace pesten

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "match/gamecontrol.h"
 #include "table/gameplay.h"
+#include "table/save_report.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -72,7 +73,7 @@ void save(Game& g) {
   g.ini.open();
   g.ini.delete_section(kSection);
   for (const StatKey& k : kKeys) g.ini.write_real(kSection, k.key, k.field(s));
-  g.ini.close();
+  close_and_report(g);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void load_stats(Game& g) {
   if (g.ini.section_exists(kSection) && !read_stats(g.ini, s)) {
     // Kept for whoever wants to look at it; the settings and the savegame stay as they are.
     g.ini.rename_section(kSection, kDamaged);
-    g.ini.close();
+    close_and_report(g);
     s = Stats{};
   }
   own(g) = s;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/text.h"
+#include "run/run_limits.h"
 #include "table/house_rules.h"
 #include "table/levels/level.h"
 #include "window/settings.h"
@@ -141,7 +142,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
       {"--frames",
        [&](const std::string& v) {
          const std::optional<long> n = parse_number<long>(v);
-         if (!n || *n < 0) return false;
+         if (!n || *n < 0 || *n > kLatestFrame) return false;
          o.frames = *n;
          return true;
        }},

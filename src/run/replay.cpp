@@ -9,6 +9,7 @@
 
 #include "core/text.h"
 #include "platform/text_dialog.h"
+#include "run/run_limits.h"
 
 namespace pesten {
 namespace {
@@ -112,7 +113,7 @@ std::string parse_event(long frame, const std::string& verb, std::istringstream&
     if (verb == "hold") {
       if (words.size() < 2) return "'hold' takes a key name and a count";
       const std::optional<long> n = parse_number<long>(words.back());
-      if (!n || *n < 1) return "bad count '" + words.back() + "'";
+      if (!n || *n < 1 || *n > kLatestFrame - frame) return "bad count '" + words.back() + "'";
       count = *n;
       words.pop_back();
     }
@@ -192,7 +193,8 @@ ReplayParse parse_replay(std::istream& in, const std::string& name) {
     if (frame_word.empty()) continue;
     const std::optional<long> frame = parse_number<long>(frame_word);
     std::string error;
-    if (!frame || *frame < 0) {
+    // The frame after a click (and after the last event) must still be a frame.
+    if (!frame || *frame < 0 || *frame >= kLatestFrame) {
       error = "bad frame number '" + frame_word + "'";
     } else if (verb.empty()) {
       error = "missing event";

@@ -23,6 +23,7 @@
 #include "platform/text_dialog.h"
 #include "run/autoplay.h"
 #include "run/invariants.h"
+#include "run/json_text.h"
 #include "run/perf_report.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
@@ -383,7 +384,7 @@ int run_simulation(const Options& o) {
   j["deal_frames"] = s.deals ? static_cast<double>(s.deal_frames) / s.deals : 0.0;
   j["seconds"] = seconds;
   j["frames_per_second"] = seconds > 0 ? s.frames / seconds : 0.0;
-  std::printf("%s\n", j.dump().c_str());
+  std::printf("%s\n", json_text(j).c_str());
   if (!o.perf.empty() && !write_decision_times(o.perf, s)) {
     std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
     return 1;

@@ -64,13 +64,16 @@ void draw_one(Game& g) {
   last_card_no_lay(g);
   // The recycling check has run this frame, so an empty deck means that nothing is left on
   // the stack to recycle: a fresh deck is added rather than drawing a card that is not there.
-  if (card_count(t, kDeck) == 0) add_extra_deck(g);
-  move_card(g, hand_of(t.current_player));
-  if (t.current_player == 1) sort_cards(t, hand_of(1));
-  if (t.rules.rule_draw_play) {
-    // The card in flight is the one drawn; the seat may lay it, or pass.
-    t.drawn_card = deck_index(t.cards[t.move_card_id]);
-    if (refusal(t, t.current_player, t.move_card_id) == Refusal::none) return;
+  // With the decks at their bound every card is in a hand, and the turn passes without one.
+  if (card_count(t, kDeck) == 0 && room_for_extra_deck(t)) add_extra_deck(g);
+  if (card_count(t, kDeck) > 0) {
+    move_card(g, hand_of(t.current_player));
+    if (t.current_player == 1) sort_cards(t, hand_of(1));
+    if (t.rules.rule_draw_play) {
+      // The card in flight is the one drawn; the seat may lay it, or pass.
+      t.drawn_card = deck_index(t.cards[t.move_card_id]);
+      if (refusal(t, t.current_player, t.move_card_id) == Refusal::none) return;
+    }
   }
   pass_turn(g);
 }

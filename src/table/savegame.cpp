@@ -13,7 +13,9 @@
 #include "table/gameplay.h"
 #include "table/levels/level.h"
 #include "table/rules.h"
+#include "table/save_report.h"
 #include "table/table_timing.h"
+#include "window/player_name.h"
 
 namespace pesten {
 namespace {
@@ -104,8 +106,9 @@ class Reader {
   // A key written only when not 0.
   void extra(const std::string& key, int& out, double lo, double hi) { whole(key, out, 0, lo, hi); }
 
+  // Only names are texts; the game never wrote one longer than the name filter keeps.
   void text(const std::string& key, std::string& out, const std::string& def) const {
-    out = text(key, def);
+    out = cut_name(text(key, def));
   }
   std::string text(const std::string& key, const std::string& def) const {
     return ini_.read_string(kSection, key, def);
@@ -121,7 +124,8 @@ class Reader {
       const std::size_t end = comma == std::string::npos ? list.size() : comma;
       const std::optional<int> n =
           parse_number<int>(std::string_view(list).substr(start, end - start));
-      if (!n || !is_card_number(*n)) {
+      // More cards than a deal plays with are damage; stopping at once keeps a huge list cheap.
+      if (!n || !is_card_number(*n) || ++cards_read_ > kMostDecks * kDeckSize) {
         ok_ = false;
         return;
       }
@@ -150,6 +154,7 @@ class Reader {
 
   const IniStore& ini_;
   bool ok_ = true;
+  int cards_read_ = 0;
 };
 
 // The section's keys in the order they are written and read, each with its field, what it
@@ -354,7 +359,7 @@ void save_gameplay(Game& g) {
     write_savegame(g.ini, *d);
   else
     g.ini.delete_section(kSection);
-  g.ini.close();
+  close_and_report(g);
   if (d && g.after_save) g.after_save(g);
 }
 
@@ -362,7 +367,7 @@ bool resumable_savegame(Game& g) {
   if (!savegame_exists(g)) return false;
   if (read_savegame(g.ini)) return true;
   g.ini.rename_section(kSection, kDamaged);
-  g.ini.close();
+  close_and_report(g);
   return false;
 }
 
@@ -375,7 +380,7 @@ std::optional<SavedDeal> read_or_set_aside(Game& g) {
   if (!saved) {
     // Kept for whoever wants to look at it.
     g.ini.rename_section(kSection, kDamaged);
-    g.ini.close();
+    close_and_report(g);
   }
   return saved;
 }
@@ -446,7 +451,7 @@ bool resume_savegame(Game& g) {
 void delete_gameplay(Game& g) {
   g.ini.open();
   g.ini.delete_section(kSection);
-  g.ini.close();
+  close_and_report(g);
 }
 
 }  // namespace pesten

@@ -126,7 +126,7 @@ void gameplay_step(Game& g) {
     return;
   }
   // 4. A penalty that the deck cannot serve.
-  if (deck_cannot_serve_penalty(t)) add_extra_deck(g);
+  if (deck_cannot_serve_penalty(t)) serve_penalty_from_empty_deck(g);
   // 5. The shuffle sounds.
   if (shuffle_sound_playing(g)) return;
   // 6. The help square.

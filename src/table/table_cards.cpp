@@ -6,6 +6,7 @@
 #include "table/gameplay.h"
 #include "table/rules.h"
 #include "table/table_pile.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 namespace {
@@ -68,6 +69,19 @@ void add_extra_deck(Game& g) {
   const std::vector<Card> deck = build_deck();
   t.cards.insert(t.cards.end(), deck.begin(), deck.end());
   shuffle_deck(g);
+}
+
+bool room_for_extra_deck(const Gameplay& t) {
+  return static_cast<int>(t.cards.size()) < kMostDecks * kDeckSize;
+}
+
+void serve_penalty_from_empty_deck(Game& g) {
+  Gameplay& t = *g.gameplay;
+  if (room_for_extra_deck(t)) {
+    add_extra_deck(g);
+  } else {
+    t.grab_cards = 0;
+  }
 }
 
 bool hand_emptied(const Gameplay& t) {

@@ -15,6 +15,11 @@ void take_penalty_card(Game& g);
 void recycle_stack(Game& g);
 // Appends a fresh deck to the list and shuffles the deck.
 void add_extra_deck(Game& g);
+// The deal plays with fewer than kMostDecks decks, so another may be added.
+bool room_for_extra_deck(const Gameplay& t);
+// The deck is empty while a penalty is due: a fresh deck while there is room for one, else
+// the penalty is let off.
+void serve_penalty_from_empty_deck(Game& g);
 // Some seat's hand is empty: the deal is over.
 bool hand_emptied(const Gameplay& t);
 

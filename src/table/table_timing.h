@@ -19,6 +19,11 @@ inline constexpr double kHelpSquare = 128;
 inline constexpr int kDeckSize = kCardsPerDeck;
 inline constexpr int kTwoPenalty = 2;
 inline constexpr int kJokerPenalty = 5;
+// The most decks a deal plays with: the first and one extra. Long penalty chains would
+// otherwise add decks faster than hands empty and a deal would never end (with four, hands of
+// fifty cards still pass penalties round for millions of frames). At the bound a penalty is
+// taken as far as the deck goes and the rest is let off.
+inline constexpr int kMostDecks = 2;
 
 // The deck's drawn pile climbs a little with every card; its hit area climbs with it.
 inline constexpr double kDeckStepX = 0.2;

@@ -85,6 +85,15 @@ std::string filter_name(const std::string& name) {
   return utf8_encode(s);
 }
 
+std::string cut_name(const std::string& name) {
+  // Any character is at least a byte: a short text needs no decoding, and stays as it was.
+  if (name.size() <= kNameLength) return name;
+  std::u32string s = utf8_decode(name);
+  if (s.size() <= kNameLength) return name;
+  s.resize(kNameLength);
+  return utf8_encode(s);
+}
+
 void filter_name(Game& g) {
   g.window->player_name = filter_name(g.window->player_name);
 }

@@ -9,6 +9,8 @@
 #include "core/pace.h"
 #include "core/text.h"
 #include "table/levels/level.h"
+#include "table/save_report.h"
+#include "window/player_name.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -27,10 +29,11 @@ struct Design {
   void (*pick_random)(Game&);
 };
 
-// A text, read as it was saved.
+// A text, read as it was saved; `cut` (if any) bounds what a damaged file can hand in.
 struct Text {
   std::string Window::*field;
   const char* def;
+  std::string (*cut)(const std::string&) = nullptr;
 };
 
 // A whole number in lo..hi; missing, unreadable or out of range it reads as lo.
@@ -60,7 +63,7 @@ constexpr SettingKey kKeys[] = {
     {Setting::deck, "deck",
      Design{&Window::current_deck, &Window::deck_random,
             [](Window& w, int d) { w.current_deck = d; }, random_deck}},
-    {Setting::name, "name", Text{&Window::player_name, "You"}},
+    {Setting::name, "name", Text{&Window::player_name, "You", cut_name}},
     {Setting::ai_level, "ai_level", Whole{&Window::ai_level, kEasyLevel, kLevelCount - 1}},
     {Setting::hints, "hints", Whole{&Window::hints, 0, 1}},
     {Setting::four_colours, "four_colours", Whole{&Window::four_colours, 0, 1}},
@@ -88,6 +91,7 @@ void load(Game& g, const SettingKey& k) {
   Window& w = *g.window;
   if (const Text* t = std::get_if<Text>(&k.value)) {
     w.*t->field = g.ini.read_string(kSection, k.name, t->def);
+    if (t->cut) w.*t->field = t->cut(w.*t->field);
     return;
   }
   if (const Whole* n = std::get_if<Whole>(&k.value)) {
@@ -122,7 +126,7 @@ void load_rule(Game& g, const RuleKey& k) {
 void save_house_rule(Game& g, const RuleKey& k) {
   g.ini.open();
   g.ini.write_real(kSection, k.key, g.window->house_rules.*k.field);
-  g.ini.close();
+  close_and_report(g);
 }
 
 void save_setting(Game& g, Setting s) {
@@ -139,7 +143,7 @@ void save_setting(Game& g, Setting s) {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
   }
-  g.ini.close();
+  close_and_report(g);
 }
 
 void load_settings(Game& g) {

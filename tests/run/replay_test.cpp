@@ -116,6 +116,28 @@ TEST(Replay, EventsActOnTheInputAndTheDialog) {
   EXPECT_EQ(answer->text, "Anna");
 }
 
+TEST(Replay, FramesThatWouldOverflowAreMalformedLines) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"1 hold W 9223372036854775807", "moves.txt:2: bad count '9223372036854775807'"},
+      {"9223372036854775807 click 10 10", "moves.txt:2: bad frame number '9223372036854775807'"},
+      {"9223372036854775806 move 10 10", "moves.txt:2: bad frame number '9223372036854775806'"},
+      {"99999999999999999999 move 1 1", "moves.txt:2: bad frame number '99999999999999999999'"},
+      {"999999999990 hold W 11", "moves.txt:2: bad count '11'"},
+  };
+  for (const auto& c : cases) {
+    const ReplayParse r = parse(std::string("0 move 1 1\n") + c.line + "\n");
+    EXPECT_EQ(r.error, c.error) << c.line;
+    EXPECT_TRUE(r.replay.events.empty()) << c.line;
+  }
+  // The latest frames that may be given still end a run.
+  const ReplayParse r = parse("999999999990 hold W 10\n999999999999 click 1 1\n");
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.replay.last_frame(), 1000000000000L);
+}
+
 TEST(Replay, UnreadableFileIsAnError) {
   EXPECT_NE(load_replay("/nonexistent/moves.txt").error, "");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "match/gamecontrol.h"
@@ -172,19 +173,21 @@ TEST_F(Savegame, EmptyPilesAndJokersReadBack) {
   Gameplay& t = *g.gameplay;
   for (Card& c : t.cards)
     if (c.card_position == kDeck) c.card_position = hand_of(2);
-  t.cards.push_back(create_card(kBlueJoker, kJoker, kStack));  // a third joker pair... and a deck
-  for (Card c : build_deck()) {
-    c.card_position = hand_of(3);
-    t.cards.push_back(c);
-  }
-  t.cards.pop_back();
+  // A joker from a hand goes on top of the stack.
+  const auto joker = std::find_if(t.cards.begin(), t.cards.end(), [](const Card& c) {
+    return c.card_value == kJoker && c.card_position >= hand_of(1);
+  });
+  ASSERT_NE(joker, t.cards.end());
+  Card top = *joker;
+  top.card_position = kStack;
+  t.cards.erase(joker);
+  t.cards.push_back(top);
   save_gameplay(g);
   EXPECT_NE(tg.read_ini().find("cards_deck=\"\""), std::string::npos);
   const SavedDeal before = deal_of(g);
   ASSERT_TRUE(resume());
   EXPECT_EQ(card_count(*g.gameplay, kDeck), 0);
-  EXPECT_EQ(g.gameplay->cards[card_top(*g.gameplay, kStack, false)],
-            create_card(kBlueJoker, kJoker, kStack));
+  EXPECT_EQ(g.gameplay->cards[card_top(*g.gameplay, kStack, false)], top);
   EXPECT_EQ(deal_of(g), before);
 }
 

@@ -107,14 +107,14 @@ TEST_F(WindowTest, RandomPicksNeverTheShownDesignAndOnlyWhenRandom) {
 }
 
 TEST_F(WindowTest, SavedSettingsLoadAtStart) {
-  t.write_ini("[settings]\nbackground=3\ndeck=3\nname=\"Ann \\\"the\\\" = [x]\"\n");
+  t.write_ini("[settings]\nbackground=3\ndeck=3\nname=\"An \\\"t\\\" = [x]\"\n");
   start();
   // The background fades in from 0; the card back is in place at once.
   EXPECT_EQ(w().background, 0);
   EXPECT_EQ(w().background_switch, 3);
   EXPECT_EQ(w().current_deck, 3);
   EXPECT_FALSE(w().current_deck_switch);
-  EXPECT_EQ(w().player_name, "Ann \"the\" = [x]");
+  EXPECT_EQ(w().player_name, "An \"t\" = [x]");
 }
 
 TEST_F(WindowTest, SavedSettingsReadBackAsTheyWereSaved) {

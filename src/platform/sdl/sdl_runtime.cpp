@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/window_bound.h"
 #include "platform/sdl/x11_window.h"
 
 namespace pesten {
@@ -52,6 +53,7 @@ double SdlRuntime::pixel_ratio_y() const {
 
 void SdlRuntime::set_window_size(int w, int h) {
   // The game sees the new size at once; the window follows as the system allows.
+  clamp_window_size(w, h, largest_window_side(renderer_));
   w_ = std::max(1, w), h_ = std::max(1, h);
   const int ww = static_cast<int>(std::lround(w_ / pixel_ratio_x()));
   const int wh = static_cast<int>(std::lround(h_ / pixel_ratio_y()));

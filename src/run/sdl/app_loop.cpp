@@ -20,8 +20,10 @@
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/window_bound.h"
 #include "platform/text_dialog.h"
 #include "run/autoplay.h"
+#include "run/json_text.h"
 #include "run/perf_report.h"
 #include "run/replay.h"
 #include "run/sdl/first_frame_sprites.h"
@@ -78,11 +80,16 @@ struct SdlSession {
     ttf = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
-    window = SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                              o.height, flags);
+    int w = o.width, h = o.height;
+    clamp_window_size(w, h, kLargestWindowSide);
+    window =
+        SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) return no_window(SDL_GetError());
     std::string error;
     renderer = create_accelerated_renderer(window, error);
+    // The renderer's own bound is known only once it is there.
+    if (renderer && clamp_window_size(w, h, largest_window_side(renderer)))
+      SDL_SetWindowSize(window, w, h);
     return error;
   }
 };
@@ -252,7 +259,7 @@ int run_app(const Options& o, int, char**) {
     }
     if (!o.dump_state.empty()) {
       std::ofstream out(o.dump_state);
-      out << dump_state(g).dump(2) << '\n';
+      out << json_text(dump_state(g), 2) << '\n';
       if (!out) {
         std::fprintf(stderr, "pesten: cannot write %s\n", o.dump_state.c_str());
         status = 1;

@@ -1,0 +1,23 @@
+#include "table/save_report.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/game.h"
+#include "table/gameplay.h"
+
+namespace pesten {
+
+void close_and_report(Game& g) {
+  const bool was_failing = !g.ini.write_error().empty();
+  g.ini.close();
+  const bool failing = !g.ini.write_error().empty();
+  // Only a change is news: a player warned once need not be warned at every card.
+  if (failing == was_failing) return;
+  const std::string text =
+      failing ? "Cannot save the game: " + g.ini.write_error() : std::string("Game saved");
+  std::fprintf(stderr, "pesten: %s (%s)\n", text.c_str(), g.ini.path().c_str());
+  if (g.gameplay) message_create(g, text);
+}
+
+}  // namespace pesten

@@ -1,0 +1,60 @@
+// Penalty chains cannot grow the cards in play without end: at the bound of decks a penalty
+// the deck cannot serve is let off, and a draw from nothing passes the turn.
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+#include "table/gameplay.h"
+#include "table/play.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
+#include "window/window.h"
+
+namespace pesten {
+namespace {
+
+// `decks` whole decks, all in the hands of two seats but one card on the stack.
+Gameplay& all_in_hands(Game& g, int decks) {
+  create_window(g);
+  Gameplay& t = create_gameplay(g);
+  t.cards.clear();
+  for (int d = 0; d < decks; ++d)
+    for (Card c : build_deck()) t.cards.push_back(c);
+  for (std::size_t i = 0; i < t.cards.size(); ++i)
+    t.cards[i].card_position = hand_of(static_cast<int>(i % 2) + 1);
+  t.cards.back().card_position = kStack;
+  t.player_count = 2;
+  t.current_player = 2;
+  t.game_start = 0;
+  t.shuffle_cards = 0;
+  return t;
+}
+
+TEST(DeckBound, AnEmptyDeckGetsAnotherOnlyBelowTheBound) {
+  struct Case {
+    int decks;
+    std::size_t cards_after;
+    int grab_after;
+  };
+  const Case cases[] = {{1, 2 * kDeckSize, 9}, {kMostDecks, kMostDecks * kDeckSize, 0}};
+  for (const Case& c : cases) {
+    testing::TestGame tg;
+    Gameplay& t = all_in_hands(tg.game, c.decks);
+    t.grab_cards = 9;
+    gameplay_step(tg.game);
+    EXPECT_EQ(t.cards.size(), c.cards_after) << c.decks << " decks";
+    EXPECT_EQ(t.grab_cards, c.grab_after) << c.decks << " decks";
+  }
+}
+
+TEST(DeckBound, ADrawFromNothingPassesTheTurn) {
+  testing::TestGame tg;
+  Gameplay& t = all_in_hands(tg.game, kMostDecks);
+  const int held = card_count(t, hand_of(2));
+  draw_one(tg.game);
+  EXPECT_EQ(t.cards.size(), static_cast<std::size_t>(kMostDecks * kDeckSize));
+  EXPECT_EQ(card_count(t, hand_of(2)), held);
+  EXPECT_EQ(t.current_player, 1);
+}
+
+}  // namespace
+}  // namespace pesten
