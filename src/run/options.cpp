@@ -24,7 +24,7 @@ bool parse_size(const std::string& s, int& w, int& h) {
 
 std::string usage() {
   return "usage: pesten [-h|--help] [-v|--version] [--data-dir DIR] [--size WxH]\n"
-         "              [--platform desktop|android|phone|store] [--headless] [--frames N]\n"
+         "              [--platform desktop|android|phone|store|web] [--headless] [--frames N]\n"
          "              [--seed N] [--replay FILE] [--screenshot FILE] [--dump-state FILE]\n"
          "              [--match quick|custom|elimination] [--players P] [--rounds R]\n"
          "              [--autoplay] [--simulate N] [--atlas FILE] [--perf FILE]\n";
@@ -78,7 +78,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
              {"desktop", PlatformKind::desktop},
              {"android", PlatformKind::android},
              {"phone", PlatformKind::phone},
-             {"store", PlatformKind::store}};
+             {"store", PlatformKind::store},
+             {"web", PlatformKind::web}};
          auto it = kinds.find(v);
          if (it == kinds.end()) return false;
          o.platform = it->second;
