@@ -100,7 +100,6 @@ struct WebApp {
   double next_ms = 0;
   int page_w = 0, page_h = 0;
   FileStamp saved;  // game.ini as last written back
-  bool save_again = false;
   int status = 0;
 };
 
@@ -144,17 +143,12 @@ void follow_page(WebApp& app) {
   SDL_SetWindowSize(app.window, w, h);
 }
 
-// Written after every change, as the desktop writes game.ini; one write-back at a time.
+// Written back after every change, as the desktop writes game.ini after every card.
 void keep_saved(WebApp& app) {
   const FileStamp now = stamp_of(app.run->runtime.data_dir() + "/game.ini");
-  if (now != app.saved) {
-    app.saved = now;
-    app.save_again = true;
-  }
-  if (app.save_again && !page_state().saving) {
-    app.save_again = false;
-    save_storage();
-  }
+  if (now == app.saved) return;
+  app.saved = now;
+  save_storage();
 }
 
 void finish(WebApp& app) {

@@ -14,22 +14,16 @@ PageState& page_state() {
 // The page's callbacks.
 extern "C" {
 
-// `filled`: 1 for the read at start, 0 for a write-back; the page has told a failure already.
-EMSCRIPTEN_KEEPALIVE void pesten_web_storage(int filled) {
-  pesten::PageState& s = pesten::page_state();
-  if (filled)
-    s.storage_ready = true;
-  else
-    s.saving = false;
-}
+// The saved files are in place; the page has told a failure already.
+EMSCRIPTEN_KEEPALIVE void pesten_web_storage() { pesten::page_state().storage_ready = true; }
 
 EMSCRIPTEN_KEEPALIVE void pesten_web_back() { pesten::page_state().back = true; }
 
 }  // extern "C"
 
 // clang-format off
-EM_JS(int, page_width_js, (), { return Math.max(64, Math.floor(window.innerWidth)); });
-EM_JS(int, page_height_js, (), { return Math.max(64, Math.floor(window.innerHeight)); });
+EM_JS(int, page_width_js, (), { return Math.max(64, Math.floor(Module.pestenPageSize()[0])); });
+EM_JS(int, page_height_js, (), { return Math.max(64, Math.floor(Module.pestenPageSize()[1])); });
 
 EM_JS(void, mount_storage_js, (const char* dir), {
   const path = UTF8ToString(dir);
@@ -38,20 +32,32 @@ EM_JS(void, mount_storage_js, (const char* dir), {
     FS.mount(IDBFS, {}, path);
   } catch (e) {
     Module.pestenStorageFailed(e);
-    _pesten_web_storage(1);
+    _pesten_web_storage();
     return;
   }
   FS.syncfs(true, function(err) {
     if (err) Module.pestenStorageFailed(err);
-    _pesten_web_storage(1);
+    _pesten_web_storage();
   });
 });
 
+// One write-back at a time; a change during one is written by one more after it.
 EM_JS(void, save_storage_js, (), {
-  FS.syncfs(false, function(err) {
-    if (err) Module.pestenStorageFailed(err);
-    _pesten_web_storage(0);
-  });
+  if (Module.pestenSaving) {
+    Module.pestenSaveAgain = true;
+    return;
+  }
+  Module.pestenSaving = true;
+  const write = function() {
+    Module.pestenSaveAgain = false;
+    FS.syncfs(false, function(err) {
+      if (err) Module.pestenStorageFailed(err);
+      if (Module.pestenSaveAgain) return write();
+      Module.pestenSaving = false;
+      console.log('pesten: saved');
+    });
+  };
+  write();
 });
 
 EM_JS(void, tell_run_over_js, (int status), {
@@ -66,10 +72,7 @@ int page_height() { return page_height_js(); }
 
 void mount_storage(const std::string& dir) { mount_storage_js(dir.c_str()); }
 
-void save_storage() {
-  page_state().saving = true;
-  save_storage_js();
-}
+void save_storage() { save_storage_js(); }
 
 void tell_run_over(int status) { tell_run_over_js(status); }
 
