@@ -18,7 +18,8 @@ PREFIX=$("$HERE/build-libs.sh")
 if [ -f "$OUT/CMakeCache.txt" ] && ! grep -q "CMAKE_PREFIX_PATH:UNINITIALIZED=$PREFIX\$" "$OUT/CMakeCache.txt"; then
   rm -rf "$OUT"
 fi
+mkdir -p "$OUT"
 emcmake cmake -S "$SRC" -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DPESTEN_HEADER_CHECKS=OFF > "$OUT.configure.log" 2>&1 ||
-  { cat "$OUT.configure.log" >&2; exit 1; }
+  -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DPESTEN_HEADER_CHECKS=OFF > "$OUT/configure.log" 2>&1 ||
+  { cat "$OUT/configure.log" >&2; exit 1; }
 cmake --build "$OUT" -j "${JOBS:-6}"

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <utility>
 
-#include "core/text.h"
 #include "core/game.h"
+#include "core/text.h"
 #include "platform/text_dialog.h"
 #include "window/window_events.h"
 
@@ -252,7 +252,7 @@ bool apply_replay_event(const ReplayEvent& e, InputState& in, TextDialog& dialog
 }
 
 std::vector<std::string> apply_replay_frame(const Replay& replay, long frame, Game& g,
-                                      TextDialog& dialog) {
+                                            TextDialog& dialog) {
   std::vector<std::string> shots;
   for (const ReplayEvent* e : replay.at(frame)) {
     const bool answers = e->kind == ReplayEvent::Kind::text || e->kind == ReplayEvent::Kind::cancel;

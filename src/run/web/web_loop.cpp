@@ -47,8 +47,7 @@ struct WebRun {
   AutoplayState autoplay_state;
   WindowShown shown;
 
-  WebRun(SDL_Window* window, SDL_Renderer* renderer, int w, int h, const Options& o,
-         bool scripted)
+  WebRun(SDL_Window* window, SDL_Renderer* renderer, int w, int h, const Options& o, bool scripted)
       : draw(renderer, kAssetDir, w, h, nullptr),
         runtime(window, renderer, draw, o.platform, o.data_dir.empty() ? kDataDir : o.data_dir),
         audio(make_audio(runtime, scripted)),
@@ -83,7 +82,7 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 FileStamp stamp_of(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (stat(path.c_str(), &st) != 0) return {};
   return {static_cast<long long>(st.st_size),
           static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
@@ -112,11 +111,10 @@ bool open_window(WebApp& app) {
   app.page_w = page_width();
   app.page_h = page_height();
   // At the device's pixel density: the canvas has real pixels, the page CSS pixels.
-  app.window = SDL_CreateWindow("Pesten", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                app.page_w, app.page_h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (app.window)
-    app.renderer = SDL_CreateRenderer(app.window, -1, SDL_RENDERER_ACCELERATED);
+  app.window =
+      SDL_CreateWindow("Pesten", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, app.page_w,
+                       app.page_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (app.window) app.renderer = SDL_CreateRenderer(app.window, -1, SDL_RENDERER_ACCELERATED);
   if (!app.renderer) {
     std::fprintf(stderr, "pesten: cannot open a window: %s\n", SDL_GetError());
     return false;

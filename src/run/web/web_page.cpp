@@ -15,9 +15,13 @@ PageState& page_state() {
 extern "C" {
 
 // The saved files are in place; the page has told a failure already.
-EMSCRIPTEN_KEEPALIVE void pesten_web_storage() { pesten::page_state().storage_ready = true; }
+EMSCRIPTEN_KEEPALIVE void pesten_web_storage() {
+  pesten::page_state().storage_ready = true;
+}
 
-EMSCRIPTEN_KEEPALIVE void pesten_web_back() { pesten::page_state().back = true; }
+EMSCRIPTEN_KEEPALIVE void pesten_web_back() {
+  pesten::page_state().back = true;
+}
 
 }  // extern "C"
 
@@ -67,13 +71,23 @@ EM_JS(void, tell_run_over_js, (int status), {
 
 namespace pesten {
 
-int page_width() { return page_width_js(); }
-int page_height() { return page_height_js(); }
+int page_width() {
+  return page_width_js();
+}
+int page_height() {
+  return page_height_js();
+}
 
-void mount_storage(const std::string& dir) { mount_storage_js(dir.c_str()); }
+void mount_storage(const std::string& dir) {
+  mount_storage_js(dir.c_str());
+}
 
-void save_storage() { save_storage_js(); }
+void save_storage() {
+  save_storage_js();
+}
 
-void tell_run_over(int status) { tell_run_over_js(status); }
+void tell_run_over(int status) {
+  tell_run_over_js(status);
+}
 
 }  // namespace pesten
