@@ -215,6 +215,8 @@ void step(void* arg) {
 
   follow_page(app);
   run_one_frame(app);
+  if (app.frame == 1)
+    EM_ASM({ console.log('pesten: first frame ' + Math.round(performance.now()) + ' ms'); });
   if (app.limit >= 0 && app.frame >= app.limit) finish(app);
 }
 
