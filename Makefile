@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test lint deps build build-asan clean
+.PHONY: play test lint deps build build-asan clean web serve-web web-test
 
 play: build
 	./build/pesten
@@ -13,6 +13,18 @@ test: build build-asan
 	# LeakSanitizer's exit-time scan can crash on the GL driver's threads (rarely, and after
 	# the test has passed): a test that fails that way gets one more run.
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS) --repeat until-pass:2
+	./scripts/web/test.sh build
+
+# The game in a browser: build-web/ (its libraries are built once, into ~/.cache/pesten-web).
+web:
+	./scripts/web/build.sh build-web
+
+serve-web: web
+	@echo "Pesten at http://127.0.0.1:8080/"
+	python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
+
+web-test: build
+	./scripts/web/test.sh build
 
 deps:
 	@./scripts/install-deps.sh
@@ -30,4 +42,4 @@ lint: build
 	./scripts/lint.sh build $(JOBS)
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

@@ -11,15 +11,39 @@ namespace {
 
 constexpr const char* kBlank = " \t\r";
 
+#ifdef __EMSCRIPTEN__
+// The browser build's C++ library has no floating-point from_chars: strtod reads the same
+// numbers once the forms it takes beyond them (spaces, '+', hexadecimal) are turned away.
+std::optional<double> from_chars_double(std::string_view text) {
+  const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+  if (digits.empty() || digits.find_first_of(" \t\n\v\f\r+-") == 0 ||
+      digits.find_first_of("xX") != std::string_view::npos ||
+      text.find('\0') != std::string_view::npos)
+    return std::nullopt;
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
+  return value;
+}
+#endif
+
 template <class T>
 std::optional<T> from_chars_number(std::string_view text, int base) {
   T value{};
   const char* end = text.data() + text.size();
   std::from_chars_result r;
-  if constexpr (std::is_floating_point_v<T>)
+  if constexpr (std::is_floating_point_v<T>) {
+#ifdef __EMSCRIPTEN__
+    (void)end;
+    return from_chars_double(text);
+#else
     r = std::from_chars(text.data(), end, value);
-  else
+#endif
+  } else {
     r = std::from_chars(text.data(), end, value, base);
+  }
   if (r.ec != std::errc() || r.ptr != end) return std::nullopt;
   return value;
 }

@@ -23,8 +23,9 @@ struct Rect {
   bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-// The platform the game believes it runs on; chosen with --platform.
-enum class PlatformKind { desktop, android, phone, store };
+// The platform the game believes it runs on; chosen with --platform. The web page plays as the
+// desktop does, without the desktop's own keys.
+enum class PlatformKind { desktop, android, phone, store, web };
 
 // Handle of a runtime image (offscreen target turned image, atlas, card back). -1 is none.
 using ImageId = int;

@@ -3,6 +3,9 @@
 #include "run/options.h"
 #include "run/sdl/app_loop.h"
 #include "run/simulate.h"
+#ifdef __EMSCRIPTEN__
+#include "run/web/web_loop.h"
+#endif
 
 int main(int argc, char** argv) {
   const pesten::ParseResult parsed = pesten::parse_options(argc, argv);
@@ -20,5 +23,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options.simulate) return pesten::run_simulation(parsed.options);
+#ifdef __EMSCRIPTEN__
+  return pesten::run_web_app(parsed.options);
+#else
   return pesten::run_app(parsed.options, argc, argv);
+#endif
 }

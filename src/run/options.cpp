@@ -70,7 +70,7 @@ bool parse_rules(const std::string& s, Options& o, std::string& error) {
 
 std::string usage() {
   return "usage: pesten [-h|--help] [-v|--version] [--data-dir DIR] [--size WxH]\n"
-         "              [--platform desktop|android|phone|store] [--headless] [--frames N]\n"
+         "              [--platform desktop|android|phone|store|web] [--headless] [--frames N]\n"
          "              [--seed N] [--replay FILE] [--screenshot FILE] [--dump-state FILE]\n"
          "              [--match quick|custom|elimination] [--players P] [--rounds R]\n"
          "              [--deal N]\n"
@@ -133,7 +133,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
              {"desktop", PlatformKind::desktop},
              {"android", PlatformKind::android},
              {"phone", PlatformKind::phone},
-             {"store", PlatformKind::store}};
+             {"store", PlatformKind::store},
+             {"web", PlatformKind::web}};
          auto it = kinds.find(v);
          if (it == kinds.end()) return false;
          o.platform = it->second;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 #include <utility>
 
+#include "core/game.h"
 #include "core/text.h"
 #include "platform/text_dialog.h"
 #include "run/run_limits.h"
+#include "window/window_events.h"
 
 namespace pesten {
 namespace {
@@ -257,6 +260,25 @@ bool apply_replay_event(const ReplayEvent& e, InputState& in, TextDialog& dialog
       return false;
   }
   return false;
+}
+
+std::vector<std::string> apply_replay_frame(const Replay& replay, long frame, Game& g,
+                                            TextDialog& dialog) {
+  std::vector<std::string> shots;
+  for (const ReplayEvent* e : replay.at(frame)) {
+    const bool answers = e->kind == ReplayEvent::Kind::text || e->kind == ReplayEvent::Kind::cancel;
+    if (answers && !dialog.is_open())
+      std::fprintf(stderr, "pesten: replay frame %ld: no dialog is open to answer\n", frame);
+    if (apply_replay_event(*e, g.input, dialog)) continue;
+    if (e->kind == ReplayEvent::Kind::resize) {
+      // As the player resizing the window would.
+      g.runtime.set_window_size(e->w, e->h);
+      window_resized(g);
+    } else if (e->kind == ReplayEvent::Kind::shot) {
+      shots.push_back(e->text);
+    }
+  }
+  return shots;
 }
 
 }  // namespace pesten

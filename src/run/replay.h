@@ -14,6 +14,7 @@
 namespace pesten {
 
 class TextDialog;
+class Game;
 
 struct ReplayEvent {
   enum class Kind { move, press, release, key_down, key_up, text, cancel, resize, shot };
@@ -47,5 +48,9 @@ std::optional<Key> key_from_name(const std::string& name);
 // Applies an input event (move, press, release, key, text, cancel) to the frame's input and
 // the name dialog. Resize and shot belong to the loop; false for those.
 bool apply_replay_event(const ReplayEvent& e, InputState& in, TextDialog& dialog);
+// This frame's scripted events, the window's too; returns the files its shots go to, to be
+// written after the frame's draw.
+std::vector<std::string> apply_replay_frame(const Replay& replay, long frame, Game& g,
+                                            TextDialog& dialog);
 
 }  // namespace pesten

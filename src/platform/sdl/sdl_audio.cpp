@@ -18,11 +18,19 @@ SdlAudio::SdlAudio() {
   open_ = true;
   // One channel per sound, so each sound's playing state is its channel's.
   Mix_AllocateChannels(kSounds);
-  synth_ = std::async(std::launch::async, [] {
+  const auto synthesize_all = [] {
     Pcm pcm;
     for (int i = 0; i < kSounds; ++i) pcm[i] = synthesize(static_cast<SoundId>(i));
     return pcm;
-  });
+  };
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the sounds are made here, before the first frame.
+  std::promise<Pcm> made;
+  made.set_value(synthesize_all());
+  synth_ = made.get_future();
+#else
+  synth_ = std::async(std::launch::async, synthesize_all);
+#endif
 }
 
 SdlAudio::~SdlAudio() {

@@ -132,26 +132,6 @@ long frame_limit(const Options& o, const Replay& replay) {
   return kHeadlessDefaultFrames;
 }
 
-// This frame's scripted events; returns the files its shots go to, after the frame's draw.
-std::vector<std::string> apply_replay(const Replay& replay, long frame, Game& g,
-                                      TextDialog& dialog) {
-  std::vector<std::string> shots;
-  for (const ReplayEvent* e : replay.at(frame)) {
-    const bool answers = e->kind == ReplayEvent::Kind::text || e->kind == ReplayEvent::Kind::cancel;
-    if (answers && !dialog.is_open())
-      std::fprintf(stderr, "pesten: replay frame %ld: no dialog is open to answer\n", frame);
-    if (apply_replay_event(*e, g.input, dialog)) continue;
-    if (e->kind == ReplayEvent::Kind::resize) {
-      // As the player resizing the window would.
-      g.runtime.set_window_size(e->w, e->h);
-      window_resized(g);
-    } else if (e->kind == ReplayEvent::Kind::shot) {
-      shots.push_back(e->text);
-    }
-  }
-  return shots;
-}
-
 bool save_png_reporting(SdlDraw& draw, const std::string& path) {
   if (draw.save_png(path)) return true;
   std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
@@ -238,7 +218,7 @@ int run_app(const Options& o, int, char**) {
           runtime.view_height() == runtime.height())
         resize_window(g);
 
-      const std::vector<std::string> shots = apply_replay(replay, frame, g, dialog);
+      const std::vector<std::string> shots = apply_replay_frame(replay, frame, g, dialog);
       if (o.autoplay) autoplay(g, autoplay_state, g.input);
 
       // A screenshot shows a frame that was really drawn.
