@@ -9,51 +9,27 @@
 #include <sstream>
 #include <string>
 
+#include "support/game_binary.h"
 #include "support/test_game.h"
 
 namespace pesten::testing {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string err;
-};
-
-Outcome run(const std::string& args, const TempDir& dir) {
-  const std::string err_file = dir.file("stderr.txt");
-  const std::string cmd = std::string(PESTEN_BINARY) + " " + args + " 2>" + err_file;
-  const int raw = std::system(cmd.c_str());
-  Outcome r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(err_file);
-  std::stringstream s;
-  s << in.rdbuf();
-  r.err = s.str();
-  return r;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Runs a few frames over the given game.ini; the state after them.
 nlohmann::json state_after(const std::string& ini, const TempDir& dir) {
   std::filesystem::create_directories(dir.file("data"));
   std::ofstream(dir.file("data/game.ini"), std::ios::binary) << ini;
-  const Outcome r = run("--headless --frames 3 --data-dir " + dir.file("data") + " --dump-state " +
-                            dir.file("state.json"),
-                        dir);
+  const Outcome r = run_program("--headless --frames 3 --data-dir " + dir.file("data") +
+                                    " --dump-state " + dir.file("state.json"),
+                                dir);
   EXPECT_EQ(r.status, 0) << r.err;
-  return nlohmann::json::parse(read_file(dir.file("state.json")));
+  return nlohmann::json::parse(file_text(dir.file("state.json")));
 }
 
 TEST(DamagedFiles, NumbersBeyondAnyFrameAreRefused) {
   TempDir dir;
   for (const char* frames : {"9223372036854775807", "1000000000001", "-1"}) {
-    const Outcome r = run("--headless --frames " + std::string(frames), dir);
+    const Outcome r = run_program("--headless --frames " + std::string(frames), dir);
     EXPECT_EQ(r.status, 2) << frames;
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
               "pesten: bad value '" + std::string(frames) + "' for option '--frames'");
@@ -86,7 +62,7 @@ TEST(DamagedFiles, ASavegameOfMoreCardsThanADealPlaysIsSetAside) {
                   dir);
   EXPECT_EQ(state["objects"], nlohmann::json::array({"window", "menu"}));
   EXPECT_EQ(state["window"]["player_name"], "Ann");
-  const std::string ini = read_file(dir.file("data/game.ini"));
+  const std::string ini = file_text(dir.file("data/game.ini"));
   EXPECT_NE(ini.find("[savegame_damaged]"), std::string::npos);
   EXPECT_EQ(ini.find("[savegame]"), std::string::npos);
 }

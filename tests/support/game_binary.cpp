@@ -52,18 +52,29 @@ GameRun GameBinary::start(long frames, const std::vector<std::string>& env) {
   GameRun r;
   const int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(err_file);
-  std::stringstream s;
-  s << in.rdbuf();
-  r.err = s.str();
+  r.err = file_text(err_file);
   return r;
 }
 
 std::string GameBinary::ini() const {
-  std::ifstream in(dir_.file("game.ini"));
+  return file_text(dir_.file("game.ini"));
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+Outcome run_program(const std::string& args, const TempDir& dir) {
+  const std::string err_file = dir.file("stderr.txt");
+  const std::string cmd = std::string(PESTEN_BINARY) + " " + args + " 2>" + err_file;
+  const int raw = std::system(cmd.c_str());
+  Outcome r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = file_text(err_file);
+  return r;
 }
 
 }  // namespace pesten::testing

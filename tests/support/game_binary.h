@@ -16,6 +16,16 @@ struct GameRun {
   std::string err;       // what it wrote on stderr (start only)
 };
 
+// The whole of a file, as bytes; "" when it cannot be read.
+std::string file_text(const std::string& path);
+
+struct Outcome {
+  int status = -1;  // the exit status; -1 when the program did not exit
+  std::string err;  // what it wrote on stderr
+};
+// Runs the program with `args` (words of a shell command line), its stderr kept in `dir`.
+Outcome run_program(const std::string& args, const TempDir& dir);
+
 class GameBinary {
  public:
   // The folder that holds game.ini between runs.
