@@ -46,8 +46,12 @@ if "savegame_damaged" in sections:
 
 try:
     state = json.load(open(state_path))
-except ValueError:
-    say("lost", "the restart failed")
+except (ValueError, FileNotFoundError):
+    try:
+        said = open(state_path).read().strip()
+    except FileNotFoundError:
+        said = "no state written"
+    say("lost", "the restart failed: " + said)
 objects = state["objects"]
 saved = sections.get("savegame")
 if saved is None:

@@ -49,8 +49,12 @@ worker() {
           -e inject="$call:signal=KILL:when=$nth" $play 2>/dev/null || true
         ;;
     esac
-    "$bin" --headless --size 64x64 --data-dir "$dir" --frames 0 --dump-state "$dir/state.json" \
-      >/dev/null 2>&1 || echo "start-up failed" >"$dir/state.json"
+    rm -f "$dir/state.json"
+    if ! "$bin" --headless --size 64x64 --data-dir "$dir" --frames 0 --dump-state "$dir/state.json" \
+      >/dev/null 2>"$dir/err"; then
+      # Kept for the report: what the restart said.
+      echo "start-up failed ($?): $(head -c 200 "$dir/err" | tr '\n' ' ')" >"$dir/state.json"
+    fi
     python3 "$here/kill_check.py" "$dir/game.ini" "$dir/state.json" "$how" >>"$out/w$w.log"
   done
 }
