@@ -51,7 +51,7 @@ struct SavedDeal {
   // seat count are then the next deal's, `round_current` its number, and the piles empty.
   int between_deals = 0;
   int ai_level = 0;  // the computer seats' level
-  int custom = 0;  // 1: a custom match, which the mode alone does not tell from a quick one
+  int custom = 0;    // 1: a custom match, which the mode alone does not tell from a quick one
   // The deal's number; none for a match between deals, or a deal saved before it was kept.
   std::optional<std::uint64_t> deal;
   bool operator==(const SavedDeal&) const = default;
