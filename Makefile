@@ -1,8 +1,9 @@
 # Two entry points: `make play` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: play test lint deps build build-asan clean web serve-web web-test
+.PHONY: play test lint deps build build-asan clean web serve-web web-test fuzz
 
 play: build
 	./build/pesten
@@ -14,6 +15,12 @@ test: build build-asan
 	# the test has passed): a test that fails that way gets one more run.
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS) --repeat until-pass:2
 	./scripts/web/test.sh build
+	# A smoke run of the fuzz targets; `make fuzz` runs them longer.
+	./scripts/fuzz.sh build-fuzz 10
+
+# The fuzz targets (clang and libFuzzer), FUZZ_SECONDS each, all at once.
+fuzz: deps
+	./scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 # The game in a browser: build-web/ (its libraries are built once, into ~/.cache/pesten-web).
 web:
@@ -42,4 +49,4 @@ lint: build
 	./scripts/lint.sh build $(JOBS)
 
 clean:
-	rm -rf build build-asan build-web
+	rm -rf build build-asan build-web build-fuzz

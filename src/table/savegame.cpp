@@ -323,6 +323,8 @@ std::optional<SavedDeal> read_savegame(const IniStore& ini) {
   if (d.mode == kElimination && d.players - (d.round_total - d.round_current) < 2) r.fail();
   // Owed cards belong to a seat, and a drawn card is the seat's to move.
   if ((d.owed == 0) != (d.owing == 0)) r.fail();
+  // Calls, forgotten calls and owed cards exist only under the "Last card!" rule.
+  if (!d.rules.rule_last_card && (d.called || d.forgot || d.owing)) r.fail();
   if (d.drawn != 0) {
     const auto& hand = d.piles[hand_of(d.current)];
     if (std::none_of(hand.begin(), hand.end(),

@@ -82,6 +82,25 @@ TEST_F(RulesKept, DamagedRuleKeysSpoilTheSavegame) {
   }
 }
 
+TEST_F(RulesKept, ALastCardCallOnlyResumesUnderItsRule) {
+  // The table keeps no call, forgotten call or owed cards without the rule: a savegame that
+  // has them with the rule off was not written by the game.
+  using Keys = std::vector<std::pair<const char*, int>>;
+  for (const Keys& keys : {Keys{{"last_card_called", 1}}, Keys{{"forgot_seat", 2}},
+                           Keys{{"owing_seat", 2}, {"owed_cards", 2}}}) {
+    for (int rule : {0, 1}) {
+      SCOPED_TRACE(std::string(keys.front().first) + " rule " + std::to_string(rule));
+      deal();
+      save_gameplay(g);
+      g.ini.open();
+      g.ini.write_real("savegame", "rule_last_card", rule);
+      for (const auto& [key, value] : keys) g.ini.write_real("savegame", key, value);
+      g.ini.close();
+      EXPECT_EQ(read_savegame(g.ini).has_value(), rule == 1);
+    }
+  }
+}
+
 TEST_F(RulesKept, SettingsReadEveryRuleAndDropOnlyADamagedOne) {
   tg.write_ini(
       "[settings]\nname=Zoë\nrule_king=1\nrule_stacking=2\nrule_jack_anything=7\n"

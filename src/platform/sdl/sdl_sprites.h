@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,6 +43,9 @@ class SdlSprites {
   std::pair<double, double> size(SpriteId s, int frame);
   // The frame rasterized at `raster_scale` times its scale-1 size; nullptr when it cannot load.
   const CachedTexture* raster(SpriteId s, int frame, double raster_scale);
+
+  // Bytes of the cached textures, which stay within the cache's budget.
+  std::size_t cache_bytes() const { return cache_.bytes(); }
 
   // Called with each cached texture just before it is destroyed.
   void on_release(std::function<void(const SDL_Texture*)> hook) {

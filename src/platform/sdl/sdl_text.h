@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <memory>
@@ -31,6 +32,9 @@ class SdlText {
   double line_skip(FontId f, int px);
   // One line rendered white at `px`; nullptr for an empty line or when the font is missing.
   const CachedTexture* line(FontId f, int px, const std::string& line);
+
+  // Bytes of the cached textures, which stay within the cache's budget.
+  std::size_t cache_bytes() const { return cache_.bytes(); }
 
   // Called with each cached texture just before it is destroyed.
   void on_release(std::function<void(const SDL_Texture*)> hook) {
