@@ -26,10 +26,13 @@ GameRun GameBinary::run(long frames, const std::vector<std::string>& replay,
     std::ofstream out(replay_file);
     for (const std::string& line : replay) out << line << "\n";
   }
-  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + quoted(PESTEN_BINARY) +
-                        " --headless --seed 1 --data-dir " + quoted(dir_.path()) + " --frames " +
-                        std::to_string(frames) + " --replay " + quoted(replay_file) +
-                        " --dump-state " + quoted(state_file);
+  // As in start(): the child's exit-time leak scan runs over the graphics driver's threads, and
+  // can crash there under load; the game's own code is leak-checked in the test programs.
+  std::string command =
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+      quoted(PESTEN_BINARY) + " --headless --seed 1 --data-dir " + quoted(dir_.path()) +
+      " --frames " + std::to_string(frames) + " --replay " + quoted(replay_file) +
+      " --dump-state " + quoted(state_file);
   for (const std::string& o : options) command += " " + quoted(o);
   GameRun r;
   const int raw = std::system(command.c_str());
