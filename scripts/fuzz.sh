@@ -20,8 +20,10 @@ if ! command -v clang++ >/dev/null ||
   exit 0
 fi
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPESTEN_FUZZ=ON -DPESTEN_HEADER_CHECKS=OFF >/dev/null
+# Built without optimisation or debug information: the build is most of a smoke run's time,
+# and the sanitizers find the same faults either way.
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_CXX_FLAGS="-O0 -g0" -DPESTEN_FUZZ=ON -DPESTEN_HEADER_CHECKS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target pesten_fuzzers
 
 mkdir -p "$build/findings"
