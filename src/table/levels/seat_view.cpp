@@ -34,6 +34,7 @@ Gameplay known_table(const SeatView& v) {
   t.game_direction = v.direction;
   t.grab_cards = v.penalty;
   t.force_colour = v.forced_suit;
+  t.rules = v.rules;  // the followers it weighs are judged by the deal's own rules
   t.cards = v.laid;
   for (Card c : v.hand) {
     c.card_position = hand_of(v.seat);
