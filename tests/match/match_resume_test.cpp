@@ -56,17 +56,7 @@ class MatchResume : public ::testing::Test {
 
   // Plays the deal out with each seat's hand worth these points: the table ends it itself,
   // as a hand empties, and the next frame shows the board.
-  void play_out(const std::vector<int>& points) {
-    testing::end_deal(g, points);
-    Gameplay& t = *g.gameplay;
-    t.end_game = 0;
-    t.game_start = 0;
-    t.shuffle_cards = 0;
-    t.move_card_id = t.move_card_op = -1;
-    t.move_card_perc = 0;
-    for (int i = 0; i < 2000 && !g.score_board; ++i) tg.frame();
-    ASSERT_TRUE(g.score_board);
-  }
+  void play_out(const std::vector<int>& points) { testing::play_out(tg, points); }
 
   // The next deal of the unbroken match: the board dismissed and the dealing begun.
   void dismiss() {

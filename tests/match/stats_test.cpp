@@ -30,17 +30,7 @@ class StatsTest : public ::testing::Test {
   }
 
   // Ends the deal with these hands' points (0 empties the hand) and shows the board.
-  void play_out(const std::vector<int>& points) {
-    testing::end_deal(g, points);
-    Gameplay& t = *g.gameplay;
-    t.end_game = 0;
-    t.game_start = 0;
-    t.shuffle_cards = 0;
-    t.move_card_id = t.move_card_op = -1;
-    t.move_card_perc = 0;
-    for (int i = 0; i < 2000 && !g.score_board; ++i) tg.frame();
-    ASSERT_TRUE(g.score_board);
-  }
+  void play_out(const std::vector<int>& points) { testing::play_out(tg, points); }
 
   void dismiss_at(double x, double y) {
     for (int i = 0; i < 200; ++i) tg.frame();

@@ -28,6 +28,19 @@ void end_deal(Game& g, const std::vector<int>& points) {
   t.end_game = 1;
 }
 
+void play_out(TestGame& tg, const std::vector<int>& points) {
+  Game& g = tg.game;
+  end_deal(g, points);
+  Gameplay& t = *g.gameplay;
+  t.end_game = 0;
+  t.game_start = 0;
+  t.shuffle_cards = 0;
+  t.move_card_id = t.move_card_op = -1;
+  t.move_card_perc = 0;
+  for (int i = 0; i < 2000 && !g.score_board; ++i) tg.frame();
+  ASSERT_TRUE(g.score_board);
+}
+
 void name_seats(Game& g, const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size() && i < 6; ++i) {
     g.gamecontrol->player_name[i] = names[i];

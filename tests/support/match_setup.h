@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "core/game.h"
+#include "support/test_game.h"
 
 namespace pesten::testing {
 
@@ -13,6 +14,9 @@ namespace pesten::testing {
 std::vector<Card> hand_worth(int points, int position);
 // Ends the current deal with each seat's hand worth the given points, one entry per seat.
 void end_deal(Game& g, const std::vector<int>& points);
+// Ends the deal as end_deal does, but lets the table end it itself, as a hand empties, and
+// steps until the score board shows.
+void play_out(TestGame& tg, const std::vector<int>& points);
 // Gives the match and its current deal these seat names.
 void name_seats(Game& g, const std::vector<std::string>& names);
 
