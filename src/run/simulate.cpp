@@ -303,6 +303,8 @@ class Simulation {
   void abandon_match() {
     g_.destroy_all_but_window();
     seat1_out_ = board_seen_ = false;
+    // One stuck deal is one livelock, not one for every frame until the next match starts.
+    stall_frames_ = 0;
   }
 
   void violation(const std::string& what) {

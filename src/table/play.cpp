@@ -6,6 +6,7 @@
 #include "table/gameplay.h"
 #include "table/last_card.h"
 #include "table/rules.h"
+#include "table/savegame.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
 
@@ -64,8 +65,15 @@ void draw_one(Game& g) {
   last_card_no_lay(g);
   // The recycling check has run this frame, so an empty deck means that nothing is left on
   // the stack to recycle: a fresh deck is added rather than drawing a card that is not there.
-  // With the decks at their bound every card is in a hand, and the turn passes without one.
   if (card_count(t, kDeck) == 0 && room_for_extra_deck(t)) add_extra_deck(g);
+  if (card_count(t, kDeck) == 0) {
+    // At the bound of decks every card but the stack's top is in a hand. From here on each
+    // card laid is soon drawn back, and the hands even out rather than empty: such a deal
+    // could run for hours. It ends as it stands, every hand scored.
+    message_create(g, "No cards left to draw!");
+    end_deal(g);
+    return;
+  }
   if (card_count(t, kDeck) > 0) {
     move_card(g, hand_of(t.current_player));
     if (t.current_player == 1) sort_cards(t, hand_of(1));
@@ -76,6 +84,14 @@ void draw_one(Game& g) {
     }
   }
   pass_turn(g);
+}
+
+void end_deal(Game& g) {
+  Gameplay& t = *g.gameplay;
+  t.cheat = 1;
+  t.end_game = 1;
+  // A match that goes on is kept, as its next deal will start; the last deal's save goes.
+  save_gameplay(g);
 }
 
 void pass_turn(Game& g) {

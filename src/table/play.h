@@ -13,8 +13,11 @@ enum class AfterLay { passes, plays_again, chooses_suit };
 // order; advances the turn unless the card keeps it.
 AfterLay lay_card(Game& g, int slot);
 // Draws one card into the hand of the seat to move and passes the turn; under rule_draw_play
-// the turn stays while the drawn card can be laid.
+// the turn stays while the drawn card can be laid. With the decks at their bound and nothing
+// left to draw, the deal ends.
 void draw_one(Game& g);
+// The deal ends as the hands stand: each is scored.
+void end_deal(Game& g);
 // The seat to move lays nothing more: the turn passes.
 void pass_turn(Game& g);
 // The seat to move starts taking the pending penalty, one card per movement.

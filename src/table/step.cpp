@@ -50,14 +50,6 @@ bool flight_landed(Game& g) {
   return true;
 }
 
-void end_deal(Game& g) {
-  Gameplay& t = *g.gameplay;
-  t.cheat = 1;
-  t.end_game = 1;
-  // A match that goes on is kept, as its next deal will start; the last deal's save goes.
-  save_gameplay(g);
-}
-
 }  // namespace
 
 bool table_stopped(const Game& g) {

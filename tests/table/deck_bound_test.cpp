@@ -1,5 +1,5 @@
 // Penalty chains cannot grow the cards in play without end: at the bound of decks a penalty
-// the deck cannot serve is let off, and a draw from nothing passes the turn.
+// the deck cannot serve is let off, and a draw from nothing ends the deal as it stands.
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
@@ -46,14 +46,28 @@ TEST(DeckBound, AnEmptyDeckGetsAnotherOnlyBelowTheBound) {
   }
 }
 
-TEST(DeckBound, ADrawFromNothingPassesTheTurn) {
+// Once every card but the top is held, laid cards are drawn straight back and the hands even
+// out instead of emptying; five seats over three deals once ran such a deal for hours.
+TEST(DeckBound, ADrawFromNothingEndsTheDealAsItStands) {
   testing::TestGame tg;
   Gameplay& t = all_in_hands(tg.game, kMostDecks);
   const int held = card_count(t, hand_of(2));
   draw_one(tg.game);
   EXPECT_EQ(t.cards.size(), static_cast<std::size_t>(kMostDecks * kDeckSize));
   EXPECT_EQ(card_count(t, hand_of(2)), held);
-  EXPECT_EQ(t.current_player, 1);
+  EXPECT_EQ(t.end_game, 1);
+  EXPECT_EQ(t.message_text, "No cards left to draw!");
+}
+
+// Below the bound the same empty deck is refilled with a fresh one, and the deal goes on.
+TEST(DeckBound, ADrawBelowTheBoundTakesFromAFreshDeck) {
+  testing::TestGame tg;
+  Gameplay& t = all_in_hands(tg.game, 1);
+  const int held = card_count(t, hand_of(2));
+  draw_one(tg.game);
+  EXPECT_EQ(t.cards.size(), static_cast<std::size_t>(2 * kDeckSize));
+  EXPECT_EQ(card_count(t, hand_of(2)), held + 1);
+  EXPECT_EQ(t.end_game, 0);
 }
 
 }  // namespace
