@@ -122,12 +122,33 @@ long run_ms(const std::vector<std::string>& args) {
 
 struct KillCounts {
   int resumed = 0, next_deals = 0, menus = 0;
+  // Menus after a run that started with a saved deal and did not end its match: lost deals.
+  int lost = 0;
 };
+
+// Quick matches ended so far, played out or left from the in-game menu, by the statistics.
+double quick_matches_ended(const std::string& ini_path) {
+  IniStore ini(ini_path);
+  ini.open();
+  return ini.read_real("stats", "quick_played", 0);
+}
+
+// Waits until the deal's save is gone from game.ini, as it is once the match's last deal has
+// ended, or for at most `most` milliseconds.
+void wait_for_the_deal_to_end(const std::string& ini_path, long most) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(most);
+  while (read_file(ini_path).find("[savegame]") != std::string::npos &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 // Kills the program `kills` times at random moments around the end of the first of
 // `round_total` deals and looks at what the next start makes of game.ini. Each run goes on
-// from where the last was killed, or with `from_the_start` from the same deal again.
-KillCounts kill_and_restart(int round_total, int kills, bool from_the_start) {
+// from where the last was killed, or with `from_the_start` from the same deal again. With
+// `last_after_the_end` the last kill waits for the deal's end, so that one kill falls after
+// it however slow the machine is now.
+KillCounts kill_and_restart(int round_total, int kills, bool from_the_start,
+                            bool last_after_the_end = false) {
   KillCounts counts;
   testing::TempDir dir;
   const std::string ini_path = dir.file("game.ini"), state = dir.file("state.json");
@@ -162,10 +183,15 @@ KillCounts kill_and_restart(int round_total, int kills, bool from_the_start) {
     for (const char* a : {"--frames", "100000000", "--autoplay", "--match", "quick", "--seed"})
       play.push_back(a);
     play.push_back(std::to_string(kill + 1));
+    const double ended_before = quick_matches_ended(ini_path);
+    const bool saved_before = read_file(ini_path).find("[savegame]") != std::string::npos;
     const pid_t pid = spawn(play);
     EXPECT_GT(pid, 0);
     if (pid <= 0) return counts;
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms(rng)));
+    if (last_after_the_end && kill == kills - 1)
+      wait_for_the_deal_to_end(ini_path, 60000);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms(rng)));
     ::kill(pid, SIGKILL);
     wait_for(pid);
 
@@ -195,6 +221,7 @@ KillCounts kill_and_restart(int round_total, int kills, bool from_the_start) {
     };
     if (!saved) {
       ++counts.menus;
+      if (saved_before && quick_matches_ended(ini_path) == ended_before) ++counts.lost;
       EXPECT_TRUE(has("menu"));
       EXPECT_FALSE(has("gameplay"));
       continue;
@@ -226,7 +253,7 @@ KillCounts kill_and_restart(int round_total, int kills, bool from_the_start) {
 }
 
 TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
-  const KillCounts one = kill_and_restart(1, 20, false);
+  const KillCounts one = kill_and_restart(1, 20, false, true);
   // The kills fell at several moments of the match; after its only deal it is over.
   EXPECT_GT(one.resumed, 0);
   EXPECT_GT(one.menus, 0);
@@ -237,10 +264,11 @@ TEST(KillAndResume, AKillLosesAtMostTheMovementInFlight) {
   const KillCounts three = kill_and_restart(3, 12, true);
   // Which moments the kills hit depends on the machine's load, so the resumes at the next deal
   // are reported, not required: a close on the score board is tested frame-exactly in
-  // match_resume_test.
-  EXPECT_EQ(three.menus, 0);
-  std::printf("three deals: resumed %d times, %d of them at the next deal\n", three.resumed,
-              three.next_deals);
+  // match_resume_test. A fast run may even see the match end (the autoplayer's presses in the
+  // tiny window can reach the in-game menu and leave it): then the menu is right.
+  EXPECT_EQ(three.lost, 0);
+  std::printf("three deals: resumed %d times, %d of them at the next deal; the menu %d times\n",
+              three.resumed, three.next_deals, three.menus);
 }
 
 }  // namespace
