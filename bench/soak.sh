@@ -32,8 +32,9 @@ for c in $configs; do
     elimination) args="--match elimination" ;;
     custom:*) p=${c#custom:}; r=${p#*:}; p=${p%%:*}; args="--match custom --players $p --rounds $r" ;;
   esac
+  echo "--seed $seed $args" >"$out/$i.args"
   echo "$bin --simulate $matches --seed $seed $args >$out/$i.json 2>$out/$i.err"
-done | xargs -P "$jobs" -I{} sh -c '{}'
+done | xargs -P "$jobs" -I{} sh -c '{}' || true  # a run with violations exits 1; all are summed below
 
 python3 - "$out" <<'PY'
 import glob, json, sys
@@ -44,8 +45,12 @@ for f in glob.glob(d + "/*.json"):
     j = json.loads(open(f).read())
     deals += j["deals"]; frames += j["frames"]; violations += j["violations"]
     seconds += j["seconds"]
-for f in glob.glob(d + "/*.err"):
-    livelocks += open(f).read().count("livelock")
+for f in sorted(glob.glob(d + "/*.err")):
+    text = open(f).read()
+    livelocks += text.count("livelock")
+    if text.strip():
+        args = open(f[:-len(".err")] + ".args").read().strip()
+        print(f"{args}: {text.strip().splitlines()[0]}")
 print(f"deals {deals}  frames {frames}  frames/s per core {frames / seconds if seconds else 0:.0f}"
       f"  violations {violations}  livelocks {livelocks}")
 sys.exit(1 if violations or livelocks else 0)

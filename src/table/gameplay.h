@@ -47,6 +47,8 @@ struct Gameplay {
   // The seat that owes cards for a call, and how many it still takes.
   int owing_seat = 0;
   int owed_cards = 0;
+  // How often the deck was refilled from the stack with every deck in play.
+  int bound_recycles = 0;
   // How the computer seats choose (0 easy, 1 normal, 2 hard), fixed when the deal starts.
   int ai_level = 0;
   // The seed of the deal's first shuffle, which names the deal; unknown for a deal resumed

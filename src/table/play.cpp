@@ -67,11 +67,9 @@ void draw_one(Game& g) {
   // the stack to recycle: a fresh deck is added rather than drawing a card that is not there.
   if (card_count(t, kDeck) == 0 && room_for_extra_deck(t)) add_extra_deck(g);
   if (card_count(t, kDeck) == 0) {
-    // At the bound of decks every card but the stack's top is in a hand. From here on each
-    // card laid is soon drawn back, and the hands even out rather than empty: such a deal
-    // could run for hours. It ends as it stands, every hand scored.
-    message_create(g, "No cards left to draw!");
-    end_deal(g);
+    // At the bound of decks with every card but the stack's top in a hand: nobody can draw
+    // again.
+    end_deal_deck_spent(g);
     return;
   }
   if (card_count(t, kDeck) > 0) {
@@ -92,6 +90,11 @@ void end_deal(Game& g) {
   t.end_game = 1;
   // A match that goes on is kept, as its next deal will start; the last deal's save goes.
   save_gameplay(g);
+}
+
+void end_deal_deck_spent(Game& g) {
+  message_create(g, "No cards left to draw!");
+  end_deal(g);
 }
 
 void pass_turn(Game& g) {

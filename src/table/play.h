@@ -18,6 +18,8 @@ AfterLay lay_card(Game& g, int slot);
 void draw_one(Game& g);
 // The deal ends as the hands stand: each is scored.
 void end_deal(Game& g);
+// The same, when the deck has nothing more to give at the bound of decks.
+void end_deal_deck_spent(Game& g);
 // The seat to move lays nothing more: the turn passes.
 void pass_turn(Game& g);
 // The seat to move starts taking the pending penalty, one card per movement.

@@ -185,6 +185,7 @@ void savegame_keys(Visit& v, Deal& d) {
   v.extra("forgot_seat", d.forgot, 0, d.players);
   v.extra("owing_seat", d.owing, 0, d.players);
   v.extra("owed_cards", d.owed, 0, kMaxPoints);
+  v.extra("bound_recycles", d.bound_recycles, 0, kMostBoundRecycles);
   v.flag("choosing_suit", d.choosing_suit);
   v.flag("between_deals", d.between_deals);
   // The computer seats keep the level that the deal started with.
@@ -301,6 +302,7 @@ SavedDeal deal_of(const Game& g) {
   d.forgot = t.forgot_seat;
   d.owing = t.owing_seat;
   d.owed = t.owed_cards;
+  d.bound_recycles = t.bound_recycles;
   return d;
 }
 
@@ -421,6 +423,7 @@ void load_deal(Game& g, const SavedDeal& d) {
   t.forgot_seat = d.forgot;
   t.owing_seat = d.owing;
   t.owed_cards = d.owed;
+  t.bound_recycles = d.bound_recycles;
   t.deal_number = d.deal;
   t.first_player = 0;  // not kept: a replay draws its first seat
 }

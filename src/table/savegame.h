@@ -47,6 +47,7 @@ struct SavedDeal {
   int drawn = 0;  // the card number + 1 of a drawn card that may still be laid
   int called = 0, forgot = 0, owing = 0, owed = 0;  // the "Last card!" call
   int choosing_suit = 0;                            // seat 1 has laid a jack and not yet chosen
+  int bound_recycles = 0;  // refills of the deck from the stack with every deck in play
   // 1: the match between two deals, its next deal still to be dealt. The names, points and
   // seat count are then the next deal's, `round_current` its number, and the piles empty.
   int between_deals = 0;

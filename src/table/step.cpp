@@ -139,8 +139,15 @@ void gameplay_step(Game& g) {
     deal_step(g);
     return;
   }
-  // 12. An empty deck is refilled from the stack.
-  if (stack_to_recycle(t)) recycle_stack(g);
+  // 12. An empty deck is refilled from the stack, a bounded number of times once every deck
+  // is in play.
+  if (stack_to_recycle(t)) {
+    if (!room_for_extra_deck(t) && t.bound_recycles >= kMostBoundRecycles) {
+      end_deal_deck_spent(g);
+      return;
+    }
+    recycle_stack(g);
+  }
   // 13. An empty hand ends the deal.
   if (hand_emptied(t)) {
     end_deal(g);

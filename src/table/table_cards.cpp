@@ -57,6 +57,7 @@ void take_penalty_card(Game& g) {
 
 void recycle_stack(Game& g) {
   Gameplay& t = *g.gameplay;
+  if (!room_for_extra_deck(t)) ++t.bound_recycles;
   const int top = card_top(t, kStack, false);
   for (int i = 0; i < static_cast<int>(t.cards.size()); ++i)
     if (t.cards[i].card_position == kStack && i != top) t.cards[i].card_position = kDeck;

@@ -24,6 +24,11 @@ inline constexpr int kJokerPenalty = 5;
 // fifty cards still pass penalties round for millions of frames). At the bound a penalty is
 // taken as far as the deck goes and the rest is let off.
 inline constexpr int kMostDecks = 2;
+// With every deck in play, laid cards are soon drawn back and the hands even out rather than
+// empty, so such a deal could run for hours: the deck is refilled from the stack this many
+// times, and when it runs out after that the deal ends as it stands. Deals that end on their
+// own rarely need more than five.
+inline constexpr int kMostBoundRecycles = 10;
 
 // The deck's drawn pile climbs a little with every card; its hit area climbs with it.
 inline constexpr double kDeckStepX = 0.2;

@@ -1,10 +1,13 @@
 // Penalty chains cannot grow the cards in play without end: at the bound of decks a penalty
-// the deck cannot serve is let off, and a draw from nothing ends the deal as it stands.
+// the deck cannot serve is let off, the deck is refilled from the stack a bounded number of
+// times, and a draw from nothing ends the deal as it stands.
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
 #include "table/gameplay.h"
 #include "table/play.h"
+#include "table/savegame.h"
+#include "table/step_gates.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 #include "window/window.h"
@@ -26,6 +29,8 @@ Gameplay& all_in_hands(Game& g, int decks) {
   t.current_player = 2;
   t.game_start = 0;
   t.shuffle_cards = 0;
+  // The deal's shuffle sound would hold the table's later checks.
+  while (shuffle_sound_playing(g)) g.audio.end_frame();
   return t;
 }
 
@@ -68,6 +73,37 @@ TEST(DeckBound, ADrawBelowTheBoundTakesFromAFreshDeck) {
   EXPECT_EQ(t.cards.size(), static_cast<std::size_t>(2 * kDeckSize));
   EXPECT_EQ(card_count(t, hand_of(2)), held + 1);
   EXPECT_EQ(t.end_game, 0);
+}
+
+// Refills of the deck count only once every deck is in play; the one after the last allowed
+// ends the deal instead, and a resumed deal goes on counting where it stood.
+TEST(DeckBound, TheDeckIsRefilledABoundedNumberOfTimesAtTheBound) {
+  struct Case {
+    int decks, recycles_before, recycles_after, deck_after, end_game;
+  };
+  const Case cases[] = {{1, 0, 0, 10, 0},
+                        {kMostDecks, 0, 1, 10, 0},
+                        {kMostDecks, kMostBoundRecycles - 1, kMostBoundRecycles, 10, 0},
+                        {kMostDecks, kMostBoundRecycles, kMostBoundRecycles, 0, 1}};
+  for (const Case& c : cases) {
+    testing::TestGame tg;
+    Gameplay& t = all_in_hands(tg.game, c.decks);
+    for (int i = 0; i < 10; ++i) t.cards[i].card_position = kStack;
+    t.bound_recycles = c.recycles_before;
+    gameplay_step(tg.game);
+    EXPECT_EQ(t.bound_recycles, c.recycles_after) << c.decks << " decks, " << c.recycles_before;
+    EXPECT_EQ(card_count(t, kDeck), c.deck_after) << c.decks << " decks, " << c.recycles_before;
+    EXPECT_EQ(t.end_game, c.end_game) << c.decks << " decks, " << c.recycles_before;
+  }
+}
+
+TEST(DeckBound, AResumedDealKeepsItsCountOfRefills) {
+  testing::TestGame tg;
+  Gameplay& t = all_in_hands(tg.game, kMostDecks);
+  t.bound_recycles = 7;
+  save_gameplay(tg.game);
+  ASSERT_TRUE(resume_savegame(tg.game));
+  EXPECT_EQ(tg.game.gameplay->bound_recycles, 7);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST_F(RulesKept, TodaysRulesWriteNoExtraKeys) {
   save_gameplay(g);
   const std::string text = tg.read_ini();
   for (const RuleKey& k : rule_keys()) EXPECT_EQ(text.find(k.key), std::string::npos) << k.key;
-  for (const char* key : {"drawn_card", "last_card_called", "forgot_seat", "owing_seat"})
+  for (const char* key :
+       {"drawn_card", "last_card_called", "forgot_seat", "owing_seat", "bound_recycles"})
     EXPECT_EQ(text.find(key), std::string::npos) << key;
 }
 
