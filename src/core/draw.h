@@ -9,6 +9,19 @@
 
 namespace pesten {
 
+// The state that the set_ calls and target_set choose: kept while a drawing in passing goes
+// somewhere else, and put back after.
+struct DrawState {
+  Colour colour = kWhite;
+  double alpha = 1;
+  FontId font = FontId::info;
+  HAlign halign = HAlign::left;
+  VAlign valign = VAlign::top;
+  Blend blend = Blend::normal;
+  bool write[4] = {true, true, true, true};
+  ImageId target = kNoImage;
+};
+
 class Draw {
  public:
   virtual ~Draw() = default;
@@ -23,6 +36,8 @@ class Draw {
   virtual void set_valign(VAlign v) = 0;
   virtual void set_blend(Blend b) = 0;
   virtual void set_colour_write(bool r, bool g, bool b, bool a) = 0;
+  virtual DrawState state() const = 0;
+  virtual void set_state(const DrawState& s) = 0;
   // The transform takes drawing coordinates to the target: p' = T(p). Each call composes
   // after the current one (the new operation applies last), so translate(-w/2,-h/2);
   // scale(s); rotate(r); translate(x,y) moves, scales, rotates, then places.

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "window/card_art.h"
 #include "window/card_draw.h"
 #include "window/card_face.h"
 #include "window/window.h"
@@ -20,6 +21,7 @@ using namespace render;
 void draw_cell(Game& g, double x, double y, double rotation, int cell, double scale,
                Colour tint = kWhite) {
   Draw& d = g.draw;
+  ready_atlas_cell(g, cell);
   const Metrics m = metrics(g);
   const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
   const double quarter = rotation / 90;
@@ -82,27 +84,26 @@ int atlas_height(int CH) {
 
 void drop_card_atlas(Game& g) {
   Window& w = *g.window;
-  if (w.sprite_cards != kNoImage) g.draw.image_free(w.sprite_cards);
-  w.sprite_cards = kNoImage;
+  CardArt& art = w.card_art;
+  for (ImageId* id : {&w.sprite_cards, &art.blank, &art.large}) {
+    if (*id != kNoImage) g.draw.image_free(*id);
+    *id = kNoImage;
+  }
+  art.built = {};
+  art.cells_left = 0;
 }
 
-void create_cards_surface(Game& g) {
+void reserve_card_atlas(Game& g) {
   Draw& d = g.draw;
   Window& w = *g.window;
+  CardArt& art = w.card_art;
   const Metrics m = metrics(g);
-  if (w.sprite_cards != kNoImage) d.image_free(w.sprite_cards);
-  w.sprite_cards = kNoImage;
+  drop_card_atlas(g);
 
   // The cards are drawn at a multiple of their size and then scaled down, so that rounded
   // corners and pips come out smooth: the shapes themselves are not anti-aliased.
   const int k = kAtlasSupersample;
-  const int width = atlas_width(m.CW), height = atlas_height(m.CH);
   const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
-  const int cells = kFirstBackCell + kBackDesigns;
-  const auto body = [&](int cell) {
-    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
-    return AtlasCell{c.x + kCellMargin, c.y + kCellMargin};
-  };
 
   // Every card has the same halo and body: draw them once, then copy them into each cell.
   // New targets are transparent.
@@ -111,33 +112,58 @@ void create_cards_surface(Game& g) {
   d.transform_identity();
   d.transform_scale(k, k);
   draw_card_blank(g, kCellMargin, kCellMargin);
-  const ImageId blank = d.target_to_image(blank_target);
-
-  const ImageId large = d.target_create(k * width, k * height);
-  d.target_set(large);
-  d.set_alpha(1);
-  for (int cell = 0; cell < cells; ++cell) {
-    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
-    d.image(blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
-    const Face f = face_of(cell);
-    draw_card_marks(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
-  }
   d.transform_identity();
-  d.image_free(blank);
-
-  const ImageId target = d.target_create(width, height);
-  d.target_set(target);
-  const ImageId drawn = d.target_to_image(large);
-  // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
-  d.image(drawn, 0, 0, 1.0 / k, 1.0 / k, 0, kWhite, 1);
-  d.image_free(drawn);
-  for (int cell = 0; cell < cells; ++cell) {
-    const Face f = face_of(cell);
-    draw_card_picture(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
-    draw_card_shading(g, body(cell).x, body(cell).y);
-  }
-  d.target_reset();
+  art.blank = d.target_to_image(blank_target);
+  const ImageId large = d.target_create(k * atlas_width(m.CW), k * atlas_height(m.CH));
+  const ImageId target = d.target_create(atlas_width(m.CW), atlas_height(m.CH));
+  art.large = d.target_to_image(large);
   w.sprite_cards = d.target_to_image(target);
+  d.target_reset();
+  art.built = {};
+  art.cells_left = kAtlasCells;
+}
+
+void build_atlas_cell(Game& g, int cell) {
+  Draw& d = g.draw;
+  Window& w = *g.window;
+  CardArt& art = w.card_art;
+  if (art.built[cell] || art.large == kNoImage) return;
+  const Metrics m = metrics(g);
+  const int k = kAtlasSupersample;
+  const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+  const double x = c.x + kCellMargin, y = c.y + kCellMargin;
+  const Face f = face_of(cell);
+  if (f.back >= 0) finish_back(g, f.back);
+
+  d.target_set(art.large);
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, true);
+  d.set_alpha(1);
+  d.transform_identity();
+  d.transform_scale(k, k);
+  d.image(art.blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
+  draw_card_marks(g, x, y, f.colour, f.value, f.back);
+  d.transform_identity();
+
+  d.target_set(w.sprite_cards);
+  // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
+  const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
+  d.image_part(art.large, k * c.x, k * c.y, k * cell_w, k * cell_h, c.x, c.y, 1.0 / k, 1.0 / k,
+               kWhite, 1);
+  draw_card_picture(g, x, y, f.colour, f.value, f.back);
+  draw_card_shading(g, x, y);
+  d.target_reset();
+
+  art.built[cell] = true;
+  if (--art.cells_left > 0) return;
+  d.image_free(art.blank);
+  d.image_free(art.large);
+  art.blank = art.large = kNoImage;
+}
+
+void create_cards_surface(Game& g) {
+  reserve_card_atlas(g);
+  for (int cell = 0; cell < kAtlasCells; ++cell) build_atlas_cell(g, cell);
 }
 
 void draw_card_face_tinted(Game& g, double x, double y, const Card& card, Colour tint) {

@@ -41,6 +41,17 @@ class RecordingDraw : public Draw {
   void set_valign(VAlign v) override { valign_ = v; }
   void set_blend(Blend b) override { blend_ = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
+  DrawState state() const override {
+    return {colour_,
+            alpha_,
+            font_,
+            halign_,
+            valign_,
+            blend_,
+            {write_[0], write_[1], write_[2], write_[3]},
+            target_};
+  }
+  void set_state(const DrawState& s) override;
   void transform_identity() override;
   void transform_translate(double dx, double dy) override;
   void transform_scale(double sx, double sy) override;

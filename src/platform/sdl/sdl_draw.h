@@ -72,6 +72,25 @@ class SdlDraw : public Draw {
   void set_valign(VAlign v) override { valign_ = v; }
   void set_blend(Blend b) override { blend_ = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
+  DrawState state() const override {
+    return {colour_,
+            alpha_,
+            font_,
+            halign_,
+            valign_,
+            blend_,
+            {write_colour_, write_colour_, write_colour_, write_alpha_},
+            target_};
+  }
+  void set_state(const DrawState& s) override {
+    colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
+    blend_ = s.blend;
+    set_colour_write(s.write[0], s.write[1], s.write[2], s.write[3]);
+    if (s.target == kNoImage)
+      target_reset();
+    else
+      target_set(s.target);
+  }
   void transform_identity() override { m_ = Affine{}; }
   void transform_translate(double dx, double dy) override;
   void transform_scale(double sx, double sy) override;

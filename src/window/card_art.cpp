@@ -1,0 +1,83 @@
+// When the size-dependent card art is drawn: at once, or spread over the frames after a
+// resize with what the screen shows first.
+#include "window/card_art.h"
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "window/card_draw.h"
+#include "window/window.h"
+
+namespace pesten {
+namespace {
+
+bool missing(const Game& g, ImageId id) {
+  return id == kNoImage || !g.draw.image_exists(id);
+}
+
+void build_all(Game& g) {
+  for (int design = 0; design < render::kBackDesigns; ++design) finish_back(g, design);
+  for (int cell = 0; cell < kAtlasCells; ++cell) build_atlas_cell(g, cell);
+}
+
+}  // namespace
+
+void finish_back(Game& g, int design) {
+  BackStages& stages = g.window->card_art.backs[design];
+  if (stages.images.empty()) return;
+  draw_back_stages(g, design, stages);
+  stages.images.clear();
+}
+
+void build_card_art(Game& g) {
+  Window& w = *g.window;
+  CardArt& art = w.card_art;
+  // The backs first: the atlas copies them.
+  const BackSize size = back_image_size(metrics(g));
+  for (int design = 0; design < render::kBackDesigns; ++design) {
+    if (!missing(g, w.sprite_deck[design])) continue;
+    art.backs[design] = reserve_back_image(g, design, size);
+    w.sprite_deck[design] = art.backs[design].images.back();
+  }
+  if (missing(g, w.sprite_cards)) reserve_card_atlas(g);
+
+  if (!art.spread) {
+    build_all(g);
+    return;
+  }
+  // What the last frame showed is likely to be shown again; then a few cells in order.
+  for (int cell = 0; cell < kAtlasCells; ++cell)
+    if (art.shown[cell]) build_atlas_cell(g, cell);
+  art.shown = {};
+  for (int cell = 0, spare = render::kSpareCellsPerFrame; cell < kAtlasCells && spare > 0; ++cell)
+    if (!art.built[cell]) build_atlas_cell(g, cell), --spare;
+  // Backs whose cells are built need drawing only if the atlas is rebuilt on its own.
+  if (art.cells_left == 0) build_all(g);
+}
+
+void finish_card_art(Game& g) {
+  if (g.window) build_all(g);
+}
+
+void ready_atlas_cell(Game& g, int cell) {
+  CardArt& art = g.window->card_art;
+  art.shown[cell] = true;
+  if (art.built[cell]) return;
+  const DrawState kept = g.draw.state();
+  build_atlas_cell(g, cell);
+  g.draw.set_state(kept);
+}
+
+void drop_card_art(Game& g) {
+  Window& w = *g.window;
+  for (int design = 0; design < render::kBackDesigns; ++design) {
+    // Stages still to draw are the back's larger drawings: free them with it.
+    for (ImageId id : w.card_art.backs[design].images)
+      if (id != w.sprite_deck[design]) g.draw.image_free(id);
+    w.card_art.backs[design].images.clear();
+    if (w.sprite_deck[design] != kNoImage) g.draw.image_free(w.sprite_deck[design]);
+    w.sprite_deck[design] = kNoImage;
+  }
+  drop_card_atlas(g);
+}
+
+}  // namespace pesten
