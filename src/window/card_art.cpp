@@ -2,6 +2,9 @@
 // resize with what the screen shows first.
 #include "window/card_art.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/game.h"
 #include "core/metrics.h"
 #include "window/card_draw.h"
@@ -16,10 +19,19 @@ bool missing(const Game& g, ImageId id) {
 
 void build_all(Game& g) {
   for (int design = 0; design < render::kBackDesigns; ++design) finish_back(g, design);
-  for (int cell = 0; cell < kAtlasCells; ++cell) build_atlas_cell(g, cell);
+  build_atlas_cells(g, all_atlas_cells());
 }
 
 }  // namespace
+
+const std::vector<int>& all_atlas_cells() {
+  static const std::vector<int> kCells = [] {
+    std::vector<int> cells(kAtlasCells);
+    for (int cell = 0; cell < kAtlasCells; ++cell) cells[cell] = cell;
+    return cells;
+  }();
+  return kCells;
+}
 
 void finish_back(Game& g, int design) {
   BackStages& stages = g.window->card_art.backs[design];
@@ -38,18 +50,24 @@ void build_card_art(Game& g) {
     art.backs[design] = reserve_back_image(g, design, size);
     w.sprite_deck[design] = art.backs[design].images.back();
   }
-  if (missing(g, w.sprite_cards)) reserve_card_atlas(g);
+  const bool made = missing(g, w.sprite_cards);
+  if (made) reserve_card_atlas(g);
 
   if (!art.spread) {
     build_all(g);
     return;
   }
-  // What the last frame showed is likely to be shown again; then a few cells in order.
+  // What the last frame showed is likely to be shown again; then a few cells in order, but
+  // not in the frame that made the atlas's images, which is long enough already.
+  std::vector<int> cells;
   for (int cell = 0; cell < kAtlasCells; ++cell)
-    if (art.shown[cell]) build_atlas_cell(g, cell);
+    if (art.shown[cell] && !art.built[cell]) cells.push_back(cell);
   art.shown = {};
-  for (int cell = 0, spare = render::kSpareCellsPerFrame; cell < kAtlasCells && spare > 0; ++cell)
-    if (!art.built[cell]) build_atlas_cell(g, cell), --spare;
+  for (int cell = 0, spare = made ? 0 : render::kSpareCellsPerFrame;
+       cell < kAtlasCells && spare > 0; ++cell)
+    if (!art.built[cell] && !std::count(cells.begin(), cells.end(), cell))
+      cells.push_back(cell), --spare;
+  build_atlas_cells(g, cells);
   // Backs whose cells are built need drawing only if the atlas is rebuilt on its own.
   if (art.cells_left == 0) build_all(g);
 }
@@ -63,7 +81,7 @@ void ready_atlas_cell(Game& g, int cell) {
   art.shown[cell] = true;
   if (art.built[cell]) return;
   const DrawState kept = g.draw.state();
-  build_atlas_cell(g, cell);
+  build_atlas_cells(g, {cell});
   g.draw.set_state(kept);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/types.h"
 #include "window/card_backs.h"
@@ -38,9 +39,12 @@ void ready_atlas_cell(Game& g, int cell);
 void drop_card_art(Game& g);
 
 // The steps, for the atlas's and the backs' own files: the atlas's images made (the old
-// atlas freed) with every cell pending; one cell drawn; design d's back drawn if pending.
+// atlas freed) with every cell pending; the cells of a list drawn (those not yet); design d's back
+// drawn if pending.
 void reserve_card_atlas(Game& g);
-void build_atlas_cell(Game& g, int cell);
+void build_atlas_cells(Game& g, const std::vector<int>& cells);
+// 0, 1, ... kAtlasCells - 1.
+const std::vector<int>& all_atlas_cells();
 void finish_back(Game& g, int design);
 
 }  // namespace pesten

@@ -2,6 +2,7 @@
 #include "window/card_atlas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/game.h"
 #include "core/metrics.h"
@@ -123,39 +124,51 @@ void reserve_card_atlas(Game& g) {
   art.cells_left = kAtlasCells;
 }
 
-void build_atlas_cell(Game& g, int cell) {
+void build_atlas_cells(Game& g, const std::vector<int>& cells) {
   Draw& d = g.draw;
   Window& w = *g.window;
   CardArt& art = w.card_art;
-  if (art.built[cell] || art.large == kNoImage) return;
+  std::vector<int> todo;
+  for (int cell : cells)
+    if (!art.built[cell] && art.large != kNoImage) todo.push_back(cell);
+  if (todo.empty()) return;
   const Metrics m = metrics(g);
   const int k = kAtlasSupersample;
-  const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
-  const double x = c.x + kCellMargin, y = c.y + kCellMargin;
-  const Face f = face_of(cell);
-  if (f.back >= 0) finish_back(g, f.back);
+  const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
+  for (int cell : todo)
+    if (face_of(cell).back >= 0) finish_back(g, face_of(cell).back);
 
+  // All the batch's large drawing, then all its copying down: the atlas reads the large
+  // drawing, and every change of target that does so waits for it to be drawn.
   d.target_set(art.large);
   d.set_blend(Blend::normal);
   d.set_colour_write(true, true, true, true);
   d.set_alpha(1);
   d.transform_identity();
   d.transform_scale(k, k);
-  d.image(art.blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
-  draw_card_marks(g, x, y, f.colour, f.value, f.back);
+  for (int cell : todo) {
+    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+    const Face f = face_of(cell);
+    d.image(art.blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
+    draw_card_marks(g, c.x + kCellMargin, c.y + kCellMargin, f.colour, f.value, f.back);
+  }
   d.transform_identity();
 
   d.target_set(w.sprite_cards);
-  // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
-  const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
-  d.image_part(art.large, k * c.x, k * c.y, k * cell_w, k * cell_h, c.x, c.y, 1.0 / k, 1.0 / k,
-               kWhite, 1);
-  draw_card_picture(g, x, y, f.colour, f.value, f.back);
-  draw_card_shading(g, x, y);
+  for (int cell : todo) {
+    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+    const Face f = face_of(cell);
+    // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
+    d.image_part(art.large, k * c.x, k * c.y, k * cell_w, k * cell_h, c.x, c.y, 1.0 / k, 1.0 / k,
+                 kWhite, 1);
+    draw_card_picture(g, c.x + kCellMargin, c.y + kCellMargin, f.colour, f.value, f.back);
+    draw_card_shading(g, c.x + kCellMargin, c.y + kCellMargin);
+    art.built[cell] = true;
+  }
   d.target_reset();
 
-  art.built[cell] = true;
-  if (--art.cells_left > 0) return;
+  art.cells_left -= static_cast<int>(todo.size());
+  if (art.cells_left > 0) return;
   d.image_free(art.blank);
   d.image_free(art.large);
   art.blank = art.large = kNoImage;
@@ -163,7 +176,7 @@ void build_atlas_cell(Game& g, int cell) {
 
 void create_cards_surface(Game& g) {
   reserve_card_atlas(g);
-  for (int cell = 0; cell < kAtlasCells; ++cell) build_atlas_cell(g, cell);
+  build_atlas_cells(g, all_atlas_cells());
 }
 
 void draw_card_face_tinted(Game& g, double x, double y, const Card& card, Colour tint) {
