@@ -21,6 +21,7 @@
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_sprites.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/texture_pool.h"
 
 namespace pesten {
 
@@ -216,6 +217,7 @@ class SdlDraw : public Draw {
   Affine m_;
 
   std::map<ImageId, Image> images_;
+  TexturePool spare_targets_;  // freed images' textures, for a target of the same size
   ImageId next_id_ = 1;
   ImageId target_ = kNoImage;  // kNoImage: the screen
   bool discard_ = false;       // the chosen target does not exist: draw nowhere
