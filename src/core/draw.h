@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 
@@ -20,6 +21,13 @@ struct DrawState {
   Blend blend = Blend::normal;
   bool write[4] = {true, true, true, true};
   ImageId target = kNoImage;
+};
+
+// A sprite's frame as a drawing asks for it: rasterized at `scale` times its own size.
+struct SpriteUse {
+  SpriteId sprite = SpriteId::arrow;
+  int frame = 0;
+  double scale = 1;
 };
 
 class Draw {
@@ -67,6 +75,10 @@ class Draw {
   virtual double sprite_height(SpriteId s) const = 0;
   // A sprite tiled over the whole current target from (0, 0), unscaled.
   virtual void sprite_tiled(SpriteId s, double alpha) = 0;
+  // Sprites about to be drawn at these scales on the target (the transform's scale
+  // included): a renderer may rasterize them ahead on other cores. What is drawn is the same
+  // whether it does or not.
+  virtual void prefetch_sprites(const std::vector<SpriteUse>& /*uses*/) {}
   // The part (left, top, w, h) of a sprite at scale 1, with its top-left at (x, y).
   virtual void sprite_part(SpriteId s, int frame, double left, double top, double w, double h,
                            double x, double y, double xscale, double yscale, Colour tint,

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "window/card_draw.h"
+#include "window/card_face.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -40,6 +41,23 @@ void finish_back(Game& g, int design) {
   stages.images.clear();
 }
 
+// The sprites that building these cells will ask for, for rasterizing ahead together.
+std::vector<SpriteUse> sprites_of(const Game& g, const std::vector<int>& cells) {
+  std::vector<SpriteUse> uses;
+  for (int cell : cells) {
+    if (g.window->card_art.built[cell]) continue;
+    if (cell >= render::kFirstBackCell) {
+      const int design = cell - render::kFirstBackCell;
+      if (g.window->card_art.backs[design].images.empty()) continue;
+      for (const SpriteUse& use : back_sprites(g, design)) uses.push_back(use);
+    } else {
+      const Card c = deck_card(cell, kDeck);
+      if (const auto p = face_picture(g, c.card_colour, c.card_value)) uses.push_back(*p);
+    }
+  }
+  return uses;
+}
+
 void build_card_art(Game& g) {
   Window& w = *g.window;
   CardArt& art = w.card_art;
@@ -54,6 +72,7 @@ void build_card_art(Game& g) {
   if (made) reserve_card_atlas(g);
 
   if (!art.spread) {
+    g.draw.prefetch_sprites(sprites_of(g, all_atlas_cells()));
     build_all(g);
     return;
   }
@@ -67,6 +86,7 @@ void build_card_art(Game& g) {
        cell < kAtlasCells && spare > 0; ++cell)
     if (!art.built[cell] && !std::count(cells.begin(), cells.end(), cell))
       cells.push_back(cell), --spare;
+  g.draw.prefetch_sprites(sprites_of(g, cells));
   build_atlas_cells(g, cells);
   // Backs whose cells are built need drawing only if the atlas is rebuilt on its own.
   if (art.cells_left == 0) build_all(g);

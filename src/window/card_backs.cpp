@@ -179,6 +179,13 @@ void draw_back_design(Game& g, int design, int w, int h) {
   d.set_alpha(1);
 }
 
+std::vector<SpriteUse> back_sprites(const Game& g, int design) {
+  if (design != 0) return {};
+  // Drawn with the stages' scale on top of their own.
+  const double s = kTitleScale * card_scale(g) * (1 << halvings(design));
+  return {{SpriteId::zub, 0, s}, {SpriteId::zub, 1, s}};
+}
+
 BackStages reserve_back_image(Game& g, int design, BackSize size) {
   Draw& d = g.draw;
   const int n = halvings(design);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/draw.h"
 #include "core/types.h"
 
 namespace pesten {
@@ -29,6 +30,8 @@ BackStages reserve_back_image(Game& g, int design, BackSize size);
 // Draws design d into its stages, largest first, each filtered down into the next, and
 // frees all but the back. Leaves drawing directed to the screen.
 void draw_back_stages(Game& g, int design, const BackStages& stages);
+// The sprites that drawing design d's stages asks for.
+std::vector<SpriteUse> back_sprites(const Game& g, int design);
 // Design d as an image of `size`, drawn larger and filtered down where it has lines to smooth.
 // Leaves drawing directed to the screen.
 ImageId make_back_image(Game& g, int design, BackSize size);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/metrics.h"
 #include "support/test_game.h"
 #include "window/card_atlas.h"
@@ -136,6 +138,30 @@ TEST_F(SpreadArt, BuildingOnDemandKeepsTheDrawingState) {
     EXPECT_EQ(copy.name, "image_part");
     EXPECT_EQ(copy.target, c.state.target);
     EXPECT_EQ(copy.args.back(), c.state.alpha);
+  }
+}
+
+// Every picture a rebuild draws was asked for ahead, at the scale it lands on its target.
+TEST(CardArtPrefetch, AsksAheadForEveryPictureItDraws) {
+  for (const bool spread : {false, true}) {
+    for (const int four_colours : {0, 1}) {
+      TestGame t(1003, 611);
+      create_window(t.game);
+      t.game.window->card_art.spread = spread;
+      t.game.window->four_colours = four_colours;
+      for (int frame = 0; frame < 30; ++frame) window_draw(t.game);
+      const auto pictures = t.draw.named("sprite");
+      ASSERT_EQ(pictures.size(), 12u + 3 + 2) << "courts, jokers and the title's halves";
+      for (const DrawCall& c : pictures) {
+        const SpriteUse drawn{SpriteId(int(c.args[0])), int(c.args[1]), c.args[4] * c.transform[0]};
+        const bool asked = std::any_of(
+            t.draw.prefetched.begin(), t.draw.prefetched.end(), [&](const SpriteUse& u) {
+              return u.sprite == drawn.sprite && u.frame == drawn.frame && u.scale == drawn.scale;
+            });
+        EXPECT_TRUE(asked) << "sprite " << c.args[0] << " frame " << drawn.frame << " at "
+                           << drawn.scale << (spread ? ", spread" : "");
+      }
+    }
   }
 }
 

@@ -29,6 +29,7 @@ class RecordingDraw : public Draw {
   // text that must stay legible keeps the scale it has in the game.
   double line_height = 37;
   std::vector<DrawCall> calls;
+  std::vector<SpriteUse> prefetched;  // every prefetch_sprites use, apart from the calls
   // Calls whose name is `name`.
   std::vector<DrawCall> named(const std::string& name) const;
 
@@ -71,6 +72,9 @@ class RecordingDraw : public Draw {
   double sprite_width(SpriteId) const override { return 256; }
   double sprite_height(SpriteId) const override { return 256; }
   void sprite_tiled(SpriteId s, double alpha) override;
+  void prefetch_sprites(const std::vector<SpriteUse>& uses) override {
+    prefetched.insert(prefetched.end(), uses.begin(), uses.end());
+  }
   void sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour tint, double alpha) override;
   void image(ImageId id, double x, double y, double xscale, double yscale, double degrees,

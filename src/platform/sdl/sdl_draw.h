@@ -112,6 +112,7 @@ class SdlDraw : public Draw {
   double sprite_width(SpriteId s) const override;
   double sprite_height(SpriteId s) const override;
   void sprite_tiled(SpriteId s, double alpha) override;
+  void prefetch_sprites(const std::vector<SpriteUse>& uses) override { sprites_->prefetch(uses); }
   void sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour tint, double alpha) override;
 
