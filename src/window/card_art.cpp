@@ -23,6 +23,23 @@ void build_all(Game& g) {
   build_atlas_cells(g, all_atlas_cells());
 }
 
+// The sprites that building these cells will ask for, for rasterizing ahead together.
+std::vector<SpriteUse> sprites_of(const Game& g, const std::vector<int>& cells) {
+  std::vector<SpriteUse> uses;
+  for (int cell : cells) {
+    if (g.window->card_art.built[cell]) continue;
+    if (cell >= render::kFirstBackCell) {
+      const int design = cell - render::kFirstBackCell;
+      if (g.window->card_art.backs[design].images.empty()) continue;
+      for (const SpriteUse& use : back_sprites(g, design)) uses.push_back(use);
+    } else {
+      const Card c = deck_card(cell, kDeck);
+      if (const auto p = face_picture(g, c.card_colour, c.card_value)) uses.push_back(*p);
+    }
+  }
+  return uses;
+}
+
 }  // namespace
 
 const std::vector<int>& all_atlas_cells() {
@@ -39,23 +56,6 @@ void finish_back(Game& g, int design) {
   if (stages.images.empty()) return;
   draw_back_stages(g, design, stages);
   stages.images.clear();
-}
-
-// The sprites that building these cells will ask for, for rasterizing ahead together.
-std::vector<SpriteUse> sprites_of(const Game& g, const std::vector<int>& cells) {
-  std::vector<SpriteUse> uses;
-  for (int cell : cells) {
-    if (g.window->card_art.built[cell]) continue;
-    if (cell >= render::kFirstBackCell) {
-      const int design = cell - render::kFirstBackCell;
-      if (g.window->card_art.backs[design].images.empty()) continue;
-      for (const SpriteUse& use : back_sprites(g, design)) uses.push_back(use);
-    } else {
-      const Card c = deck_card(cell, kDeck);
-      if (const auto p = face_picture(g, c.card_colour, c.card_value)) uses.push_back(*p);
-    }
-  }
-  return uses;
 }
 
 void build_card_art(Game& g) {
