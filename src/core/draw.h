@@ -4,10 +4,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 
 namespace pesten {
+
+// The state that the set_ calls and target_set choose: kept while a drawing in passing goes
+// somewhere else, and put back after.
+struct DrawState {
+  Colour colour = kWhite;
+  double alpha = 1;
+  FontId font = FontId::info;
+  HAlign halign = HAlign::left;
+  VAlign valign = VAlign::top;
+  Blend blend = Blend::normal;
+  bool write[4] = {true, true, true, true};
+  ImageId target = kNoImage;
+};
+
+// A sprite's frame as a drawing asks for it: rasterized at `scale` times its own size.
+struct SpriteUse {
+  SpriteId sprite = SpriteId::arrow;
+  int frame = 0;
+  double scale = 1;
+};
 
 class Draw {
  public:
@@ -23,6 +44,8 @@ class Draw {
   virtual void set_valign(VAlign v) = 0;
   virtual void set_blend(Blend b) = 0;
   virtual void set_colour_write(bool r, bool g, bool b, bool a) = 0;
+  virtual DrawState state() const = 0;
+  virtual void set_state(const DrawState& s) = 0;
   // The transform takes drawing coordinates to the target: p' = T(p). Each call composes
   // after the current one (the new operation applies last), so translate(-w/2,-h/2);
   // scale(s); rotate(r); translate(x,y) moves, scales, rotates, then places.
@@ -52,6 +75,10 @@ class Draw {
   virtual double sprite_height(SpriteId s) const = 0;
   // A sprite tiled over the whole current target from (0, 0), unscaled.
   virtual void sprite_tiled(SpriteId s, double alpha) = 0;
+  // Sprites about to be drawn at these scales on the target (the transform's scale
+  // included): a renderer may rasterize them ahead on other cores. What is drawn is the same
+  // whether it does or not.
+  virtual void prefetch_sprites(const std::vector<SpriteUse>& /*uses*/) {}
   // The part (left, top, w, h) of a sprite at scale 1, with its top-left at (x, y).
   virtual void sprite_part(SpriteId s, int frame, double left, double top, double w, double h,
                            double x, double y, double xscale, double yscale, Colour tint,

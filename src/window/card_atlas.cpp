@@ -2,9 +2,11 @@
 #include "window/card_atlas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "window/card_art.h"
 #include "window/card_draw.h"
 #include "window/card_face.h"
 #include "window/window.h"
@@ -20,6 +22,7 @@ using namespace render;
 void draw_cell(Game& g, double x, double y, double rotation, int cell, double scale,
                Colour tint = kWhite) {
   Draw& d = g.draw;
+  ready_atlas_cell(g, cell);
   const Metrics m = metrics(g);
   const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
   const double quarter = rotation / 90;
@@ -82,27 +85,26 @@ int atlas_height(int CH) {
 
 void drop_card_atlas(Game& g) {
   Window& w = *g.window;
-  if (w.sprite_cards != kNoImage) g.draw.image_free(w.sprite_cards);
-  w.sprite_cards = kNoImage;
+  CardArt& art = w.card_art;
+  for (ImageId* id : {&w.sprite_cards, &art.blank, &art.large}) {
+    if (*id != kNoImage) g.draw.image_free(*id);
+    *id = kNoImage;
+  }
+  art.built = {};
+  art.cells_left = 0;
 }
 
-void create_cards_surface(Game& g) {
+void reserve_card_atlas(Game& g) {
   Draw& d = g.draw;
   Window& w = *g.window;
+  CardArt& art = w.card_art;
   const Metrics m = metrics(g);
-  if (w.sprite_cards != kNoImage) d.image_free(w.sprite_cards);
-  w.sprite_cards = kNoImage;
+  drop_card_atlas(g);
 
   // The cards are drawn at a multiple of their size and then scaled down, so that rounded
   // corners and pips come out smooth: the shapes themselves are not anti-aliased.
   const int k = kAtlasSupersample;
-  const int width = atlas_width(m.CW), height = atlas_height(m.CH);
   const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
-  const int cells = kFirstBackCell + kBackDesigns;
-  const auto body = [&](int cell) {
-    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
-    return AtlasCell{c.x + kCellMargin, c.y + kCellMargin};
-  };
 
   // Every card has the same halo and body: draw them once, then copy them into each cell.
   // New targets are transparent.
@@ -111,33 +113,70 @@ void create_cards_surface(Game& g) {
   d.transform_identity();
   d.transform_scale(k, k);
   draw_card_blank(g, kCellMargin, kCellMargin);
-  const ImageId blank = d.target_to_image(blank_target);
+  d.transform_identity();
+  art.blank = d.target_to_image(blank_target);
+  const ImageId large = d.target_create(k * atlas_width(m.CW), k * atlas_height(m.CH));
+  const ImageId target = d.target_create(atlas_width(m.CW), atlas_height(m.CH));
+  art.large = d.target_to_image(large);
+  w.sprite_cards = d.target_to_image(target);
+  d.target_reset();
+  art.built = {};
+  art.cells_left = kAtlasCells;
+}
 
-  const ImageId large = d.target_create(k * width, k * height);
-  d.target_set(large);
+void build_atlas_cells(Game& g, const std::vector<int>& cells) {
+  Draw& d = g.draw;
+  Window& w = *g.window;
+  CardArt& art = w.card_art;
+  std::vector<int> todo;
+  for (int cell : cells)
+    if (!art.built[cell] && art.large != kNoImage) todo.push_back(cell);
+  if (todo.empty()) return;
+  const Metrics m = metrics(g);
+  const int k = kAtlasSupersample;
+  const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
+  for (int cell : todo)
+    if (face_of(cell).back >= 0) finish_back(g, face_of(cell).back);
+
+  // All the batch's large drawing, then all its copying down: the atlas reads the large
+  // drawing, and every change of target that does so waits for it to be drawn.
+  d.target_set(art.large);
+  d.set_blend(Blend::normal);
+  d.set_colour_write(true, true, true, true);
   d.set_alpha(1);
-  for (int cell = 0; cell < cells; ++cell) {
+  d.transform_identity();
+  d.transform_scale(k, k);
+  for (int cell : todo) {
     const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
-    d.image(blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
     const Face f = face_of(cell);
-    draw_card_marks(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
+    d.image(art.blank, c.x, c.y, 1.0 / k, 1.0 / k, 0, kWhite, 1);
+    draw_card_marks(g, c.x + kCellMargin, c.y + kCellMargin, f.colour, f.value, f.back);
   }
   d.transform_identity();
-  d.image_free(blank);
 
-  const ImageId target = d.target_create(width, height);
-  d.target_set(target);
-  const ImageId drawn = d.target_to_image(large);
-  // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
-  d.image(drawn, 0, 0, 1.0 / k, 1.0 / k, 0, kWhite, 1);
-  d.image_free(drawn);
-  for (int cell = 0; cell < cells; ++cell) {
+  d.target_set(w.sprite_cards);
+  for (int cell : todo) {
+    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
     const Face f = face_of(cell);
-    draw_card_picture(g, body(cell).x, body(cell).y, f.colour, f.value, f.back);
-    draw_card_shading(g, body(cell).x, body(cell).y);
+    // Filtered at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
+    d.image_part(art.large, k * c.x, k * c.y, k * cell_w, k * cell_h, c.x, c.y, 1.0 / k, 1.0 / k,
+                 kWhite, 1);
+    draw_card_picture(g, c.x + kCellMargin, c.y + kCellMargin, f.colour, f.value, f.back);
+    draw_card_shading(g, c.x + kCellMargin, c.y + kCellMargin);
+    art.built[cell] = true;
   }
   d.target_reset();
-  w.sprite_cards = d.target_to_image(target);
+
+  art.cells_left -= static_cast<int>(todo.size());
+  if (art.cells_left > 0) return;
+  d.image_free(art.blank);
+  d.image_free(art.large);
+  art.blank = art.large = kNoImage;
+}
+
+void create_cards_surface(Game& g) {
+  reserve_card_atlas(g);
+  build_atlas_cells(g, all_atlas_cells());
 }
 
 void draw_card_face_tinted(Game& g, double x, double y, const Card& card, Colour tint) {

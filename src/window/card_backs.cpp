@@ -179,26 +179,49 @@ void draw_back_design(Game& g, int design, int w, int h) {
   d.set_alpha(1);
 }
 
-ImageId make_back_image(Game& g, int design, BackSize size) {
+std::vector<SpriteUse> back_sprites(const Game& g, int design) {
+  if (design != 0) return {};
+  // Drawn with the stages' scale on top of their own.
+  const double s = kTitleScale * card_scale(g) * (1 << halvings(design));
+  return {{SpriteId::zub, 0, s}, {SpriteId::zub, 1, s}};
+}
+
+BackStages reserve_back_image(Game& g, int design, BackSize size) {
   Draw& d = g.draw;
-  const int n = halvings(design), k = 1 << n;
-  ImageId target = d.target_create(k * size.w, k * size.h);
-  d.target_set(target);
+  const int n = halvings(design);
+  BackStages stages{{}, size};
+  ImageId target = d.target_create(size.w << n, size.h << n);
+  for (int step = n - 1; step >= 0; --step) {
+    stages.images.push_back(d.target_to_image(target));
+    target = d.target_create(size.w << step, size.h << step);
+  }
+  stages.images.push_back(d.target_to_image(target));
+  return stages;
+}
+
+void draw_back_stages(Game& g, int design, const BackStages& stages) {
+  Draw& d = g.draw;
+  const std::vector<ImageId>& images = stages.images;
+  const int k = 1 << (static_cast<int>(images.size()) - 1);
+  d.target_set(images.front());
   d.transform_identity();
   d.transform_scale(k, k);
-  draw_back_design(g, design, size.w, size.h);
+  draw_back_design(g, design, stages.size.w, stages.size.h);
   d.transform_identity();
   // Halved at exactly 1 / 2, every pixel is the mean of its 2 x 2 drawn pixels.
-  for (int step = n - 1; step >= 0; --step) {
-    const ImageId drawn = d.target_to_image(target);
-    target = d.target_create(size.w << step, size.h << step);
-    d.target_set(target);
+  for (std::size_t i = 1; i < images.size(); ++i) {
+    d.target_set(images[i]);
     d.set_blend(Blend::normal);
-    d.image(drawn, 0, 0, 0.5, 0.5, 0, kWhite, 1);
-    d.image_free(drawn);
+    d.image(images[i - 1], 0, 0, 0.5, 0.5, 0, kWhite, 1);
+    d.image_free(images[i - 1]);
   }
   d.target_reset();
-  return d.target_to_image(target);
+}
+
+ImageId make_back_image(Game& g, int design, BackSize size) {
+  const BackStages stages = reserve_back_image(g, design, size);
+  draw_back_stages(g, design, stages);
+  return stages.images.back();
 }
 
 }  // namespace pesten

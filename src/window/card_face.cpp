@@ -2,6 +2,7 @@
 #include "window/card_face.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/game.h"
@@ -204,6 +205,19 @@ void draw_card_marks_part(Game& g, double x, double y, int colour, int value, in
   d.set_colour_write(true, true, true, true);
 }
 
+std::optional<SpriteUse> face_picture(const Game& g, int colour, int value) {
+  const double S = card_scale(g);
+  if (value >= kJack && value <= kKing && colour >= kSpades && colour <= kHearts) {
+    static constexpr SpriteId kCourt[] = {SpriteId::jack, SpriteId::queen, SpriteId::king};
+    const bool four = g.window->four_colours == 1 && (colour == kClubs || colour == kDiamonds);
+    const int frame = four ? kFourColourCourtFrame + colour - kClubs : colour;
+    return SpriteUse{kCourt[value - kJack], frame, kCourtScale * S};
+  }
+  if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker)
+    return SpriteUse{SpriteId::joker, colour - kBlackJoker, kJokerScale * S};
+  return std::nullopt;
+}
+
 void draw_card_picture(Game& g, double x, double y, int colour, int value, int back) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
@@ -215,15 +229,8 @@ void draw_card_picture(Game& g, double x, double y, int colour, int value, int b
     const ImageId image = back < kBackDesigns ? g.window->sprite_deck[back] : kNoImage;
     if (image != kNoImage && d.image_exists(image))
       d.image(image, x + kBackInset * m.S, y + kBackInset * m.S, 1, 1, 0, kWhite, 1);
-  } else if (value >= kJack && value <= kKing && colour >= kSpades && colour <= kHearts) {
-    static constexpr SpriteId kCourt[] = {SpriteId::jack, SpriteId::queen, SpriteId::king};
-    const bool four = g.window->four_colours == 1 && (colour == kClubs || colour == kDiamonds);
-    const int frame = four ? kFourColourCourtFrame + colour - kClubs : colour;
-    d.sprite(kCourt[value - kJack], frame, cx, cy, kCourtScale * m.S, kCourtScale * m.S, 0, kWhite,
-             1);
-  } else if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker) {
-    d.sprite(SpriteId::joker, colour - kBlackJoker, cx, cy, kJokerScale * m.S, kJokerScale * m.S, 0,
-             kWhite, 1);
+  } else if (const std::optional<SpriteUse> p = face_picture(g, colour, value)) {
+    d.sprite(p->sprite, p->frame, cx, cy, p->scale, p->scale, 0, kWhite, 1);
   }
   d.set_colour_write(true, true, true, true);
 }

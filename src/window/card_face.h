@@ -4,6 +4,10 @@
 // come smooth already, and the shading are laid on at the atlas's own size.
 #pragma once
 
+#include <optional>
+
+#include "core/draw.h"
+
 namespace pesten {
 
 class Game;
@@ -16,6 +20,8 @@ void draw_card_marks(Game& g, double x, double y, int colour, int value, int bac
 enum class FaceMarks { index, pips };
 void draw_card_marks_part(Game& g, double x, double y, int colour, int value, int back,
                           FaceMarks part);
+// A face's court or joker picture as the atlas draws it (none for the rest).
+std::optional<SpriteUse> face_picture(const Game& g, int colour, int value);
 // The back's image, or the court or joker picture. Colour channels only.
 void draw_card_picture(Game& g, double x, double y, int colour, int value, int back);
 // Darkens the body towards its rim. Colour channels only.

@@ -10,6 +10,7 @@
 #include "match/match_limits.h"
 #include "match/stats.h"
 #include "table/house_rules.h"
+#include "window/card_art.h"
 
 namespace pesten {
 
@@ -37,6 +38,7 @@ struct Window {
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
   ImageId sprite_cards = kNoImage;  // the card atlas
+  CardArt card_art;                 // how far the backs and the atlas are drawn
 };
 
 Window& create_window(Game& g);

@@ -48,6 +48,9 @@ inline constexpr int kBackDesigns = 5;
 // The atlas is drawn this many times larger and filtered down: smooth edges without
 // anti-aliased shapes. 2 gives 4 samples a pixel and keeps a rebuild quick.
 inline constexpr int kAtlasSupersample = 2;
+// A window being resized draws its new atlas over several frames: the cells the last frame
+// showed, then this many more a frame, so that no frame of a border drag stalls.
+inline constexpr int kSpareCellsPerFrame = 4;
 
 // --- Card backs ---------------------------------------------------------------------------
 // Backs with lines and discs are drawn 2 x 2 = 4 times larger and halved twice: 16 samples a

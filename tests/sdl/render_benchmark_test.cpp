@@ -4,6 +4,7 @@
 // images.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -43,7 +44,11 @@ Timing time_of(int runs, F&& f) {
   return {(cpu_ms() - c0) / runs, (wall_ms() - w0) / runs};
 }
 
-using RenderBenchmark = SdlGameTest;
+class RenderBenchmark : public SdlGameTest {
+ protected:
+  // The rebuild as a window that can be resized spreads it over frames.
+  void spread_rebuild(int w, int h);
+};
 
 // A five-seat table with full hands: all but five of the deck's cards dealt round.
 void fill_hands(Game& g) {
@@ -80,6 +85,68 @@ TEST_F(RenderBenchmark, DISABLED_FiveSeatTableFrame) {
   std::printf("the same frame's game code alone (step and draw calls): cpu %.4f ms\n", logic.cpu);
 }
 
+struct FrameTimes {
+  double mean = 0, most = 0;
+  int frames = 0;
+};
+
+// The main thread's wall time of each frame `run` gives while `more` says so, the drawing
+// waited for after the last one.
+template <class F, class More>
+FrameTimes frame_times(SdlDraw& draw, F&& run, More&& more) {
+  FrameTimes t;
+  const double start = wall_ms();
+  while (more()) {
+    const double w0 = wall_ms();
+    run();
+    t.most = std::max(t.most, wall_ms() - w0);
+    ++t.frames;
+  }
+  int pw = 0, ph = 0;
+  draw.read_pixels(kNoImage, &pw, &ph);
+  t.mean = t.frames ? (wall_ms() - start) / t.frames : 0;
+  return t;
+}
+
+void RenderBenchmark::spread_rebuild(int w, int h) {
+  open(w, h);
+  g().window->card_art.spread = true;
+  fill_hands(g());
+  frames(5);
+  int n = 0;
+  const FrameTimes still = frame_times(
+      draw(), [&] { frame(); }, [&] { return n++ < 30; });
+  // A resized window's frames are drawn in full: the rebuild's share is beyond this.
+  n = 0;
+  const FrameTimes full = frame_times(
+      draw(),
+      [&] {
+        draw().redraw_all();
+        frame();
+      },
+      [&] { return n++ < 30; });
+  resize(w + 2, h + 1);
+  n = 0;
+  const FrameTimes first = frame_times(
+      draw(), [&] { frame(); }, [&] { return n++ < 1; });
+  const FrameTimes rest = frame_times(
+      draw(), [&] { frame(); }, [&] { return g().window->card_art.cells_left > 0; });
+  int step = 0;
+  const FrameTimes drag = frame_times(
+      draw(),
+      [&] {
+        ++step;
+        resize(w + 2 * step, h + step);
+        frame();
+      },
+      [&] { return step < 30; });
+  std::printf(
+      "%dx%d: spread over frames, five seats with full hands: a frame unchanged wall %.1f ms, "
+      "drawn in full %.1f ms; after a resize the first frame wall %.1f ms, the %d frames to "
+      "the last cell at most %.1f ms; while dragging a frame wall %.1f ms, at most %.1f ms\n",
+      w, h, still.mean, full.mean, first.mean, rest.frames, rest.most, drag.mean, drag.most);
+}
+
 TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {
   for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) {
     open(w, h);
@@ -107,6 +174,7 @@ TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {
         "ms\n",
         w, h, cold.cpu, cold.wall, warm.cpu, warm.wall, drag.cpu, drag.wall);
   }
+  for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}}) spread_rebuild(w, h);
 }
 
 }  // namespace

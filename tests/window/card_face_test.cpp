@@ -280,7 +280,15 @@ TEST_F(CardFace, AtlasDrawsEveryCellInOrderIntoItsTarget) {
   EXPECT_EQ(targets[1].args[2], 2 * 636);
   EXPECT_EQ(targets[2].args[1], 740);
   EXPECT_EQ(targets[2].args[2], 636);
-  const ImageId blank = targets[0].args[0], large = targets[1].args[0], atlas = targets[2].args[0];
+  const ImageId blank = targets[0].args[0];
+  // The large drawing and the atlas are drawn into as the images they became.
+  const auto image_of = [&](double target) {
+    for (const DrawCall& c : t.draw.named("target_to_image"))
+      if (c.args[0] == target) return ImageId(c.args[1]);
+    return kNoImage;
+  };
+  const ImageId large = image_of(targets[1].args[0]), atlas = image_of(targets[2].args[0]);
+  EXPECT_EQ(atlas, g.window->sprite_cards);
 
   const auto rects = t.draw.named("round_rect");
   ASSERT_EQ(rects.size(), 6u);  // four halo layers, the black body, the white body
@@ -301,12 +309,23 @@ TEST_F(CardFace, AtlasDrawsEveryCellInOrderIntoItsTarget) {
     EXPECT_EQ(copies[cell].args[3], 0.5) << cell;
   }
   for (const DrawCall& c : t.draw.named("text")) EXPECT_EQ(c.target, large);
-  // Scaled down into the atlas; then the backs' images and the pictures at the atlas's size.
-  ASSERT_EQ(atlas_images.size(), 6u);
-  EXPECT_EQ(atlas_images[0].args[3], 0.5);
-  EXPECT_EQ(atlas_images[1].args[0], g.window->sprite_deck[0]);
-  EXPECT_EQ(atlas_images[1].args[1], 5 * 74 + 5 + 4);
-  EXPECT_EQ(atlas_images[1].args[3], 1);
+  // Each cell scaled down into the atlas; then the backs' images and the pictures at the
+  // atlas's size.
+  const auto scaled = t.draw.named("image_part");
+  ASSERT_EQ(scaled.size(), 60u);
+  for (int cell = 0; cell < 60; ++cell) {
+    EXPECT_EQ(scaled[cell].target, atlas);
+    EXPECT_EQ(scaled[cell].args[0], large);
+    EXPECT_EQ(scaled[cell].args[1], 2 * (cell % 10) * 74) << cell;
+    EXPECT_EQ(scaled[cell].args[3], 2 * 74) << cell;
+    EXPECT_EQ(scaled[cell].args[5], (cell % 10) * 74) << cell;
+    EXPECT_EQ(scaled[cell].args[6], (cell / 10) * 106) << cell;
+    EXPECT_EQ(scaled[cell].args[7], 0.5) << cell;
+  }
+  ASSERT_EQ(atlas_images.size(), 5u);
+  EXPECT_EQ(atlas_images[0].args[0], g.window->sprite_deck[0]);
+  EXPECT_EQ(atlas_images[0].args[1], 5 * 74 + 5 + 4);
+  EXPECT_EQ(atlas_images[0].args[3], 1);
   const auto pictures = t.draw.named("sprite");
   ASSERT_EQ(pictures.size(), 12u + 3);
   for (const DrawCall& c : pictures) {

@@ -25,6 +25,13 @@ void RecordingDraw::set_colour_write(bool r, bool g, bool b, bool a) {
   write_[0] = r, write_[1] = g, write_[2] = b, write_[3] = a;
 }
 
+void RecordingDraw::set_state(const DrawState& s) {
+  colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
+  blend_ = s.blend;
+  std::copy(std::begin(s.write), std::end(s.write), write_);
+  target_ = s.target;
+}
+
 void RecordingDraw::transform_identity() {
   const double id[6] = {1, 0, 0, 1, 0, 0};
   std::copy(std::begin(id), std::end(id), m_);

@@ -29,6 +29,7 @@ class RecordingDraw : public Draw {
   // text that must stay legible keeps the scale it has in the game.
   double line_height = 37;
   std::vector<DrawCall> calls;
+  std::vector<SpriteUse> prefetched;  // every prefetch_sprites use, apart from the calls
   // Calls whose name is `name`.
   std::vector<DrawCall> named(const std::string& name) const;
 
@@ -41,6 +42,17 @@ class RecordingDraw : public Draw {
   void set_valign(VAlign v) override { valign_ = v; }
   void set_blend(Blend b) override { blend_ = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
+  DrawState state() const override {
+    return {colour_,
+            alpha_,
+            font_,
+            halign_,
+            valign_,
+            blend_,
+            {write_[0], write_[1], write_[2], write_[3]},
+            target_};
+  }
+  void set_state(const DrawState& s) override;
   void transform_identity() override;
   void transform_translate(double dx, double dy) override;
   void transform_scale(double sx, double sy) override;
@@ -60,6 +72,9 @@ class RecordingDraw : public Draw {
   double sprite_width(SpriteId) const override { return 256; }
   double sprite_height(SpriteId) const override { return 256; }
   void sprite_tiled(SpriteId s, double alpha) override;
+  void prefetch_sprites(const std::vector<SpriteUse>& uses) override {
+    prefetched.insert(prefetched.end(), uses.begin(), uses.end());
+  }
   void sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour tint, double alpha) override;
   void image(ImageId id, double x, double y, double xscale, double yscale, double degrees,

@@ -11,16 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/draw.h"
 #include "core/types.h"
 
 namespace pesten {
-
-// A sprite's frame as a drawing asks for it: rasterized at `scale` times its own size.
-struct SpriteUse {
-  SpriteId sprite = SpriteId::arrow;
-  int frame = 0;
-  double scale = 1;
-};
 
 class RasterPrefetch {
  public:

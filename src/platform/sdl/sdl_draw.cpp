@@ -65,6 +65,7 @@ SdlDraw::~SdlDraw() {
   sprites_->on_release(nullptr);
   text_->on_release(nullptr);
   for (auto& [id, image] : images_) SDL_DestroyTexture(image.texture);
+  spare_targets_.clear();
   if (frame_) SDL_DestroyTexture(frame_);
   if (pending_) SDL_DestroyTexture(pending_);
 }
@@ -83,6 +84,7 @@ void SdlDraw::resize_screen(int w, int h) {
 }
 
 void SdlDraw::begin_frame() {
+  spare_targets_.end_frame();
   target_reset();
   record_.reset();
   flushed_ = submitted_ = false;
@@ -271,13 +273,14 @@ void SdlDraw::image_free(ImageId id) {
   if (target_ == id) target_reset();
   before_texture_change(it->second.texture);
   if (bound_ == it->second.texture) bound_known_ = false;
-  SDL_DestroyTexture(it->second.texture);
+  spare_targets_.give(it->second.texture, it->second.w, it->second.h);
   images_.erase(it);
 }
 
 ImageId SdlDraw::target_create(int w, int h) {
   if (w <= 0 || h <= 0) return kNoImage;
-  SDL_Texture* t = create_target(renderer_, w, h);
+  SDL_Texture* t = spare_targets_.take(w, h);
+  if (!t) t = create_target(renderer_, w, h);
   if (!t) {
     std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", w, h,
                  SDL_GetError());

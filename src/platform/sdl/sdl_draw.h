@@ -21,6 +21,7 @@
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_sprites.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/texture_pool.h"
 
 namespace pesten {
 
@@ -72,6 +73,25 @@ class SdlDraw : public Draw {
   void set_valign(VAlign v) override { valign_ = v; }
   void set_blend(Blend b) override { blend_ = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
+  DrawState state() const override {
+    return {colour_,
+            alpha_,
+            font_,
+            halign_,
+            valign_,
+            blend_,
+            {write_colour_, write_colour_, write_colour_, write_alpha_},
+            target_};
+  }
+  void set_state(const DrawState& s) override {
+    colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
+    blend_ = s.blend;
+    set_colour_write(s.write[0], s.write[1], s.write[2], s.write[3]);
+    if (s.target == kNoImage)
+      target_reset();
+    else
+      target_set(s.target);
+  }
   void transform_identity() override { m_ = Affine{}; }
   void transform_translate(double dx, double dy) override;
   void transform_scale(double sx, double sy) override;
@@ -92,6 +112,7 @@ class SdlDraw : public Draw {
   double sprite_width(SpriteId s) const override;
   double sprite_height(SpriteId s) const override;
   void sprite_tiled(SpriteId s, double alpha) override;
+  void prefetch_sprites(const std::vector<SpriteUse>& uses) override { sprites_->prefetch(uses); }
   void sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour tint, double alpha) override;
 
@@ -197,6 +218,7 @@ class SdlDraw : public Draw {
   Affine m_;
 
   std::map<ImageId, Image> images_;
+  TexturePool spare_targets_;  // freed images' textures, for a target of the same size
   ImageId next_id_ = 1;
   ImageId target_ = kNoImage;  // kNoImage: the screen
   bool discard_ = false;       // the chosen target does not exist: draw nowhere

@@ -137,6 +137,20 @@ SdlSprites::SdlSprites(SDL_Renderer* renderer, std::string sprite_dir, RasterPre
       prefetch_(prefetch),
       cache_(kSpriteCacheBytes) {}
 
+SdlSprites::~SdlSprites() = default;
+
+void SdlSprites::prefetch(const std::vector<SpriteUse>& uses) {
+  std::vector<SpriteUse> wanted;
+  for (const SpriteUse& use : uses) {
+    const SpriteSource& src = source(use.sprite, use.frame);
+    if (!src.ok || !(use.scale > 0)) continue;
+    const auto [w, h] = raster_size(src, use.scale);
+    if (!cache_.find(raster_key(use.sprite, wrap_frame(use.sprite, use.frame), w, h)))
+      wanted.push_back(use);
+  }
+  if (!wanted.empty()) ahead_ = std::make_unique<RasterPrefetch>(dir_, wanted);
+}
+
 SpriteSource& SdlSprites::source(SpriteId s, int frame) {
   frame = wrap_frame(s, frame);
   const auto key = std::make_pair(static_cast<int>(s), frame);
@@ -161,6 +175,7 @@ const CachedTexture* SdlSprites::raster(SpriteId s, int frame, double raster_sca
   if (const CachedTexture* t = cache_.find(key)) return t;
 
   SDL_Surface* surface = prefetch_ ? prefetch_->take(key) : nullptr;
+  if (!surface && ahead_) surface = ahead_->take(key);
   if (!surface) surface = rasterize_svg(src.svg, w, h);
   if (!surface) {
     // A picture that declared its size but does not draw: reported once, then left out.

@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/draw.h"
 #include "core/types.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -38,6 +41,13 @@ class SdlSprites {
  public:
   // Rasters that `prefetch` (if any) made ahead are taken from it.
   SdlSprites(SDL_Renderer* renderer, std::string sprite_dir, RasterPrefetch* prefetch = nullptr);
+  ~SdlSprites();
+  SdlSprites(const SdlSprites&) = delete;
+  SdlSprites& operator=(const SdlSprites&) = delete;
+
+  // Starts rasterizing on other cores the uses that are not cached yet; a raster still being
+  // made when it is drawn is waited for. Replaces the last such batch.
+  void prefetch(const std::vector<SpriteUse>& uses);
 
   // The frame's size at scale 1 (the SVG's own width and height); 0 x 0 when it cannot load.
   std::pair<double, double> size(SpriteId s, int frame);
@@ -58,6 +68,7 @@ class SdlSprites {
   SDL_Renderer* renderer_;
   std::string dir_;
   RasterPrefetch* prefetch_;
+  std::unique_ptr<RasterPrefetch> ahead_;                // the last prefetch batch
   std::map<std::pair<int, int>, SpriteSource> sources_;  // read once, broken ones too
   TextureCache cache_;
 };

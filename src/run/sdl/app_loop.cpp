@@ -30,6 +30,7 @@
 #include "run/sdl/window_frame.h"
 #include "run/sdl/window_shown.h"
 #include "run/state_json.h"
+#include "window/card_art.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -139,11 +140,12 @@ bool save_png_reporting(SdlDraw& draw, const std::string& path) {
 }
 
 // The card atlas as the first frame left it.
-bool save_atlas(const Game& g, SdlDraw& draw, const std::string& path) {
+bool save_atlas(Game& g, SdlDraw& draw, const std::string& path) {
   if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
     std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
     return false;
   }
+  finish_card_art(g);
   if (draw.save_image_png(g.window->sprite_cards, path)) return true;
   std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
   return false;
@@ -201,6 +203,9 @@ int run_app(const Options& o, int, char**) {
     if (!o.perf.empty()) perf = std::make_unique<PerfReport>();
 
     init(g, startup);
+    // A window can be resized by dragging its border: its card art is rebuilt over a few
+    // frames. A headless run draws it whole, as its screenshots read it.
+    if (!o.headless && g.window) g.window->card_art.spread = true;
     const long limit = frame_limit(o, replay);
     for (long frame = 0; limit < 0 || frame < limit; ++frame) {
       g.input.begin_frame();

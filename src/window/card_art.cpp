@@ -1,0 +1,121 @@
+// When the size-dependent card art is drawn: at once, or spread over the frames after a
+// resize with what the screen shows first.
+#include "window/card_art.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/game.h"
+#include "core/metrics.h"
+#include "window/card_draw.h"
+#include "window/card_face.h"
+#include "window/window.h"
+
+namespace pesten {
+namespace {
+
+bool missing(const Game& g, ImageId id) {
+  return id == kNoImage || !g.draw.image_exists(id);
+}
+
+void build_all(Game& g) {
+  for (int design = 0; design < render::kBackDesigns; ++design) finish_back(g, design);
+  build_atlas_cells(g, all_atlas_cells());
+}
+
+// The sprites that building these cells will ask for, for rasterizing ahead together.
+std::vector<SpriteUse> sprites_of(const Game& g, const std::vector<int>& cells) {
+  std::vector<SpriteUse> uses;
+  for (int cell : cells) {
+    if (g.window->card_art.built[cell]) continue;
+    if (cell >= render::kFirstBackCell) {
+      const int design = cell - render::kFirstBackCell;
+      if (g.window->card_art.backs[design].images.empty()) continue;
+      for (const SpriteUse& use : back_sprites(g, design)) uses.push_back(use);
+    } else {
+      const Card c = deck_card(cell, kDeck);
+      if (const auto p = face_picture(g, c.card_colour, c.card_value)) uses.push_back(*p);
+    }
+  }
+  return uses;
+}
+
+}  // namespace
+
+const std::vector<int>& all_atlas_cells() {
+  static const std::vector<int> kCells = [] {
+    std::vector<int> cells(kAtlasCells);
+    for (int cell = 0; cell < kAtlasCells; ++cell) cells[cell] = cell;
+    return cells;
+  }();
+  return kCells;
+}
+
+void finish_back(Game& g, int design) {
+  BackStages& stages = g.window->card_art.backs[design];
+  if (stages.images.empty()) return;
+  draw_back_stages(g, design, stages);
+  stages.images.clear();
+}
+
+void build_card_art(Game& g) {
+  Window& w = *g.window;
+  CardArt& art = w.card_art;
+  // The backs first: the atlas copies them.
+  const BackSize size = back_image_size(metrics(g));
+  for (int design = 0; design < render::kBackDesigns; ++design) {
+    if (!missing(g, w.sprite_deck[design])) continue;
+    art.backs[design] = reserve_back_image(g, design, size);
+    w.sprite_deck[design] = art.backs[design].images.back();
+  }
+  const bool made = missing(g, w.sprite_cards);
+  if (made) reserve_card_atlas(g);
+
+  if (!art.spread) {
+    g.draw.prefetch_sprites(sprites_of(g, all_atlas_cells()));
+    build_all(g);
+    return;
+  }
+  // What the last frame showed is likely to be shown again; then a few cells in order, but
+  // not in the frame that made the atlas's images, which is long enough already.
+  std::vector<int> cells;
+  for (int cell = 0; cell < kAtlasCells; ++cell)
+    if (art.shown[cell] && !art.built[cell]) cells.push_back(cell);
+  art.shown = {};
+  for (int cell = 0, spare = made ? 0 : render::kSpareCellsPerFrame;
+       cell < kAtlasCells && spare > 0; ++cell)
+    if (!art.built[cell] && !std::count(cells.begin(), cells.end(), cell))
+      cells.push_back(cell), --spare;
+  g.draw.prefetch_sprites(sprites_of(g, cells));
+  build_atlas_cells(g, cells);
+  // Backs whose cells are built need drawing only if the atlas is rebuilt on its own.
+  if (art.cells_left == 0) build_all(g);
+}
+
+void finish_card_art(Game& g) {
+  if (g.window) build_all(g);
+}
+
+void ready_atlas_cell(Game& g, int cell) {
+  CardArt& art = g.window->card_art;
+  art.shown[cell] = true;
+  if (art.built[cell]) return;
+  const DrawState kept = g.draw.state();
+  build_atlas_cells(g, {cell});
+  g.draw.set_state(kept);
+}
+
+void drop_card_art(Game& g) {
+  Window& w = *g.window;
+  for (int design = 0; design < render::kBackDesigns; ++design) {
+    // Stages still to draw are the back's larger drawings: free them with it.
+    for (ImageId id : w.card_art.backs[design].images)
+      if (id != w.sprite_deck[design]) g.draw.image_free(id);
+    w.card_art.backs[design].images.clear();
+    if (w.sprite_deck[design] != kNoImage) g.draw.image_free(w.sprite_deck[design]);
+    w.sprite_deck[design] = kNoImage;
+  }
+  drop_card_atlas(g);
+}
+
+}  // namespace pesten

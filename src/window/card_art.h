@@ -1,0 +1,50 @@
+// The card art that depends on the window's size: the five backs and the atlas. A rebuild
+// makes every image at once, so that they get the same ids however the drawing is spread,
+// and then draws them a cell at a time: all in the frame of the rebuild, or (`spread`) the
+// cells the last frame showed first and a few more every frame, so that dragging a window's
+// border never stalls a frame. A cell that is drawn from before it is built is built then.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/types.h"
+#include "window/card_backs.h"
+#include "window/window_timing.h"
+
+namespace pesten {
+
+class Game;
+
+inline constexpr int kAtlasCells = render::kFirstBackCell + render::kBackDesigns;
+
+struct CardArt {
+  bool spread = false;  // a window that can be resized: rebuild over several frames
+  // Per design, the stages still to draw; empty once the back is drawn.
+  std::array<BackStages, render::kBackDesigns> backs{};
+  ImageId blank = kNoImage;  // the halo and body, drawn large, while cells are left
+  ImageId large = kNoImage;  // the cells' halos, bodies and marks, drawn large
+  std::array<bool, kAtlasCells> built{};
+  std::array<bool, kAtlasCells> shown{};  // drawn from since the last frame's rebuild step
+  int cells_left = 0;
+};
+
+// The window's first drawing step: makes whatever is missing and draws what this frame owes.
+void build_card_art(Game& g);
+// Draws every cell and back still pending (before the atlas is read whole).
+void finish_card_art(Game& g);
+// Cell c is drawn, built first if it was pending. Keeps the drawing state as it was.
+void ready_atlas_cell(Game& g, int cell);
+// Frees the backs, the atlas and any drawing aids still held.
+void drop_card_art(Game& g);
+
+// The steps, for the atlas's and the backs' own files: the atlas's images made (the old
+// atlas freed) with every cell pending; the cells of a list drawn (those not yet); design d's back
+// drawn if pending.
+void reserve_card_atlas(Game& g);
+void build_atlas_cells(Game& g, const std::vector<int>& cells);
+// 0, 1, ... kAtlasCells - 1.
+const std::vector<int>& all_atlas_cells();
+void finish_back(Game& g, int design);
+
+}  // namespace pesten

@@ -1,0 +1,64 @@
+// The card art spread over frames, as a resizable window builds it, against the art built
+// whole in one frame: every frame and the finished atlas have the same pixels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "match/start_match.h"
+#include "sdl/sdl_game.h"
+#include "window/card_art.h"
+#include "window/window.h"
+
+namespace pesten::testing {
+namespace {
+
+class SpreadCardArt : public SdlGameTest {
+ protected:
+  struct Shots {
+    std::vector<Pixels> frames;  // after each resize, then as the spread build goes on
+    Pixels atlas;
+    int cells_left_after_resize = 0;
+  };
+
+  Shots play(bool spread) {
+    Shots s;
+    open(800, 480);
+    g().window->card_art.spread = spread;
+    start_match(g(), MatchKind::custom, 4, 1);
+    frames(200);  // dealt, the cards in hand face up
+    struct Size {
+      int w, h;
+    };
+    // Bigger, a drag's next size, and portrait, where the cards are drawn differently.
+    for (const Size size : {Size{1000, 600}, Size{1003, 602}, Size{480, 800}}) {
+      resize(size.w, size.h);
+      frame();
+      s.frames.push_back(read(kNoImage));
+      if (s.cells_left_after_resize == 0)
+        s.cells_left_after_resize = g().window->card_art.cells_left;
+      for (int i = 0; i < 3; ++i) {
+        frame();
+        s.frames.push_back(read(kNoImage));
+      }
+    }
+    finish_card_art(g());
+    s.atlas = read(g().window->sprite_cards);
+    return s;
+  }
+};
+
+TEST_F(SpreadCardArt, DrawsThePixelsOfAWholeRebuild) {
+  const Shots whole = play(false);
+  const Shots spread = play(true);
+  ASSERT_GT(spread.cells_left_after_resize, 0) << "the spread build was still under way";
+  ASSERT_EQ(whole.frames.size(), spread.frames.size());
+  for (std::size_t i = 0; i < whole.frames.size(); ++i) {
+    ASSERT_EQ(whole.frames[i].w, spread.frames[i].w) << i;
+    EXPECT_TRUE(whole.frames[i].data == spread.frames[i].data) << "frame " << i;
+  }
+  EXPECT_EQ(whole.atlas.w, spread.atlas.w);
+  EXPECT_TRUE(whole.atlas.data == spread.atlas.data);
+}
+
+}  // namespace
+}  // namespace pesten::testing
