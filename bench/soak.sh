@@ -16,10 +16,9 @@ trap 'rm -rf "$out"' EXIT
 configs="quick"
 for p in 2 3 4 5; do for r in 1 2 3; do configs="$configs custom:$p:$r"; done; done
 configs="$configs elimination"
-runs=0
-for c in $configs; do runs=$((runs + 1)); done
-# About two deals a match on average; each run's share of the deals, at least one match.
-matches=$(( (deals / 2 + runs - 1) / runs ))
+# One match of every configuration plays about 27.2 deals (an elimination ends early when
+# seat 1 drops out): the matches of each run, so that the total reaches the deals asked for.
+matches=$(( (deals * 10 + 271) / 272 ))
 [ "$matches" -ge 1 ] || matches=1
 
 i=0
