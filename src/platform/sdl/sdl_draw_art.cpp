@@ -82,7 +82,8 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
       m.quad(i, i + 1, i + 2, i + 3);
     }
   }
-  submit(m, t->texture, t->version, t->opaque);
+  // The tiles reach past the target's edges: drawn opaque, they hide all that lies below.
+  submit(m, t->texture, t->version, t->opaque, /*covers=*/true);
   m_ = saved;
 }
 
