@@ -48,6 +48,14 @@ std::uint64_t new_texture_version() {
   return ++last;
 }
 
+void set_scale_mode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode scale) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == scale) return;
+  // The renderer may set a texture's sampling at once while older drawing waits in its queue.
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, scale);
+}
+
 void FrameRecord::reset() {
   vertices_.clear();
   indices_.clear();
@@ -86,11 +94,13 @@ FrameRecord::Batch& FrameRecord::open_batch() {
 
 void FrameRecord::triangles(const std::vector<SDL_Vertex>& vertices,
                             const std::vector<int>& indices, SDL_Texture* texture,
-                            std::uint64_t version, SDL_BlendMode mode, bool covers) {
+                            std::uint64_t version, SDL_BlendMode mode, SDL_ScaleMode scale,
+                            bool covers) {
   if (vertices.empty() || indices.empty()) return;
   std::uint64_t key = 0;
   mix(key, kTrianglesTag);
   mix(key, static_cast<std::uint64_t>(mode));
+  mix(key, static_cast<std::uint64_t>(scale));
   mix(key, texture ? version : 0);
   mix(key, std::uint64_t(vertices.size()) << 32 | indices.size());
   mix_bytes(key, vertices.data(), vertices.size() * sizeof(SDL_Vertex));
@@ -99,11 +109,13 @@ void FrameRecord::triangles(const std::vector<SDL_Vertex>& vertices,
   // Runs of the same texture and blend go to the GPU as one call; a cover starts its own, as
   // what lies before it is skipped.
   const bool joins = !covers && !batches_.empty() && !batches_.back().clear &&
-                     batches_.back().texture == texture && batches_.back().mode == mode;
+                     batches_.back().texture == texture && batches_.back().mode == mode &&
+                     batches_.back().scale == scale;
   if (!joins) {
     Batch& b = open_batch();
     b.texture = texture;
     b.mode = mode;
+    b.scale = scale;
     b.covers = covers;
   }
   Batch& b = batches_.back();
@@ -124,10 +136,12 @@ void FrameRecord::draw_batch(SDL_Renderer* renderer, std::size_t i) const {
   const Batch& b = batches_[i];
   const int end =
       i + 1 < batches_.size() ? batches_[i + 1].first_vertex : static_cast<int>(vertices_.size());
-  if (b.texture)
+  if (b.texture) {
     SDL_SetTextureBlendMode(b.texture, b.mode);
-  else
+    set_scale_mode(renderer, b.texture, b.scale);
+  } else {
     SDL_SetRenderDrawBlendMode(renderer, b.mode);
+  }
   SDL_RenderGeometry(renderer, b.texture, vertices_.data() + b.first_vertex, end - b.first_vertex,
                      indices_.data() + b.first_index, b.indices);
 }

@@ -21,6 +21,9 @@ namespace pesten {
 // every change to an offscreen target's pixels, never reused while the program runs.
 std::uint64_t new_texture_version();
 
+// Sets how `texture` is sampled, after the drawing queued with the way it had.
+void set_scale_mode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode scale);
+
 class FrameRecord {
  public:
   // Empties the record and starts a new hash.
@@ -28,10 +31,11 @@ class FrameRecord {
   // Appends a clear of the whole target.
   void clear(SDL_Color c);
   // Appends triangles: `indices` index `vertices`. `version` names the texture's contents.
-  // `covers`: they overwrite every pixel of the target, so nothing before them is drawn.
+  // `scale` is how the texture is sampled; `covers`: they overwrite every pixel of the
+  // target, so nothing before them is drawn.
   void triangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                  SDL_Texture* texture, std::uint64_t version, SDL_BlendMode mode,
-                 bool covers = false);
+                 SDL_ScaleMode scale = SDL_ScaleModeLinear, bool covers = false);
   // Whether the recorded drawing reads `texture`.
   bool uses(const SDL_Texture* texture) const;
   bool empty() const { return batches_.empty(); }
@@ -61,6 +65,7 @@ class FrameRecord {
     SDL_Color colour{};
     SDL_Texture* texture = nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
     int first_vertex = 0, first_index = 0, indices = 0;
     std::size_t first_call = 0;
     SDL_Rect bounds{};  // of all its calls

@@ -200,7 +200,7 @@ void SdlDraw::show(bool to_window) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const bool same = w == screen_w_ && h == screen_h_;
-    SDL_SetTextureScaleMode(frame_, same ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    set_scale_mode(renderer_, frame_, same ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   } else {
@@ -266,40 +266,63 @@ void SdlDraw::Mesh::quad(int a, int b, int c, int d) {
   indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque,
-                     bool covers) {
+void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version,
+                     MeshTraits traits) {
   if (discard_ || mesh.indices.empty()) return;
   SDL_BlendMode mode = blend_mode();
   // Blending a fully opaque picture only copies it; a software renderer copies much faster.
-  if (mode == SDL_BLENDMODE_BLEND && opaque &&
+  if (mode == SDL_BLENDMODE_BLEND && traits.opaque &&
       std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
                   [](const SDL_Vertex& v) { return v.color.a == 255; }))
     mode = SDL_BLENDMODE_NONE;
+  const SDL_ScaleMode scale = traits.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (target_ == kNoImage) {
-    record_.triangles(mesh.vertices, mesh.indices, texture, version, mode,
-                      covers && mode == SDL_BLENDMODE_NONE);
+    record_.triangles(mesh.vertices, mesh.indices, texture, version, mode, scale,
+                      traits.covers && mode == SDL_BLENDMODE_NONE);
     return;
   }
   Image& into = images_[target_];
   into.version = new_texture_version();
   bind(into.texture);
-  if (texture)
+  if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
-  else
+    set_scale_mode(renderer_, texture, scale);
+  } else {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
   SDL_RenderGeometry(renderer_, texture, mesh.vertices.data(),
                      static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
 }
+
+namespace {
+
+bool whole(double v) {
+  return v == std::floor(v);
+}
+
+// The quad lies on whole pixels, unturned and unmirrored, one texel to a pixel.
+bool texel_per_pixel(const Point c[4], double u0, double v0, double u1, double v1) {
+  const double w = u1 - u0, h = v1 - v0;
+  return w > 0 && h > 0 && whole(u0) && whole(v0) && whole(w) && whole(h) && whole(c[0].x) &&
+         whole(c[0].y) && c[1].x == c[0].x + w && c[1].y == c[0].y && c[2].x == c[1].x &&
+         c[2].y == c[0].y + h && c[3].x == c[0].x && c[3].y == c[2].y;
+}
+
+}  // namespace
 
 void SdlDraw::textured_quad(SDL_Texture* t, std::uint64_t version, int tw, int th, double u0,
                             double v0, double u1, double v1, const Point corners[4],
                             const SDL_Color colours[4]) {
   Mesh& m = scratch();
   const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) m.add(m_.apply(corners[i]), colours[i], us[i] / tw, vs[i] / th);
+  Point placed[4];
+  for (int i = 0; i < 4; ++i) {
+    placed[i] = m_.apply(corners[i]);
+    m.add(placed[i], colours[i], us[i] / tw, vs[i] / th);
+  }
   m.quad(0, 1, 2, 3);
-  submit(m, t, version);
+  submit(m, t, version, {.exact = texel_per_pixel(placed, u0, v0, u1, v1)});
 }
 
 // Runtime images and targets.

@@ -24,6 +24,13 @@
 
 namespace pesten {
 
+// What a textured mesh allows its drawing to leave out.
+struct MeshTraits {
+  bool opaque = false;  // the texture has full alpha everywhere
+  bool covers = false;  // the mesh fills the whole target
+  bool exact = false;   // every pixel's centre falls on a texel's: no filtering needed
+};
+
 class SdlDraw : public Draw {
  public:
   // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels. Sprites that
@@ -152,9 +159,8 @@ class SdlDraw : public Draw {
   // The colour a vertex gets: the subtractive blend takes its strength from the opacity.
   SDL_Color vertex_colour(Colour c, double alpha) const;
   // Draws the mesh: recorded for the screen, at once into an offscreen target.
-  // `opaque`: the texture has full alpha everywhere; `covers`: the mesh fills the whole target.
-  void submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque = false,
-              bool covers = false);
+  void submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version,
+              MeshTraits traits = {});
   // A convex polygon given in drawing coordinates, filled as a fan from its centre.
   void fill_fan(const std::vector<Point>& outline, Point centre, SDL_Color centre_colour,
                 SDL_Color edge_colour);

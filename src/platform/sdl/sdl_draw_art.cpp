@@ -83,7 +83,9 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
     }
   }
   // The tiles reach past the target's edges: drawn opaque, they hide all that lies below.
-  submit(m, t->texture, t->version, t->opaque, /*covers=*/true);
+  const bool exact =
+      t->content_w == w && t->content_h == h && w == std::floor(w) && h == std::floor(h);
+  submit(m, t->texture, t->version, {.opaque = t->opaque, .covers = true, .exact = exact});
   m_ = saved;
 }
 
