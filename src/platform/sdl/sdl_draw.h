@@ -5,7 +5,10 @@
 // retained frame texture that is then copied to the window, so the last finished frame stays
 // readable (screenshots) whatever the window does. Only the region where the frame's calls
 // differ from the last drawn frame's is drawn again; a frame whose record matches the frame on
-// screen is not drawn at all: the window keeps showing it.
+// screen is not drawn at all: the window keeps showing it. A frame that costs less drawn in full
+// than in part and copied goes straight to the window instead; its record is kept and drawn into
+// the frame texture only if it is read (a screenshot) or a texture it drew from is about to
+// change, and the next frame drawn in part goes to the texture in full.
 #pragma once
 
 #include <SDL.h>
