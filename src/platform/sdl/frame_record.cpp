@@ -48,6 +48,14 @@ std::uint64_t new_texture_version() {
   return ++last;
 }
 
+void set_scale_mode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode scale) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == scale) return;
+  // The renderer may set a texture's sampling at once while older drawing waits in its queue.
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, scale);
+}
+
 void FrameRecord::reset() {
   vertices_.clear();
   indices_.clear();
@@ -80,28 +88,35 @@ FrameRecord::Batch& FrameRecord::open_batch() {
   Batch& b = batches_.emplace_back();
   b.first_vertex = static_cast<int>(vertices_.size());
   b.first_index = static_cast<int>(indices_.size());
+  b.first_call = calls_.size();
   return b;
 }
 
 void FrameRecord::triangles(const std::vector<SDL_Vertex>& vertices,
                             const std::vector<int>& indices, SDL_Texture* texture,
-                            std::uint64_t version, SDL_BlendMode mode) {
+                            std::uint64_t version, SDL_BlendMode mode, SDL_ScaleMode scale,
+                            bool covers) {
   if (vertices.empty() || indices.empty()) return;
   std::uint64_t key = 0;
   mix(key, kTrianglesTag);
   mix(key, static_cast<std::uint64_t>(mode));
+  mix(key, static_cast<std::uint64_t>(scale));
   mix(key, texture ? version : 0);
   mix(key, std::uint64_t(vertices.size()) << 32 | indices.size());
   mix_bytes(key, vertices.data(), vertices.size() * sizeof(SDL_Vertex));
   mix_bytes(key, indices.data(), indices.size() * sizeof(int));
 
-  // Runs of the same texture and blend go to the GPU as one call.
-  const bool joins = !batches_.empty() && !batches_.back().clear &&
-                     batches_.back().texture == texture && batches_.back().mode == mode;
+  // Runs of the same texture and blend go to the GPU as one call; a cover starts its own, as
+  // what lies before it is skipped.
+  const bool joins = !covers && !batches_.empty() && !batches_.back().clear &&
+                     batches_.back().texture == texture && batches_.back().mode == mode &&
+                     batches_.back().scale == scale;
   if (!joins) {
     Batch& b = open_batch();
     b.texture = texture;
     b.mode = mode;
+    b.scale = scale;
+    b.covers = covers;
   }
   Batch& b = batches_.back();
   const int base = static_cast<int>(vertices_.size()) - b.first_vertex;
@@ -121,16 +136,24 @@ void FrameRecord::draw_batch(SDL_Renderer* renderer, std::size_t i) const {
   const Batch& b = batches_[i];
   const int end =
       i + 1 < batches_.size() ? batches_[i + 1].first_vertex : static_cast<int>(vertices_.size());
-  if (b.texture)
+  if (b.texture) {
     SDL_SetTextureBlendMode(b.texture, b.mode);
-  else
+    set_scale_mode(renderer, b.texture, b.scale);
+  } else {
     SDL_SetRenderDrawBlendMode(renderer, b.mode);
+  }
   SDL_RenderGeometry(renderer, b.texture, vertices_.data() + b.first_vertex, end - b.first_vertex,
                      indices_.data() + b.first_index, b.indices);
 }
 
-void FrameRecord::replay(SDL_Renderer* renderer) {
-  for (std::size_t i = 0; i < batches_.size(); ++i) {
+std::size_t FrameRecord::first_seen() const {
+  for (std::size_t i = batches_.size(); i > 0; --i)
+    if (batches_[i - 1].covers) return i - 1;
+  return 0;
+}
+
+void FrameRecord::draw_all(SDL_Renderer* renderer) const {
+  for (std::size_t i = first_seen(); i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     if (b.clear) {
       SDL_SetRenderDrawColor(renderer, b.colour.r, b.colour.g, b.colour.b, b.colour.a);
@@ -139,12 +162,16 @@ void FrameRecord::replay(SDL_Renderer* renderer) {
       draw_batch(renderer, i);
     }
   }
+}
+
+void FrameRecord::replay(SDL_Renderer* renderer) {
+  draw_all(renderer);
   drop_drawing();
 }
 
 void FrameRecord::replay_within(SDL_Renderer* renderer, const SDL_Rect& clip) const {
   SDL_RenderSetClipRect(renderer, &clip);
-  for (std::size_t i = 0; i < batches_.size(); ++i) {
+  for (std::size_t i = first_seen(); i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     if (b.clear) {
       // A clear ignores the clip rectangle; an unblended fill of it writes the same pixels.
@@ -156,6 +183,17 @@ void FrameRecord::replay_within(SDL_Renderer* renderer, const SDL_Rect& clip) co
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+long long FrameRecord::drawn_area(const SDL_Rect& within) const {
+  const std::size_t from = batches_.empty() ? calls_.size() : batches_[first_seen()].first_call;
+  long long total = 0;
+  for (std::size_t i = from; i < calls_.size(); ++i) {
+    SDL_Rect r;
+    if (SDL_IntersectRect(&calls_[i].bounds, &within, &r))
+      total += static_cast<long long>(r.w) * r.h;
+  }
+  return total;
 }
 
 void FrameRecord::drop_drawing() {

@@ -100,19 +100,53 @@ void SdlDraw::bind(SDL_Texture* t) {
 
 void SdlDraw::flush_record() {
   if (record_.empty()) return;
+  // The texture gets this frame from its start: the frame on screen is no longer wanted there.
+  behind_ = false;
+  shown_.reset();
   bind(drawing_texture());
   record_.replay(renderer_);
   flushed_ = true;
 }
 
+bool SdlDraw::cheaper_in_full(const std::vector<SDL_Rect>& region) const {
+  const SDL_Rect screen{0, 0, screen_w_, screen_h_};
+  // In part, the copy of the texture to the window comes on top.
+  long long in_part = static_cast<long long>(screen_w_) * screen_h_;
+  for (const SDL_Rect& r : region) in_part += record_.drawn_area(r);
+  return record_.drawn_area(screen) <= in_part;
+}
+
+void SdlDraw::catch_up_frame_texture() {
+  if (!behind_) return;
+  behind_ = false;
+  // Between the frame's drawing and its showing, a new size's texture is the one it goes to.
+  if (SDL_Texture* t = drawing_texture()) {
+    bind(t);
+    shown_.draw_all(renderer_);
+  }
+  shown_.reset();
+}
+
 void SdlDraw::draw_record() {
-  // Part of the frame already went out in full, or what the texture holds is unknown.
+  // Part of the frame already went out in full, or what the screen shows is unknown.
   const bool whole = flushed_ || all_ || !partial_ || !has_last_ || resizing_;
-  if (whole) {
+  std::vector<SDL_Rect> region;
+  if (!whole) region = changed_region(last_calls_, record_.calls(), screen_w_, screen_h_);
+  // A texture that lags the screen is drawn in full, but only when the part would be cheaper
+  // from then on; an unchanged frame it lags goes to the window again.
+  to_window_ =
+      to_window_ok_ && !flushed_ &&
+      (whole || (behind_ && region.empty()) || (!region.empty() && cheaper_in_full(region)));
+  if (to_window_) {
+    bind(nullptr);
+    record_.draw_all(renderer_);
+    redrawn_.assign(1, SDL_Rect{0, 0, screen_w_, screen_h_});
+    behind_ = true;
+  } else if (whole || behind_) {
     flush_record();
     redrawn_.assign(1, SDL_Rect{0, 0, screen_w_, screen_h_});
   } else {
-    redrawn_ = changed_region(last_calls_, record_.calls(), screen_w_, screen_h_);
+    redrawn_ = std::move(region);
     if (!redrawn_.empty()) bind(drawing_texture());
     for (const SDL_Rect& r : redrawn_) record_.replay_within(renderer_, r);
     record_.drop_drawing();
@@ -122,7 +156,10 @@ void SdlDraw::draw_record() {
 }
 
 void SdlDraw::before_texture_change(const SDL_Texture* t) {
-  if (t && record_.uses(t)) flush_record();
+  if (!t) return;
+  // The frame on screen may be wanted from the texture later (a screenshot), as it was.
+  if (behind_ && shown_.uses(t)) catch_up_frame_texture();
+  if (record_.uses(t)) flush_record();
 }
 
 bool SdlDraw::submit_frame(bool visible) {
@@ -136,6 +173,8 @@ bool SdlDraw::submit_frame(bool visible) {
     last_hash_ = record_.hash();
     has_last_ = true;
     submitted_ = true;
+    // Kept until the texture needs it; the record's old memory serves the next frame.
+    if (to_window_) std::swap(shown_, record_);
   }
   record_.reset();
   force_ = flushed_ = false;
@@ -155,8 +194,15 @@ void SdlDraw::show(bool to_window) {
   has_frame_ = frame_ != nullptr;
   if (!to_window) return;
   bind(nullptr);
-  if (frame_) {
-    // The copy covers the whole window, so it needs no clearing first.
+  if (to_window_) {
+    // Drawn there already.
+  } else if (frame_) {
+    // The copy covers the whole window, so it needs no clearing first. Texel for pixel, the
+    // nearest texel is what filtering gives, for less work.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const bool same = w == screen_w_ && h == screen_h_;
+    set_scale_mode(renderer_, frame_, same ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   } else {
@@ -222,38 +268,63 @@ void SdlDraw::Mesh::quad(int a, int b, int c, int d) {
   indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque) {
+void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version,
+                     MeshTraits traits) {
   if (discard_ || mesh.indices.empty()) return;
   SDL_BlendMode mode = blend_mode();
   // Blending a fully opaque picture only copies it; a software renderer copies much faster.
-  if (mode == SDL_BLENDMODE_BLEND && opaque &&
+  if (mode == SDL_BLENDMODE_BLEND && traits.opaque &&
       std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
                   [](const SDL_Vertex& v) { return v.color.a == 255; }))
     mode = SDL_BLENDMODE_NONE;
+  const SDL_ScaleMode scale = traits.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (target_ == kNoImage) {
-    record_.triangles(mesh.vertices, mesh.indices, texture, version, mode);
+    record_.triangles(mesh.vertices, mesh.indices, texture, version, mode, scale,
+                      traits.covers && mode == SDL_BLENDMODE_NONE);
     return;
   }
   Image& into = images_[target_];
   into.version = new_texture_version();
   bind(into.texture);
-  if (texture)
+  if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
-  else
+    set_scale_mode(renderer_, texture, scale);
+  } else {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
   SDL_RenderGeometry(renderer_, texture, mesh.vertices.data(),
                      static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
 }
+
+namespace {
+
+bool whole(double v) {
+  return v == std::floor(v);
+}
+
+// The quad lies on whole pixels, unturned and unmirrored, one texel to a pixel.
+bool texel_per_pixel(const Point c[4], double u0, double v0, double u1, double v1) {
+  const double w = u1 - u0, h = v1 - v0;
+  return w > 0 && h > 0 && whole(u0) && whole(v0) && whole(w) && whole(h) && whole(c[0].x) &&
+         whole(c[0].y) && c[1].x == c[0].x + w && c[1].y == c[0].y && c[2].x == c[1].x &&
+         c[2].y == c[0].y + h && c[3].x == c[0].x && c[3].y == c[2].y;
+}
+
+}  // namespace
 
 void SdlDraw::textured_quad(SDL_Texture* t, std::uint64_t version, int tw, int th, double u0,
                             double v0, double u1, double v1, const Point corners[4],
                             const SDL_Color colours[4]) {
   Mesh& m = scratch();
   const double us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) m.add(m_.apply(corners[i]), colours[i], us[i] / tw, vs[i] / th);
+  Point placed[4];
+  for (int i = 0; i < 4; ++i) {
+    placed[i] = m_.apply(corners[i]);
+    m.add(placed[i], colours[i], us[i] / tw, vs[i] / th);
+  }
   m.quad(0, 1, 2, 3);
-  submit(m, t, version);
+  submit(m, t, version, {.exact = texel_per_pixel(placed, u0, v0, u1, v1)});
 }
 
 // Runtime images and targets.
@@ -355,6 +426,7 @@ std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
   SDL_Texture* t = nullptr;
   int tw = 0, th = 0;
   if (id == kNoImage) {
+    catch_up_frame_texture();
     if (has_frame_) t = frame_;
     if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   } else if (auto it = images_.find(id); it != images_.end()) {

@@ -5,7 +5,10 @@
 // retained frame texture that is then copied to the window, so the last finished frame stays
 // readable (screenshots) whatever the window does. Only the region where the frame's calls
 // differ from the last drawn frame's is drawn again; a frame whose record matches the frame on
-// screen is not drawn at all: the window keeps showing it.
+// screen is not drawn at all: the window keeps showing it. A frame that costs less drawn in full
+// than in part and copied goes straight to the window instead; its record is kept and drawn into
+// the frame texture only if it is read (a screenshot) or a texture it drew from is about to
+// change, and the next frame drawn in part goes to the texture in full.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +27,13 @@
 #include "platform/sdl/texture_pool.h"
 
 namespace pesten {
+
+// What a textured mesh allows its drawing to leave out.
+struct MeshTraits {
+  bool opaque = false;  // the texture has full alpha everywhere
+  bool covers = false;  // the mesh fills the whole target
+  bool exact = false;   // every pixel's centre falls on a texel's: no filtering needed
+};
 
 class SdlDraw : public Draw {
  public:
@@ -48,6 +58,9 @@ class SdlDraw : public Draw {
   void redraw_all() { force_ = all_ = true; }
   // Off: every drawn frame is drawn in full, as a check on the partial redraws.
   void set_partial_redraw(bool on) { partial_ = on; }
+  // On: a frame cheaper to draw in full than in part goes straight to the window, skipping
+  // the frame texture and its copy; only for a renderer whose frames are shown.
+  void set_full_frames_to_window(bool on) { to_window_ok_ = on; }
   // Ends the frame's drawing. When it differs from the last drawn frame or must be drawn, it
   // goes to the GPU (true); otherwise it is dropped (false). While the window cannot be seen
   // (`visible` false) only a forced frame is drawn.
@@ -170,8 +183,8 @@ class SdlDraw : public Draw {
   // The colour a vertex gets: the subtractive blend takes its strength from the opacity.
   SDL_Color vertex_colour(Colour c, double alpha) const;
   // Draws the mesh: recorded for the screen, at once into an offscreen target.
-  // `opaque`: the texture has full alpha everywhere.
-  void submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version, bool opaque = false);
+  void submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t version,
+              MeshTraits traits = {});
   // A convex polygon given in drawing coordinates, filled as a fan from its centre.
   void fill_fan(const std::vector<Point>& outline, Point centre, SDL_Color centre_colour,
                 SDL_Color edge_colour);
@@ -201,6 +214,11 @@ class SdlDraw : public Draw {
   SDL_Texture* drawing_texture() const { return resizing_ ? pending_ : frame_; }
   // The recorded drawing so far into the frame texture now, in full.
   void flush_record();
+  // Whether the frame, whose changed region is `region`, costs less drawn in full to the
+  // window than in part into the frame texture and copied.
+  bool cheaper_in_full(const std::vector<SDL_Rect>& region) const;
+  // The frame on screen, drawn straight to the window, into the frame texture after all.
+  void catch_up_frame_texture();
   // The frame's drawing into the frame texture, where it differs from the last drawn one.
   void draw_record();
 
@@ -240,7 +258,11 @@ class SdlDraw : public Draw {
   bool submitted_ = false;  // this frame went to the GPU and awaits show()
   bool has_last_ = false;   // last_hash_ is the frame on screen
   std::uint64_t last_hash_ = 0;
-  std::vector<DrawnCall> last_calls_;  // the frame in the frame texture
+  std::vector<DrawnCall> last_calls_;  // the frame on screen
+  bool to_window_ok_ = false;
+  bool to_window_ = false;  // this frame went straight to the window
+  bool behind_ = false;     // the frame texture lags the screen, which shown_ holds
+  FrameRecord shown_;       // the frame on screen, when it went straight to the window
   std::vector<SDL_Rect> redrawn_;
   long frames_drawn_ = 0;
 };

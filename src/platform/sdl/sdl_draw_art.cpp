@@ -82,7 +82,10 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
       m.quad(i, i + 1, i + 2, i + 3);
     }
   }
-  submit(m, t->texture, t->version, t->opaque);
+  // The tiles reach past the target's edges: drawn opaque, they hide all that lies below.
+  const bool exact =
+      t->content_w == w && t->content_h == h && w == std::floor(w) && h == std::floor(h);
+  submit(m, t->texture, t->version, {.opaque = t->opaque, .covers = true, .exact = exact});
   m_ = saved;
 }
 

@@ -183,6 +183,7 @@ int run_app(const Options& o, int, char**) {
     // Every drawn frame in full, to check that the partial redraws give the same pixels.
     if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
       draw.set_partial_redraw(false);
+    draw.set_full_frames_to_window(!o.headless);
     SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
     std::unique_ptr<Audio> audio;
     if (!o.headless) {
