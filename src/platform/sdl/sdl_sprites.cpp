@@ -140,6 +140,12 @@ SdlSprites::SdlSprites(SDL_Renderer* renderer, std::string sprite_dir, RasterPre
 SdlSprites::~SdlSprites() = default;
 
 void SdlSprites::prefetch(const std::vector<SpriteUse>& uses) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A browser build without threads cannot start the workers (std::thread aborts there): its
+  // rasters are made when first drawn, as without a prefetch.
+  (void)uses;
+  return;
+#endif
   std::vector<SpriteUse> wanted;
   for (const SpriteUse& use : uses) {
     const SpriteSource& src = source(use.sprite, use.frame);
