@@ -49,6 +49,22 @@ TEST_F(SdlDrawTest, ColourOnlyMaskKeepsAlpha) {
   EXPECT_LT(p.at(3, 8).r, 255);
 }
 
+TEST_F(SdlDrawTest, StatePutBackDrawsWithItsMaskAndTarget) {
+  // Card art saves the state, draws in passing elsewhere, and puts it back.
+  const ImageId t = target(8, 8);
+  draw_->clear(kBlack, 0.4);
+  draw_->set_colour_write(true, false, false, false);  // any colour channel: all of them
+  draw_->set_colour({200, 100, 50});
+  const DrawState kept = draw_->state();
+  draw_->target_reset();
+  draw_->set_colour_write(true, true, true, true);
+  draw_->set_colour(kWhite);
+  draw_->set_state(kept);
+  draw_->rectangle(0, 0, 7, 7, false);
+  const Pixels p = read(t);
+  expect_rgba(p.at(4, 4), 200, 100, 50, 102);
+}
+
 TEST_F(SdlDrawTest, SubtractiveBlendDarkensAndKeepsAlpha) {
   const ImageId t = target(16, 16);
   draw_->clear(kWhite, 1);

@@ -16,20 +16,14 @@ std::vector<DrawCall> RecordingDraw::named(const std::string& name) const {
 void RecordingDraw::record(const std::string& name, std::vector<double> args,
                            const std::string& text) {
   if (!recording) return;
-  DrawCall c{name, std::move(args), text, colour_, alpha_, {}, target_};
+  DrawCall c{name, std::move(args), text, state_.colour, state_.alpha, {}, state_.target};
   std::copy(std::begin(m_), std::end(m_), c.transform);
   calls.push_back(std::move(c));
 }
 
 void RecordingDraw::set_colour_write(bool r, bool g, bool b, bool a) {
-  write_[0] = r, write_[1] = g, write_[2] = b, write_[3] = a;
-}
-
-void RecordingDraw::set_state(const DrawState& s) {
-  colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
-  blend_ = s.blend;
-  std::copy(std::begin(s.write), std::end(s.write), write_);
-  target_ = s.target;
+  bool* w = state_.write;
+  w[0] = r, w[1] = g, w[2] = b, w[3] = a;
 }
 
 void RecordingDraw::transform_identity() {
@@ -130,7 +124,7 @@ ImageId RecordingDraw::target_to_image(ImageId target) {
   const ImageId id = next_id_++;
   images_[id] = images_[target];
   images_.erase(target);
-  if (target_ == target) target_ = kNoImage;
+  if (state_.target == target) state_.target = kNoImage;
   record("target_to_image", {double(target), double(id)});
   return id;
 }
@@ -139,7 +133,9 @@ void RecordingDraw::clear(Colour c, double alpha) {
 }
 void RecordingDraw::text(double x, double y, const std::string& s, double xscale, double yscale,
                          double degrees) {
-  record("text", {x, y, xscale, yscale, degrees, double(font_), double(halign_), double(valign_)},
+  record("text",
+         {x, y, xscale, yscale, degrees, double(state_.font), double(state_.halign),
+          double(state_.valign)},
          s);
 }
 void RecordingDraw::text_gradient(double x, double y, const std::string& s, double xscale,

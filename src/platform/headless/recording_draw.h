@@ -33,26 +33,17 @@ class RecordingDraw : public Draw {
   // Calls whose name is `name`.
   std::vector<DrawCall> named(const std::string& name) const;
 
-  void set_colour(Colour c) override { colour_ = c; }
-  Colour colour() const override { return colour_; }
-  void set_alpha(double a) override { alpha_ = a; }
-  double alpha() const override { return alpha_; }
-  void set_font(FontId f) override { font_ = f; }
-  void set_halign(HAlign h) override { halign_ = h; }
-  void set_valign(VAlign v) override { valign_ = v; }
-  void set_blend(Blend b) override { blend_ = b; }
+  void set_colour(Colour c) override { state_.colour = c; }
+  Colour colour() const override { return state_.colour; }
+  void set_alpha(double a) override { state_.alpha = a; }
+  double alpha() const override { return state_.alpha; }
+  void set_font(FontId f) override { state_.font = f; }
+  void set_halign(HAlign h) override { state_.halign = h; }
+  void set_valign(VAlign v) override { state_.valign = v; }
+  void set_blend(Blend b) override { state_.blend = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
-  DrawState state() const override {
-    return {colour_,
-            alpha_,
-            font_,
-            halign_,
-            valign_,
-            blend_,
-            {write_[0], write_[1], write_[2], write_[3]},
-            target_};
-  }
-  void set_state(const DrawState& s) override;
+  DrawState state() const override { return state_; }
+  void set_state(const DrawState& s) override { state_ = s; }
   void transform_identity() override;
   void transform_translate(double dx, double dy) override;
   void transform_scale(double sx, double sy) override;
@@ -86,8 +77,8 @@ class RecordingDraw : public Draw {
   int image_height(ImageId id) const override;
   void image_free(ImageId id) override;
   ImageId target_create(int w, int h) override;
-  void target_set(ImageId target) override { target_ = target; }
-  void target_reset() override { target_ = kNoImage; }
+  void target_set(ImageId target) override { state_.target = target; }
+  void target_reset() override { state_.target = kNoImage; }
   ImageId target_to_image(ImageId target) override;
   void clear(Colour c, double alpha) override;
   void text(double x, double y, const std::string& s, double xscale, double yscale,
@@ -105,23 +96,16 @@ class RecordingDraw : public Draw {
   bool save_png(const std::string&) override { return false; }
   bool save_image_png(ImageId, const std::string&) override { return false; }
 
-  FontId font() const { return font_; }
-  HAlign halign() const { return halign_; }
-  VAlign valign() const { return valign_; }
-  Blend blend() const { return blend_; }
-  const bool* colour_write() const { return write_; }
+  FontId font() const { return state_.font; }
+  HAlign halign() const { return state_.halign; }
+  VAlign valign() const { return state_.valign; }
+  Blend blend() const { return state_.blend; }
+  const bool* colour_write() const { return state_.write; }
 
  private:
   void record(const std::string& name, std::vector<double> args, const std::string& text = "");
-  Colour colour_ = kWhite;
-  double alpha_ = 1;
-  FontId font_ = FontId::info;
-  HAlign halign_ = HAlign::left;
-  VAlign valign_ = VAlign::top;
-  Blend blend_ = Blend::normal;
-  bool write_[4] = {true, true, true, true};
+  DrawState state_;
   double m_[6] = {1, 0, 0, 1, 0, 0};
-  ImageId target_ = kNoImage;
   struct Size {
     int w, h;
   };

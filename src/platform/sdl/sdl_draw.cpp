@@ -219,10 +219,8 @@ bool SdlDraw::present(bool to_window) {
 }
 
 void SdlDraw::set_colour_write(bool r, bool g, bool b, bool a) {
-  // Blend factors act on the colour channels together, so red, green and blue are written
-  // together: any of them asks for colour. The game only ever masks colour against alpha.
-  write_colour_ = r || g || b;
-  write_alpha_ = a;
+  bool* w = state_.write;
+  w[0] = r, w[1] = g, w[2] = b, w[3] = a;
 }
 
 void SdlDraw::transform_translate(double dx, double dy) {
@@ -238,20 +236,21 @@ void SdlDraw::transform_rotate(double degrees) {
 SDL_BlendMode SdlDraw::blend_mode() const {
   SDL_BlendFactor cs = SDL_BLENDFACTOR_SRC_ALPHA, cd = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
   SDL_BlendFactor as = SDL_BLENDFACTOR_ONE, ad = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-  if (blend_ == Blend::subtractive) {
+  if (state_.blend == Blend::subtractive) {
     // dst colour x (1 - src colour); the alpha channel keeps what it had.
     cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
     as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
   }
-  if (!write_colour_) cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE;
-  if (!write_alpha_) as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
-  if (blend_ == Blend::normal && write_colour_ && write_alpha_) return SDL_BLENDMODE_BLEND;
+  if (!writes_colour()) cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE;
+  if (!writes_alpha()) as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
+  if (state_.blend == Blend::normal && writes_colour() && writes_alpha())
+    return SDL_BLENDMODE_BLEND;
   return SDL_ComposeCustomBlendMode(cs, cd, SDL_BLENDOPERATION_ADD, as, ad, SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Color SdlDraw::vertex_colour(Colour c, double alpha) const {
   alpha = std::clamp(alpha, 0.0, 1.0);
-  if (blend_ == Blend::subtractive)
+  if (state_.blend == Blend::subtractive)
     return {to_byte(c.r / 255.0 * alpha), to_byte(c.g / 255.0 * alpha),
             to_byte(c.b / 255.0 * alpha), 255};
   return {c.r, c.g, c.b, to_byte(alpha)};
@@ -278,12 +277,12 @@ void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t versi
                   [](const SDL_Vertex& v) { return v.color.a == 255; }))
     mode = SDL_BLENDMODE_NONE;
   const SDL_ScaleMode scale = traits.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-  if (target_ == kNoImage) {
+  if (state_.target == kNoImage) {
     record_.triangles(mesh.vertices, mesh.indices, texture, version, mode, scale,
                       traits.covers && mode == SDL_BLENDMODE_NONE);
     return;
   }
-  Image& into = images_[target_];
+  Image& into = images_[state_.target];
   into.version = new_texture_version();
   bind(into.texture);
   if (texture) {
@@ -341,7 +340,7 @@ int SdlDraw::image_height(ImageId id) const {
 void SdlDraw::image_free(ImageId id) {
   auto it = images_.find(id);
   if (it == images_.end()) return;
-  if (target_ == id) target_reset();
+  if (state_.target == id) target_reset();
   before_texture_change(it->second.texture);
   if (bound_ == it->second.texture) bound_known_ = false;
   spare_targets_.give(it->second.texture, it->second.w, it->second.h);
@@ -367,21 +366,21 @@ ImageId SdlDraw::target_create(int w, int h) {
 
 void SdlDraw::target_set(ImageId target) {
   auto it = images_.find(target);
-  target_ = target;
+  state_.target = target;
   discard_ = it == images_.end();
   // Drawing into an image that the screen's record reads would change what it shows.
   if (!discard_) before_texture_change(it->second.texture);
 }
 
 void SdlDraw::target_reset() {
-  target_ = kNoImage;
+  state_.target = kNoImage;
   discard_ = false;
 }
 
 ImageId SdlDraw::target_to_image(ImageId target) {
   auto it = images_.find(target);
   if (it == images_.end()) return kNoImage;
-  if (target_ == target) target_reset();
+  if (state_.target == target) target_reset();
   // The target's texture becomes the image: nothing draws into it any more.
   const Image image = it->second;
   images_.erase(it);
@@ -393,11 +392,11 @@ ImageId SdlDraw::target_to_image(ImageId target) {
 void SdlDraw::clear(Colour c, double alpha) {
   if (discard_) return;
   const SDL_Color colour{c.r, c.g, c.b, to_byte(alpha)};
-  if (target_ == kNoImage) {
+  if (state_.target == kNoImage) {
     record_.clear(colour);
     return;
   }
-  Image& into = images_[target_];
+  Image& into = images_[state_.target];
   into.version = new_texture_version();
   bind(into.texture);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -405,10 +404,10 @@ void SdlDraw::clear(Colour c, double alpha) {
 }
 
 int SdlDraw::target_w() const {
-  return target_ == kNoImage ? screen_w_ : image_width(target_);
+  return state_.target == kNoImage ? screen_w_ : image_width(state_.target);
 }
 int SdlDraw::target_h() const {
-  return target_ == kNoImage ? screen_h_ : image_height(target_);
+  return state_.target == kNoImage ? screen_h_ : image_height(state_.target);
 }
 
 // Pixels and PNG files.

@@ -77,29 +77,19 @@ class SdlDraw : public Draw {
   // RGBA bytes of an image, or of the last drawn frame for kNoImage; empty when unavailable.
   std::vector<std::uint8_t> read_pixels(ImageId id, int* w, int* h);
 
-  void set_colour(Colour c) override { colour_ = c; }
-  Colour colour() const override { return colour_; }
-  void set_alpha(double a) override { alpha_ = a; }
-  double alpha() const override { return alpha_; }
-  void set_font(FontId f) override { font_ = f; }
-  void set_halign(HAlign h) override { halign_ = h; }
-  void set_valign(VAlign v) override { valign_ = v; }
-  void set_blend(Blend b) override { blend_ = b; }
+  void set_colour(Colour c) override { state_.colour = c; }
+  Colour colour() const override { return state_.colour; }
+  void set_alpha(double a) override { state_.alpha = a; }
+  double alpha() const override { return state_.alpha; }
+  void set_font(FontId f) override { state_.font = f; }
+  void set_halign(HAlign h) override { state_.halign = h; }
+  void set_valign(VAlign v) override { state_.valign = v; }
+  void set_blend(Blend b) override { state_.blend = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
-  DrawState state() const override {
-    return {colour_,
-            alpha_,
-            font_,
-            halign_,
-            valign_,
-            blend_,
-            {write_colour_, write_colour_, write_colour_, write_alpha_},
-            target_};
-  }
+  DrawState state() const override { return state_; }
+  // The target goes through target_set, which checks it and flushes what reads it.
   void set_state(const DrawState& s) override {
-    colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
-    blend_ = s.blend;
-    set_colour_write(s.write[0], s.write[1], s.write[2], s.write[3]);
+    state_ = s;
     if (s.target == kNoImage)
       target_reset();
     else
@@ -179,6 +169,10 @@ class SdlDraw : public Draw {
     return scratch_;
   }
 
+  // Blend factors act on the colour channels together, so red, green and blue are written
+  // together: any of them asks for colour. The game only ever masks colour against alpha.
+  bool writes_colour() const { return state_.write[0] || state_.write[1] || state_.write[2]; }
+  bool writes_alpha() const { return state_.write[3]; }
   SDL_BlendMode blend_mode() const;
   // The colour a vertex gets: the subtractive blend takes its strength from the opacity.
   SDL_Color vertex_colour(Colour c, double alpha) const;
@@ -226,20 +220,13 @@ class SdlDraw : public Draw {
   std::unique_ptr<SdlSprites> sprites_;
   std::unique_ptr<SdlText> text_;
 
-  Colour colour_ = kWhite;
-  double alpha_ = 1;
-  FontId font_ = FontId::info;
-  HAlign halign_ = HAlign::left;
-  VAlign valign_ = VAlign::top;
-  Blend blend_ = Blend::normal;
-  bool write_colour_ = true, write_alpha_ = true;
+  DrawState state_;  // its target kNoImage: the screen
   Affine m_;
 
   std::map<ImageId, Image> images_;
   TexturePool spare_targets_;  // freed images' textures, for a target of the same size
   ImageId next_id_ = 1;
-  ImageId target_ = kNoImage;  // kNoImage: the screen
-  bool discard_ = false;       // the chosen target does not exist: draw nowhere
+  bool discard_ = false;  // the chosen target does not exist: draw nowhere
 
   SDL_Texture* frame_ = nullptr;    // the last frame drawn, kept to redraw in part
   SDL_Texture* pending_ = nullptr;  // the frame at a new size, until it is shown

@@ -92,7 +92,7 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
 void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale, double degrees,
                     Colour tint, double alpha) {
   auto it = images_.find(id);
-  if (it == images_.end() || id == target_) return;
+  if (it == images_.end() || id == state_.target) return;
   const Image& im = it->second;
   const double w = im.w * xscale, h = im.h * yscale;
   const Point corners[4] = {place(x, y, degrees, 0, 0), place(x, y, degrees, w, 0),
@@ -105,7 +105,7 @@ void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale
 void SdlDraw::image_part(ImageId id, double left, double top, double w, double h, double x,
                          double y, double xscale, double yscale, Colour tint, double alpha) {
   auto it = images_.find(id);
-  if (it == images_.end() || id == target_) return;
+  if (it == images_.end() || id == state_.target) return;
   const Image& im = it->second;
   // Only the part that lies inside the image is drawn, where it would have been.
   const double l = std::max(left, 0.0), t = std::max(top, 0.0);
@@ -122,13 +122,13 @@ void SdlDraw::image_part(ImageId id, double left, double top, double w, double h
 void SdlDraw::draw_text(double x, double y, const std::vector<std::string>& lines, double xscale,
                         double yscale, double degrees, const SDL_Color corners[4]) {
   if (discard_ || (lines.size() == 1 && lines[0].empty())) return;
-  const int design = SdlText::design_size(font_);
+  const int design = SdlText::design_size(state_.font);
   const double drawn = std::max(std::abs(xscale) * m_.scale_x(), std::abs(yscale) * m_.scale_y());
   if (!(drawn > 0)) return;
   // Rasterized at the whole pixel size nearest to the drawn one; the quad makes up the rest.
   const int px = std::clamp(static_cast<int>(std::lround(design * drawn)), 1, 1000);
   const double fx = xscale * design / px, fy = yscale * design / px;
-  const double skip = text_->line_skip(font_, px);
+  const double skip = text_->line_skip(state_.font, px);
 
   struct Placed {
     const CachedTexture* t;
@@ -136,15 +136,17 @@ void SdlDraw::draw_text(double x, double y, const std::vector<std::string>& line
   };
   std::vector<Placed> placed;
   const double block_h = skip * lines.size();
-  const double top = valign_ == VAlign::top      ? 0
-                     : valign_ == VAlign::middle ? -block_h / 2
-                                                 : -block_h;
+  const double top = state_.valign == VAlign::top      ? 0
+                     : state_.valign == VAlign::middle ? -block_h / 2
+                                                       : -block_h;
   double left_edge = 0, right_edge = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const CachedTexture* t = text_->line(font_, px, lines[i]);
+    const CachedTexture* t = text_->line(state_.font, px, lines[i]);
     if (!t) continue;
     const double w = t->w;
-    const double x0 = halign_ == HAlign::left ? 0 : halign_ == HAlign::center ? -w / 2 : -w;
+    const double x0 = state_.halign == HAlign::left     ? 0
+                      : state_.halign == HAlign::center ? -w / 2
+                                                        : -w;
     if (placed.empty()) left_edge = x0, right_edge = x0 + w;
     left_edge = std::min(left_edge, x0), right_edge = std::max(right_edge, x0 + w);
     placed.push_back({t, x0, top + skip * i});
@@ -171,14 +173,14 @@ void SdlDraw::draw_text(double x, double y, const std::vector<std::string>& line
 
 void SdlDraw::text(double x, double y, const std::string& s, double xscale, double yscale,
                    double degrees) {
-  const SDL_Color c = vertex_colour(colour_, alpha_);
+  const SDL_Color c = vertex_colour(state_.colour, state_.alpha);
   const SDL_Color corners[4] = {c, c, c, c};
   draw_text(x, y, split_lines(s), xscale, yscale, degrees, corners);
 }
 
 void SdlDraw::text_line(double x, double y, const std::string& s, double xscale, double yscale,
                         double degrees) {
-  const SDL_Color c = vertex_colour(colour_, alpha_);
+  const SDL_Color c = vertex_colour(state_.colour, state_.alpha);
   const SDL_Color corners[4] = {c, c, c, c};
   draw_text(x, y, {s}, xscale, yscale, degrees, corners);
 }
@@ -194,16 +196,17 @@ void SdlDraw::text_gradient(double x, double y, const std::string& s, double xsc
 double SdlDraw::string_width(const std::string& s) const {
   double widest = 0;
   for (const std::string& line : split_lines(s))
-    widest = std::max(widest, text_->line_width(font_, SdlText::design_size(font_), line));
+    widest =
+        std::max(widest, text_->line_width(state_.font, SdlText::design_size(state_.font), line));
   return widest;
 }
 
 double SdlDraw::line_width(const std::string& s) const {
-  return text_->line_width(font_, SdlText::design_size(font_), s);
+  return text_->line_width(state_.font, SdlText::design_size(state_.font), s);
 }
 
 double SdlDraw::string_height(const std::string& s) const {
-  return split_lines(s).size() * text_->line_skip(font_, SdlText::design_size(font_));
+  return split_lines(s).size() * text_->line_skip(state_.font, SdlText::design_size(state_.font));
 }
 
 }  // namespace pesten

@@ -65,7 +65,7 @@ void SdlDraw::fill_fan(const std::vector<Point>& outline, Point centre, SDL_Colo
 }
 
 void SdlDraw::fill_band(const std::vector<Point>& outer, const std::vector<Point>& inner) {
-  const SDL_Color col = vertex_colour(colour_, alpha_);
+  const SDL_Color col = vertex_colour(state_.colour, state_.alpha);
   Mesh& m = scratch();
   const int n = static_cast<int>(outer.size());
   for (int i = 0; i < n; ++i) {
@@ -81,7 +81,7 @@ void SdlDraw::fill_band(const std::vector<Point>& outer, const std::vector<Point
 
 void SdlDraw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   const Rect b = pixel_box(x1, y1, x2, y2);
-  const SDL_Color col = vertex_colour(colour_, alpha_);
+  const SDL_Color col = vertex_colour(state_.colour, state_.alpha);
   Mesh& m = scratch();
   auto box = [&](double l, double t, double r, double bt) {
     const int i = m.add(m_.apply(l, t), col);
@@ -107,7 +107,7 @@ void SdlDraw::round_rect(double x1, double y1, double x2, double y2, double radi
   const int n = segments(radius, 1);
   const std::vector<Point> outer = rounded_outline(b, radius, n);
   if (!outline || b.x2 - b.x1 <= 2 || b.y2 - b.y1 <= 2) {
-    const SDL_Color col = vertex_colour(colour_, alpha_);
+    const SDL_Color col = vertex_colour(state_.colour, state_.alpha);
     fill_fan(outer, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}, col, col);
     return;
   }
@@ -120,7 +120,7 @@ void SdlDraw::round_rect_gradient(double x1, double y1, double x2, double y2, do
   // A fan from the centre: the colour runs from `centre` to `edge` along every ray.
   const Rect b = pixel_box(x1, y1, x2, y2);
   fill_fan(rounded_outline(b, radius, segments(radius, 1)), {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2},
-           vertex_colour(centre, alpha_), vertex_colour(edge, alpha_));
+           vertex_colour(centre, state_.alpha), vertex_colour(edge, state_.alpha));
 }
 
 void SdlDraw::circle(double x, double y, double r, bool outline) {
@@ -133,7 +133,7 @@ void SdlDraw::ellipse(double x1, double y1, double x2, double y2, bool outline) 
   const double rx = (b.x2 - b.x1) / 2, ry = (b.y2 - b.y1) / 2;
   const int n = segments(std::max(rx, ry), 4);
   if (!outline) {
-    const SDL_Color col = vertex_colour(colour_, alpha_);
+    const SDL_Color col = vertex_colour(state_.colour, state_.alpha);
     fill_fan(ellipse_outline(cx, cy, rx, ry, n), {cx, cy}, col, col);
     return;
   }
@@ -149,7 +149,7 @@ void SdlDraw::triangle(double x1, double y1, double x2, double y2, double x3, do
     line(x3, y3, x1, y1, 1);
     return;
   }
-  const SDL_Color col = vertex_colour(colour_, alpha_);
+  const SDL_Color col = vertex_colour(state_.colour, state_.alpha);
   Mesh& m = scratch();
   m.add(m_.apply(x1, y1), col);
   m.add(m_.apply(x2, y2), col);
@@ -164,7 +164,7 @@ void SdlDraw::line(double x1, double y1, double x2, double y2, double width) {
   // Whole coordinates name pixels, so the line runs through their centres.
   const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
   x1 += 0.5, y1 += 0.5, x2 += 0.5, y2 += 0.5;
-  const SDL_Color col = vertex_colour(colour_, alpha_);
+  const SDL_Color col = vertex_colour(state_.colour, state_.alpha);
   Mesh& m = scratch();
   m.add(m_.apply(x1 + nx, y1 + ny), col);
   m.add(m_.apply(x2 + nx, y2 + ny), col);
