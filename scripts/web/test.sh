@@ -7,14 +7,24 @@ SRC=$(cd "$HERE/../.." && pwd)
 BUILD=$(cd "${1:-$SRC/build}" && pwd)
 missing=""
 for p in emscripten chromium; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-  if [ "$(id -u)" != 0 ] || ! apt-cache policy emscripten | grep -q 'Candidate: [0-9]'; then
+  # The policy is read whole: `grep -q` stops at the first match, and under pipefail the
+  # broken pipe it left apt-cache made every machine without emscripten skip the test.
+  candidate() { [[ $(apt-cache policy emscripten 2>/dev/null || true) == *"Candidate: "[0-9]* ]]; }
+  # Installed as root, through sudo where it needs no password, or not at all.
+  as_root=""
+  if [ "$(id -u)" != 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then as_root=sudo; else as_root=none; fi
+  fi
+  # A machine whose package lists were never fetched knows no candidate yet.
+  if [ "$as_root" != none ] && ! candidate; then $as_root apt-get update -qq || true; fi
+  if [ "$as_root" = none ] || ! candidate; then
     echo "web: skipped (cannot install:$missing)"
     exit 0
   fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing > /dev/null
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing > /dev/null
 fi
 "$HERE/build.sh" "$SRC/build-web"
 python3 "$SRC/tests/web/web_test.py" "$SRC/build-web" "$BUILD/pesten" "$BUILD/web-test"
