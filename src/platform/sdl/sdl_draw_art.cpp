@@ -99,7 +99,7 @@ void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale
                             place(x, y, degrees, w, h), place(x, y, degrees, 0, h)};
   const SDL_Color c = vertex_colour(tint, alpha);
   const SDL_Color colours[4] = {c, c, c, c};
-  textured_quad(im.texture, im.version, im.w, im.h, 0, 0, im.w, im.h, corners, colours);
+  textured_quad(im.texture, im.version, im.tw, im.th, 0, 0, im.w, im.h, corners, colours);
 }
 
 void SdlDraw::image_part(ImageId id, double left, double top, double w, double h, double x,
@@ -116,7 +116,7 @@ void SdlDraw::image_part(ImageId id, double left, double top, double w, double h
   const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   const SDL_Color c = vertex_colour(tint, alpha);
   const SDL_Color colours[4] = {c, c, c, c};
-  textured_quad(im.texture, im.version, im.w, im.h, l, t, r, b, corners, colours);
+  textured_quad(im.texture, im.version, im.tw, im.th, l, t, r, b, corners, colours);
 }
 
 void SdlDraw::draw_text(double x, double y, const std::vector<std::string>& lines, double xscale,
