@@ -99,5 +99,21 @@ TEST_F(TexturePoolTest, ATargetMadeFromAFreedOneStartsTransparent) {
     for (int x = 0; x < 20; ++x) ASSERT_EQ(p.at(x, y).a, 0) << x << "," << y;
 }
 
+// Its clearing waits for its first drawing, but it is transparent to whatever reads it first.
+TEST_F(TexturePoolTest, AFreedTargetsTextureNeverDrawnIntoAgainDrawsTransparent) {
+  const ImageId first = target(20, 10);
+  draw_->set_colour(kRed);
+  draw_->rectangle(0, 0, 19, 9, false);
+  draw_->image_free(first);
+  const ImageId unused = draw_->target_create(20, 10);
+  const ImageId onto = target(20, 10);
+  draw_->image(unused, 0, 0, 1, 1, 0, kWhite, 1);
+  draw_->image_part(unused, 0, 0, 20, 10, 0, 0, 1, 1, kWhite, 1);
+  const Pixels p = read(onto);
+  ASSERT_EQ(p.w, 20);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(p.at(x, y).a, 0) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace pesten::testing

@@ -303,6 +303,7 @@ void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t versi
   }
   Image& into = images_[state_.target];
   into.version = new_texture_version();
+  make_clear(into);
   bind(into);
   if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
@@ -378,10 +379,15 @@ ImageId SdlDraw::adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool
   }
   const ImageId id = next_id_++;
   images_[id] = {t, w, h, new_texture_version(), tw, th, aid};
-  bind(images_[id]);
+  return id;
+}
+
+void SdlDraw::make_clear(Image& im) {
+  if (!im.unclear) return;
+  im.unclear = false;
+  bind(im);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
-  return id;
 }
 
 ImageId SdlDraw::target_create(int w, int h) {
@@ -439,6 +445,7 @@ void SdlDraw::clear(Colour c, double alpha) {
   }
   Image& into = images_[state_.target];
   into.version = new_texture_version();
+  into.unclear = false;
   bind(into);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderClear(renderer_);
@@ -474,7 +481,8 @@ std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
     if (has_frame_) t = frame_;
     if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   } else if (auto it = images_.find(id); it != images_.end()) {
-    const Image& im = it->second;
+    Image& im = it->second;
+    make_clear(im);
     t = im.texture, tw = im.w, th = im.h, view = im.tw != im.w || im.th != im.h;
   }
   if (w) *w = tw;

@@ -157,7 +157,12 @@ class SdlDraw : public Draw {
     // The texture's own size: a drawing aid's may be larger, the image its top-left w x h.
     int tw = 0, th = 0;
     bool aid = false;
+    // Not cleared yet: a new target is cleared when first drawn into or read, in the same
+    // pass as that drawing, so that one made now and drawn frames later costs no pass now.
+    bool unclear = true;
   };
+  // Clears the image if it still must be.
+  void make_clear(Image& im);
   // Triangles in target coordinates, gathered for one SDL_RenderGeometry call.
   struct Mesh {
     std::vector<SDL_Vertex> vertices;
@@ -208,7 +213,7 @@ class SdlDraw : public Draw {
   // (w x h) draws into its top-left w x h alone, as into a texture of that size.
   void bind(SDL_Texture* t, int view_w = 0, int view_h = 0);
   void bind(const Image& im);
-  // A new target's image from a texture of tw x th, cleared.
+  // A new target's image from a texture of tw x th, to be cleared.
   ImageId adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool aid);
   // A texture is about to change or go: the screen's drawing recorded so far that reads it
   // goes to the GPU first, and the frame will be drawn.

@@ -93,7 +93,8 @@ void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale
                     Colour tint, double alpha) {
   auto it = images_.find(id);
   if (it == images_.end() || id == state_.target) return;
-  const Image& im = it->second;
+  Image& im = it->second;
+  make_clear(im);
   const double w = im.w * xscale, h = im.h * yscale;
   const Point corners[4] = {place(x, y, degrees, 0, 0), place(x, y, degrees, w, 0),
                             place(x, y, degrees, w, h), place(x, y, degrees, 0, h)};
@@ -106,7 +107,8 @@ void SdlDraw::image_part(ImageId id, double left, double top, double w, double h
                          double y, double xscale, double yscale, Colour tint, double alpha) {
   auto it = images_.find(id);
   if (it == images_.end() || id == state_.target) return;
-  const Image& im = it->second;
+  Image& im = it->second;
+  make_clear(im);
   // Only the part that lies inside the image is drawn, where it would have been.
   const double l = std::max(left, 0.0), t = std::max(top, 0.0);
   const double r = std::min(left + w, double(im.w)), b = std::min(top + h, double(im.h));
