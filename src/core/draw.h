@@ -97,6 +97,10 @@ class Draw {
   // Offscreen targets: create one (fully transparent), draw into it, then turn it into an
   // image. Drawing goes back to the screen with reset_target().
   virtual ImageId target_create(int w, int h) = 0;
+  // The same for a drawing aid that is only ever read texel for texel or at exactly half its
+  // size (a stage drawn larger and filtered down): the backend may keep the memory of a freed
+  // aid for the next one of about the same size.
+  virtual ImageId aid_target_create(int w, int h) { return target_create(w, h); }
   virtual void target_set(ImageId target) = 0;
   virtual void target_reset() = 0;
   // Copies the target into a new image and releases the target.

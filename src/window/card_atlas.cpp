@@ -115,7 +115,7 @@ void reserve_card_atlas(Game& g) {
   draw_card_blank(g, kCellMargin, kCellMargin);
   d.transform_identity();
   art.blank = d.target_to_image(blank_target);
-  const ImageId large = d.target_create(k * atlas_width(m.CW), k * atlas_height(m.CH));
+  const ImageId large = d.aid_target_create(k * atlas_width(m.CW), k * atlas_height(m.CH));
   const ImageId target = d.target_create(atlas_width(m.CW), atlas_height(m.CH));
   art.large = d.target_to_image(large);
   w.sprite_cards = d.target_to_image(target);

@@ -31,6 +31,62 @@ TEST_F(TexturePoolTest, GivesBackATargetOfTheSameSizeWithinAFrame) {
   SDL_DestroyTexture(b);
 }
 
+TEST_F(TexturePoolTest, GivesALastingTargetAtLeastTheSizeAskedForWithinABucket) {
+  TexturePool pool;
+  SDL_Texture* big = make(renderer_, 512, 256);
+  pool.give_lasting(big, 512, 256);
+  pool.end_frame();
+  pool.end_frame();  // a lasting one outlives frames
+  struct Ask {
+    int w, h;
+    bool gets;
+  };
+  for (const Ask ask : {Ask{513, 100, false}, Ask{300, 257, false}, Ask{256, 200, false},
+                        Ask{500, 0, false}, Ask{257, 1, true}, Ask{512, 256, true}}) {
+    int tw = 0, th = 0;
+    SDL_Texture* t = pool.take_at_least(ask.w, ask.h, 256, &tw, &th);
+    EXPECT_EQ(t == big, ask.gets) << ask.w << "x" << ask.h;
+    if (!t) continue;
+    EXPECT_EQ(tw, 512);
+    EXPECT_EQ(th, 256);
+    pool.give_lasting(t, tw, th);
+  }
+  // A newer lasting target takes the older one's place.
+  pool.give_lasting(make(renderer_, 256, 256), 256, 256);
+  int tw = 0, th = 0;
+  EXPECT_EQ(pool.take_at_least(300, 200, 256, &tw, &th), nullptr);
+}
+
+// Drawn into a drawing aid's larger texture and filtered down to half, the same pixels as
+// from a target of the very size.
+TEST_F(TexturePoolTest, ADrawingAidDrawsAndHalvesAsATargetOfItsSize) {
+  const auto scene = [&](ImageId into) {
+    draw_->target_set(into);
+    draw_->set_colour(kRed);
+    draw_->circle(101.3, 60.7, 47.2, false);
+    draw_->set_colour(kBlue);
+    draw_->line(3.1, 160.4, 290.6, 7.9, 3.3);
+    draw_->triangle(150.2, 10.1, 280.7, 150.3, 160.9, 165.5, false);
+  };
+  const auto halved = [&](ImageId large) {
+    const ImageId half = target(150, 85);
+    draw_->image(large, 0, 0, 0.5, 0.5, 0, kWhite, 1);
+    draw_->image_part(large, 101, 61, 80, 60, 20, 10, 0.5, 0.5, kWhite, 1);
+    return read(half);
+  };
+  const ImageId exact = draw_->target_create(300, 170);
+  scene(exact);
+  // Freed and made again a little smaller: the aid's texture is kept and cleared for it.
+  draw_->image_free(draw_->aid_target_create(300, 171));
+  const ImageId aid = draw_->aid_target_create(300, 170);
+  scene(aid);
+  const Pixels a = read(exact), b = read(aid);
+  ASSERT_EQ(b.w, 300);
+  ASSERT_EQ(b.h, 170);
+  EXPECT_EQ(a.data, b.data);
+  EXPECT_EQ(halved(exact).data, halved(aid).data);
+}
+
 TEST_F(TexturePoolTest, ATargetMadeFromAFreedOneStartsTransparent) {
   const ImageId first = target(20, 10);
   draw_->set_colour(kRed);
@@ -38,6 +94,22 @@ TEST_F(TexturePoolTest, ATargetMadeFromAFreedOneStartsTransparent) {
   draw_->image_free(first);
   const ImageId second = target(20, 10);
   const Pixels p = read(second);
+  ASSERT_EQ(p.w, 20);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(p.at(x, y).a, 0) << x << "," << y;
+}
+
+// Its clearing waits for its first drawing, but it is transparent to whatever reads it first.
+TEST_F(TexturePoolTest, AFreedTargetsTextureNeverDrawnIntoAgainDrawsTransparent) {
+  const ImageId first = target(20, 10);
+  draw_->set_colour(kRed);
+  draw_->rectangle(0, 0, 19, 9, false);
+  draw_->image_free(first);
+  const ImageId unused = draw_->target_create(20, 10);
+  const ImageId onto = target(20, 10);
+  draw_->image(unused, 0, 0, 1, 1, 0, kWhite, 1);
+  draw_->image_part(unused, 0, 0, 20, 10, 0, 0, 1, 1, kWhite, 1);
+  const Pixels p = read(onto);
   ASSERT_EQ(p.w, 20);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 20; ++x) ASSERT_EQ(p.at(x, y).a, 0) << x << "," << y;

@@ -11,6 +11,9 @@
 namespace pesten {
 namespace {
 
+// Drawing aids' textures come in sizes of whole steps.
+constexpr int kAidStep = 256;
+
 SDL_Texture* create_target(SDL_Renderer* r, int w, int h) {
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -91,11 +94,27 @@ void SdlDraw::begin_frame() {
   record_.clear({0, 0, 0, 255});
 }
 
-void SdlDraw::bind(SDL_Texture* t) {
-  if (bound_known_ && bound_ == t) return;
+void SdlDraw::bind(SDL_Texture* t, int view_w, int view_h) {
+  if (bound_known_ && bound_ == t && bound_view_w_ == view_w && bound_view_h_ == view_h) return;
   SDL_SetRenderTarget(renderer_, t);
+  // The viewport sets the projection: the same as a texture of the view's size gets, so
+  // that every vertex lands on the very same place.
+  if (t && view_w > 0) {
+    const SDL_Rect view{0, 0, view_w, view_h};
+    SDL_RenderSetViewport(renderer_, &view);
+  } else if (t) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+  }
   bound_ = t;
+  bound_view_w_ = view_w, bound_view_h_ = view_h;
   bound_known_ = true;
+}
+
+void SdlDraw::bind(const Image& im) {
+  if (im.tw == im.w && im.th == im.h)
+    bind(im.texture);
+  else
+    bind(im.texture, im.w, im.h);
 }
 
 void SdlDraw::flush_record() {
@@ -284,7 +303,8 @@ void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t versi
   }
   Image& into = images_[state_.target];
   into.version = new_texture_version();
-  bind(into.texture);
+  make_clear(into);
+  bind(into);
   if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
     set_scale_mode(renderer_, texture, scale);
@@ -343,25 +363,52 @@ void SdlDraw::image_free(ImageId id) {
   if (state_.target == id) target_reset();
   before_texture_change(it->second.texture);
   if (bound_ == it->second.texture) bound_known_ = false;
-  spare_targets_.give(it->second.texture, it->second.w, it->second.h);
+  const Image& im = it->second;
+  if (im.aid)
+    spare_targets_.give_lasting(im.texture, im.tw, im.th);
+  else
+    spare_targets_.give(im.texture, im.tw, im.th);
   images_.erase(it);
+}
+
+ImageId SdlDraw::adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool aid) {
+  if (!t) {
+    std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", w, h,
+                 SDL_GetError());
+    return kNoImage;
+  }
+  const ImageId id = next_id_++;
+  images_[id] = {t, w, h, new_texture_version(), tw, th, aid};
+  return id;
+}
+
+void SdlDraw::make_clear(Image& im) {
+  if (!im.unclear) return;
+  im.unclear = false;
+  bind(im);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
 }
 
 ImageId SdlDraw::target_create(int w, int h) {
   if (w <= 0 || h <= 0) return kNoImage;
   SDL_Texture* t = spare_targets_.take(w, h);
   if (!t) t = create_target(renderer_, w, h);
+  return adopt_target(t, w, h, w, h, false);
+}
+
+ImageId SdlDraw::aid_target_create(int w, int h) {
+  if (w <= 0 || h <= 0) return kNoImage;
+  // Sizes in steps of kAidStep: while a window's border is dragged, the aid of the last
+  // rebuild serves the next one, and its memory is not made (and faulted in) afresh.
+  int tw = 0, th = 0;
+  SDL_Texture* t = spare_targets_.take_at_least(w, h, kAidStep, &tw, &th);
   if (!t) {
-    std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", w, h,
-                 SDL_GetError());
-    return kNoImage;
+    spare_targets_.drop_lasting();
+    tw = (w + kAidStep - 1) / kAidStep * kAidStep, th = (h + kAidStep - 1) / kAidStep * kAidStep;
+    t = create_target(renderer_, tw, th);
   }
-  bind(t);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  const ImageId id = next_id_++;
-  images_[id] = {t, w, h, new_texture_version()};
-  return id;
+  return adopt_target(t, w, h, tw, th, true);
 }
 
 void SdlDraw::target_set(ImageId target) {
@@ -398,7 +445,8 @@ void SdlDraw::clear(Colour c, double alpha) {
   }
   Image& into = images_[state_.target];
   into.version = new_texture_version();
-  bind(into.texture);
+  into.unclear = false;
+  bind(into);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderClear(renderer_);
 }
@@ -412,9 +460,12 @@ int SdlDraw::target_h() const {
 
 // Pixels and PNG files.
 
-std::vector<std::uint8_t> SdlDraw::read_texture(SDL_Texture* t, int w, int h) {
+std::vector<std::uint8_t> SdlDraw::read_texture(SDL_Texture* t, int w, int h, bool view) {
   std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
-  bind(t);
+  if (view)
+    bind(t, w, h);
+  else
+    bind(t);
   const bool ok =
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
   if (!ok) px.clear();
@@ -424,17 +475,20 @@ std::vector<std::uint8_t> SdlDraw::read_texture(SDL_Texture* t, int w, int h) {
 std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
   SDL_Texture* t = nullptr;
   int tw = 0, th = 0;
+  bool view = false;
   if (id == kNoImage) {
     catch_up_frame_texture();
     if (has_frame_) t = frame_;
     if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   } else if (auto it = images_.find(id); it != images_.end()) {
-    t = it->second.texture, tw = it->second.w, th = it->second.h;
+    Image& im = it->second;
+    make_clear(im);
+    t = im.texture, tw = im.w, th = im.h, view = im.tw != im.w || im.th != im.h;
   }
   if (w) *w = tw;
   if (h) *h = th;
   if (!t || tw <= 0 || th <= 0) return {};
-  return read_texture(t, tw, th);
+  return read_texture(t, tw, th, view);
 }
 
 namespace {

@@ -129,6 +129,7 @@ class SdlDraw : public Draw {
   void image_free(ImageId id) override;
 
   ImageId target_create(int w, int h) override;
+  ImageId aid_target_create(int w, int h) override;
   void target_set(ImageId target) override;
   void target_reset() override;
   ImageId target_to_image(ImageId target) override;
@@ -153,7 +154,15 @@ class SdlDraw : public Draw {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     std::uint64_t version = 0;  // changes with every change to its pixels
+    // The texture's own size: a drawing aid's may be larger, the image its top-left w x h.
+    int tw = 0, th = 0;
+    bool aid = false;
+    // Not cleared yet: a new target is cleared when first drawn into or read, in the same
+    // pass as that drawing, so that one made now and drawn frames later costs no pass now.
+    bool unclear = true;
   };
+  // Clears the image if it still must be.
+  void make_clear(Image& im);
   // Triangles in target coordinates, gathered for one SDL_RenderGeometry call.
   struct Mesh {
     std::vector<SDL_Vertex> vertices;
@@ -198,9 +207,14 @@ class SdlDraw : public Draw {
                  double yscale, double degrees, const SDL_Color corners[4]);
   int target_w() const;
   int target_h() const;
-  std::vector<std::uint8_t> read_texture(SDL_Texture* t, int w, int h);
-  // Makes `t` the renderer's target (nullptr: the window), unless it already is.
-  void bind(SDL_Texture* t);
+  // `view`: the top-left w x h of `t`, as bind takes it.
+  std::vector<std::uint8_t> read_texture(SDL_Texture* t, int w, int h, bool view = false);
+  // Makes `t` the renderer's target (nullptr: the window), unless it already is; `view`
+  // (w x h) draws into its top-left w x h alone, as into a texture of that size.
+  void bind(SDL_Texture* t, int view_w = 0, int view_h = 0);
+  void bind(const Image& im);
+  // A new target's image from a texture of tw x th, to be cleared.
+  ImageId adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool aid);
   // A texture is about to change or go: the screen's drawing recorded so far that reads it
   // goes to the GPU first, and the frame will be drawn.
   void before_texture_change(const SDL_Texture* t);
@@ -234,6 +248,7 @@ class SdlDraw : public Draw {
   bool has_frame_ = false;
   int screen_w_ = 0, screen_h_ = 0;
   SDL_Texture* bound_ = nullptr;  // the renderer's target, when bound_known_
+  int bound_view_w_ = 0, bound_view_h_ = 0;
   bool bound_known_ = false;
 
   Mesh scratch_;

@@ -93,20 +93,22 @@ void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale
                     Colour tint, double alpha) {
   auto it = images_.find(id);
   if (it == images_.end() || id == state_.target) return;
-  const Image& im = it->second;
+  Image& im = it->second;
+  make_clear(im);
   const double w = im.w * xscale, h = im.h * yscale;
   const Point corners[4] = {place(x, y, degrees, 0, 0), place(x, y, degrees, w, 0),
                             place(x, y, degrees, w, h), place(x, y, degrees, 0, h)};
   const SDL_Color c = vertex_colour(tint, alpha);
   const SDL_Color colours[4] = {c, c, c, c};
-  textured_quad(im.texture, im.version, im.w, im.h, 0, 0, im.w, im.h, corners, colours);
+  textured_quad(im.texture, im.version, im.tw, im.th, 0, 0, im.w, im.h, corners, colours);
 }
 
 void SdlDraw::image_part(ImageId id, double left, double top, double w, double h, double x,
                          double y, double xscale, double yscale, Colour tint, double alpha) {
   auto it = images_.find(id);
   if (it == images_.end() || id == state_.target) return;
-  const Image& im = it->second;
+  Image& im = it->second;
+  make_clear(im);
   // Only the part that lies inside the image is drawn, where it would have been.
   const double l = std::max(left, 0.0), t = std::max(top, 0.0);
   const double r = std::min(left + w, double(im.w)), b = std::min(top + h, double(im.h));
@@ -116,7 +118,7 @@ void SdlDraw::image_part(ImageId id, double left, double top, double w, double h
   const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   const SDL_Color c = vertex_colour(tint, alpha);
   const SDL_Color colours[4] = {c, c, c, c};
-  textured_quad(im.texture, im.version, im.w, im.h, l, t, r, b, corners, colours);
+  textured_quad(im.texture, im.version, im.tw, im.th, l, t, r, b, corners, colours);
 }
 
 void SdlDraw::draw_text(double x, double y, const std::vector<std::string>& lines, double xscale,

@@ -13,14 +13,41 @@ SDL_Texture* TexturePool::take(int w, int h) {
   return t;
 }
 
+SDL_Texture* TexturePool::take_at_least(int w, int h, int bucket, int* tw, int* th) {
+  auto best = kept_.end();
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    const bool fits = it->w >= w && it->h >= h && it->w < w + bucket && it->h < h + bucket;
+    if (fits && (best == kept_.end() || it->w * it->h < best->w * best->h)) best = it;
+  }
+  if (best == kept_.end()) return nullptr;
+  SDL_Texture* t = best->texture;
+  *tw = best->w, *th = best->h;
+  kept_.erase(best);
+  return t;
+}
+
 void TexturePool::give(SDL_Texture* t, int w, int h) {
-  if (t) kept_.push_back({t, w, h, false});
+  if (t) kept_.push_back({t, w, h, false, false});
+}
+
+void TexturePool::give_lasting(SDL_Texture* t, int w, int h) {
+  if (!t) return;
+  drop_lasting();
+  kept_.push_back({t, w, h, false, true});
+}
+
+void TexturePool::drop_lasting() {
+  std::erase_if(kept_, [](const Kept& k) {
+    if (k.lasting) SDL_DestroyTexture(k.texture);
+    return k.lasting;
+  });
 }
 
 void TexturePool::end_frame() {
   std::erase_if(kept_, [](const Kept& k) {
-    if (k.old) SDL_DestroyTexture(k.texture);
-    return k.old;
+    const bool done = k.old && !k.lasting;
+    if (done) SDL_DestroyTexture(k.texture);
+    return done;
   });
   for (Kept& k : kept_) k.old = true;
 }

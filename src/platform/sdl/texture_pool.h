@@ -1,6 +1,7 @@
 // Drawing targets given back, kept for a frame in case one of the same size is asked for:
 // a window being resized frees its card images and makes them again at the new size, most
 // often the same as the old, and making a large target costs far more than clearing one.
+// A drawing aid's target is kept until the next one, which may be a little smaller.
 #pragma once
 
 #include <SDL.h>
@@ -18,8 +19,16 @@ class TexturePool {
 
   // A kept target of exactly w x h, now the caller's; nullptr when there is none.
   SDL_Texture* take(int w, int h);
+  // The smallest kept target of at least w x h and at most one bucket larger each way, now
+  // the caller's, its size in *tw x *th; nullptr when there is none.
+  SDL_Texture* take_at_least(int w, int h, int bucket, int* tw, int* th);
   // Keeps a target the caller is done with.
   void give(SDL_Texture* t, int w, int h);
+  // Keeps it past the frame's end as well, until taken, in place of any kept so before: a
+  // large drawing aid, which the next rebuild wants again however long that takes.
+  void give_lasting(SDL_Texture* t, int w, int h);
+  // Destroys the lasting one, if any.
+  void drop_lasting();
   // A frame has ended: destroys what was kept since before the last frame's end.
   void end_frame();
   void clear();
@@ -28,7 +37,8 @@ class TexturePool {
   struct Kept {
     SDL_Texture* texture;
     int w, h;
-    bool old;  // kept over a whole frame already
+    bool old;      // kept over a whole frame already
+    bool lasting;  // kept past frame ends
   };
   std::vector<Kept> kept_;
 };
