@@ -141,11 +141,11 @@ bool save_png_reporting(SdlDraw& draw, const std::string& path) {
 
 // The card atlas as the first frame left it.
 bool save_atlas(Game& g, SdlDraw& draw, const std::string& path) {
+  finish_card_art(g);
   if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
     std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
     return false;
   }
-  finish_card_art(g);
   if (draw.save_image_png(g.window->sprite_cards, path)) return true;
   std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
   return false;
@@ -205,8 +205,9 @@ int run_app(const Options& o, int, char**) {
 
     init(g, startup);
     // A window can be resized by dragging its border: its card art is rebuilt over a few
-    // frames. A headless run draws it whole, as its screenshots read it.
-    if (!o.headless && g.window) g.window->card_art.spread = true;
+    // frames, and the first frame opens without it unless it shows a card. A headless run
+    // draws it whole, as its screenshots read it.
+    if (!o.headless && g.window) g.window->card_art.spread = g.window->card_art.lazy_first = true;
     const long limit = frame_limit(o, replay);
     for (long frame = 0; limit < 0 || frame < limit; ++frame) {
       g.input.begin_frame();
