@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
-#include <optional>
 
 #include "core/game.h"
 #include "frame/frame.h"
@@ -174,24 +174,27 @@ int run_app(const Options& o, int, char**) {
   const std::string data = data_dir(o);
   SdlSession session;
   std::string error = session.start(o);
-  // The first frame's pictures are rasterized on other cores while the window opens. Not
-  // before SDL starts: it reads X's input method tables a character at a time, which takes
-  // several times as long once a second thread makes stdio lock every read.
-  std::optional<RasterPrefetch> prefetch;
+  // While the window opens, other cores work out which pictures the first frame draws and
+  // rasterize them. Not before SDL starts: it reads X's input method tables a character at a
+  // time, which takes several times as long once a second thread makes stdio lock every read.
+  std::future<std::unique_ptr<RasterPrefetch>> prefetching;
   if (error.empty())
-    prefetch.emplace(asset_dir() + "/sprites", first_frame_sprites(o, startup, data));
+    prefetching = std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
+      return std::make_unique<RasterPrefetch>(sprites, first_frame_sprites(o, startup, data));
+    });
   if (error.empty()) error = session.open_window(o);
   if (!error.empty()) {
     std::fprintf(stderr, "pesten: %s\n", error.c_str());
     return 1;
   }
+  const std::unique_ptr<RasterPrefetch> prefetch = prefetching.get();
   SDL_StopTextInput();  // on only while the name dialog is open
   int out_w = o.width, out_h = o.height;
   SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
 
   int status = 0;
   {
-    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, &*prefetch);
+    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, prefetch.get());
     // Every drawn frame in full, to check that the partial redraws give the same pixels.
     if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
       draw.set_partial_redraw(false);
