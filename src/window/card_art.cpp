@@ -3,6 +3,7 @@
 #include "window/card_art.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -61,6 +62,8 @@ void finish_back(Game& g, int design) {
 void build_card_art(Game& g) {
   Window& w = *g.window;
   CardArt& art = w.card_art;
+  art.on_demand = std::exchange(art.lazy_first, false);
+  if (art.on_demand) return;
   // The backs first: the atlas copies them.
   const BackSize size = back_image_size(metrics(g));
   for (int design = 0; design < render::kBackDesigns; ++design) {
@@ -93,7 +96,19 @@ void build_card_art(Game& g) {
 }
 
 void finish_card_art(Game& g) {
-  if (g.window) build_all(g);
+  if (!g.window) return;
+  card_art_ready(g);
+  build_all(g);
+}
+
+bool card_art_ready(Game& g) {
+  CardArt& art = g.window->card_art;
+  if (std::exchange(art.on_demand, false)) {
+    const DrawState kept = g.draw.state();
+    build_card_art(g);
+    g.draw.set_state(kept);
+  }
+  return g.window->sprite_cards != kNoImage;
 }
 
 void ready_atlas_cell(Game& g, int cell) {

@@ -20,6 +20,10 @@ inline constexpr int kAtlasCells = render::kFirstBackCell + render::kBackDesigns
 
 struct CardArt {
   bool spread = false;  // a window that can be resized: rebuild over several frames
+  // A window's first frame makes the images only if it draws a card (at its first card):
+  // making them costs more than the rest of a first frame that shows none.
+  bool lazy_first = false;
+  bool on_demand = false;  // this frame makes the images at its first card
   // Per design, the stages still to draw; empty once the back is drawn.
   std::array<BackStages, render::kBackDesigns> backs{};
   ImageId blank = kNoImage;  // the halo and body, drawn large, while cells are left
@@ -33,6 +37,9 @@ struct CardArt {
 void build_card_art(Game& g);
 // Draws every cell and back still pending (before the atlas is read whole).
 void finish_card_art(Game& g);
+// Whether cells can be drawn: the images are there, made now if this frame left them to its
+// first card. Keeps the drawing state as it was.
+bool card_art_ready(Game& g);
 // Cell c is drawn, built first if it was pending. Keeps the drawing state as it was.
 void ready_atlas_cell(Game& g, int cell);
 // Frees the backs, the atlas and any drawing aids still held.

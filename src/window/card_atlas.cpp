@@ -180,14 +180,14 @@ void create_cards_surface(Game& g) {
 }
 
 void draw_card_face_tinted(Game& g, double x, double y, const Card& card, Colour tint) {
-  if (g.window->sprite_cards == kNoImage) return;
+  if (!card_art_ready(g)) return;
   draw_cell(g, x, y, 0, atlas_face_cell(card), 1, tint);
 }
 
 void draw_card_pos(Game& g, double x, double y, double rotation, const Card& card, bool back,
                    double scale) {
+  if (!card_art_ready(g)) return;
   const Window& w = *g.window;
-  if (w.sprite_cards == kNoImage) return;
   if (!back) {
     draw_cell(g, x, y, rotation, atlas_face_cell(card), scale);
     return;

@@ -165,6 +165,40 @@ TEST(CardArtPrefetch, AsksAheadForEveryPictureItDraws) {
   }
 }
 
+// A window's first frame makes the images only if it draws a card, at its first card; else
+// the next frame makes them. Either way they get the ids of a whole rebuild.
+TEST(LazyFirstFrame, MakesTheImagesAtTheFirstCardOrInTheNextFrame) {
+  for (const bool card : {false, true}) {
+    TestGame lazy(800, 480), whole(800, 480);
+    create_window(lazy.game);
+    create_window(whole.game);
+    CardArt& art = lazy.game.window->card_art;
+    art.spread = art.lazy_first = true;
+    window_draw(lazy.game);
+    EXPECT_TRUE(lazy.draw.named("target_create").empty()) << card;
+    if (card) {
+      lazy.draw.set_colour(kRed);
+      lazy.draw.set_alpha(0.5);
+      draw_card_pos(lazy.game, 100, 100, 0, {kHearts, 5, 0}, false, 1);
+      EXPECT_EQ(cells_drawn(lazy), 1) << "the card's cell, built as it is drawn";
+      const DrawCall& copy = lazy.draw.calls.back();
+      EXPECT_EQ(copy.name, "image_part");
+      EXPECT_EQ(copy.target, kNoImage) << "the card went where the caller draws";
+      EXPECT_EQ(copy.args.back(), 0.5);
+      EXPECT_EQ(lazy.draw.state().colour, kRed);
+      EXPECT_EQ(lazy.draw.state().target, kNoImage);
+    }
+    window_draw(whole.game);
+    EXPECT_EQ(lazy.game.window->sprite_cards, card ? whole.game.window->sprite_cards : kNoImage);
+    lazy.draw.calls.clear();
+    window_draw(lazy.game);
+    EXPECT_EQ(lazy.draw.named("target_create").empty(), card) << "made once";
+    EXPECT_TRUE(lazy.draw.image_exists(lazy.game.window->sprite_cards)) << card;
+    EXPECT_EQ(lazy.game.window->sprite_cards, whole.game.window->sprite_cards) << card;
+    EXPECT_EQ(lazy.game.window->sprite_deck, whole.game.window->sprite_deck) << card;
+  }
+}
+
 TEST_F(SpreadArt, FinishingDrawsEverythingPending) {
   window_draw(g);
   finish_card_art(g);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/sdl/sdl_limits.h"
 
@@ -37,21 +36,23 @@ std::vector<std::string> split_lines(const std::string& s) {
   return lines;
 }
 
-SdlText::SdlText(SDL_Renderer* renderer, const std::string& font_dir)
-    : renderer_(renderer), cache_(kTextCacheBytes) {
+SdlText::SdlText(SDL_Renderer* renderer, std::string font_dir)
+    : renderer_(renderer), font_dir_(std::move(font_dir)), cache_(kTextCacheBytes) {
   if (!TTF_WasInit()) TTF_Init();
-  // Two fonts share a file: it is read once.
-  std::map<std::string, std::shared_ptr<const std::string>> files;
-  for (const FontFile& f : kFonts) {
-    auto& bytes = files[f.file];
-    if (!bytes) {
-      std::ifstream in(font_dir + "/" + f.file, std::ios::binary);
-      std::stringstream read;
-      read << in.rdbuf();
-      bytes = std::make_shared<const std::string>(read.str());
-    }
-    data_.push_back(bytes);
+}
+
+const std::string& SdlText::file_bytes(FontId f) {
+  // Two fonts share a file: it is read once, when the first of them is opened.
+  const char* file = kFonts[static_cast<int>(f)].file;
+  auto [at, fresh] = files_.try_emplace(file);
+  if (fresh) {
+    std::ifstream in(font_dir_ + "/" + file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    at->second.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    if (!in.read(at->second.data(), size)) at->second.clear();
   }
+  return at->second;
 }
 
 SdlText::~SdlText() {
@@ -70,7 +71,7 @@ TTF_Font* SdlText::font(FontId f, int px) {
     open_.splice(open_.begin(), open_, it);
     return open_.front().second;
   }
-  const std::string& bytes = *data_[static_cast<int>(f)];
+  const std::string& bytes = file_bytes(f);
   TTF_Font* font = nullptr;
   if (!bytes.empty()) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

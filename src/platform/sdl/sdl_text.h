@@ -20,7 +20,7 @@ namespace pesten {
 
 class SdlText {
  public:
-  SdlText(SDL_Renderer* renderer, const std::string& font_dir);
+  SdlText(SDL_Renderer* renderer, std::string font_dir);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -43,9 +43,13 @@ class SdlText {
 
  private:
   TTF_Font* font(FontId f, int px);
+  // The bytes of f's file, read on first use; empty when it cannot be read.
+  const std::string& file_bytes(FontId f);
 
   SDL_Renderer* renderer_;
-  std::vector<std::shared_ptr<const std::string>> data_;       // the font files' bytes, by FontId
+  std::string font_dir_;
+  // The font files' bytes, by name; the open fonts read them where they are.
+  std::map<std::string, std::string> files_;
   std::list<std::pair<std::pair<int, int>, TTF_Font*>> open_;  // most recent first
   TextureCache cache_;
   bool reported_[3] = {false, false, false};

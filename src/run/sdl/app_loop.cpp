@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 
 #include "core/game.h"
@@ -40,6 +41,12 @@ namespace {
 // A headless run without --frames and without a replay runs one second of game time.
 constexpr long kHeadlessDefaultFrames = 60;
 
+// A window that was wanted and cannot be shown ends the run with the way out in the message.
+std::string no_window(const Options& o, const std::string& reason) {
+  return "cannot open a window: " + reason +
+         (o.headless ? "" : " (use --headless to run without a display)");
+}
+
 // SDL, its window and renderer, torn down in the reverse order.
 struct SdlSession {
   bool sdl = false, ttf = false;
@@ -51,20 +58,15 @@ struct SdlSession {
     if (ttf) TTF_Quit();
     if (sdl) SDL_Quit();
   }
-  // An error message, empty when all went well.
-  std::string open(const Options& o) {
+  // SDL and SDL_ttf started; an error message, empty when all went well.
+  std::string start(const Options& o) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Real pixels on high-DPI screens (other systems take SDL_WINDOW_ALLOW_HIGHDPI).
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     keep_gl_drivers_loaded();
-    // A window that was wanted and cannot be shown ends the run with the way out in the message.
-    const auto no_window = [&](const std::string& reason) {
-      return "cannot open a window: " + reason +
-             (o.headless ? "" : " (use --headless to run without a display)");
-    };
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_window(SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_window(o, SDL_GetError());
     sdl = true;
     if (!o.headless) {
       const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -73,19 +75,23 @@ struct SdlSession {
       const std::string unseen =
           unseen_window_reason({SDL_GetCurrentVideoDriver(), requested ? requested : "",
                                 x11 ? x11 : "", wayland ? wayland : ""});
-      if (!unseen.empty()) return no_window(unseen);
+      if (!unseen.empty()) return no_window(o, unseen);
       // Without a sound device the game plays on in silence; SdlAudio says why.
       SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
     if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
     ttf = true;
+    return "";
+  }
+  // The window and its renderer, once started.
+  std::string open_window(const Options& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
     int w = o.width, h = o.height;
     clamp_window_size(w, h, kLargestWindowSide);
     window =
         SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (!window) return no_window(SDL_GetError());
+    if (!window) return no_window(o, SDL_GetError());
     std::string error;
     renderer = create_accelerated_renderer(window, error);
     // The renderer's own bound is known only once it is there.
@@ -141,11 +147,11 @@ bool save_png_reporting(SdlDraw& draw, const std::string& path) {
 
 // The card atlas as the first frame left it.
 bool save_atlas(Game& g, SdlDraw& draw, const std::string& path) {
+  finish_card_art(g);
   if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
     std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
     return false;
   }
-  finish_card_art(g);
   if (draw.save_image_png(g.window->sprite_cards, path)) return true;
   std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
   return false;
@@ -166,20 +172,29 @@ int run_app(const Options& o, int, char**) {
 
   const Startup startup = startup_of(o);
   const std::string data = data_dir(o);
-  // The first frame's pictures are rasterized on other cores while the window opens.
-  RasterPrefetch prefetch(asset_dir() + "/sprites", first_frame_sprites(o, startup, data));
   SdlSession session;
-  if (const std::string error = session.open(o); !error.empty()) {
+  std::string error = session.start(o);
+  // While the window opens, other cores work out which pictures the first frame draws and
+  // rasterize them. Not before SDL starts: it reads X's input method tables a character at a
+  // time, which takes several times as long once a second thread makes stdio lock every read.
+  std::future<std::unique_ptr<RasterPrefetch>> prefetching;
+  if (error.empty())
+    prefetching = std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
+      return std::make_unique<RasterPrefetch>(sprites, first_frame_sprites(o, startup, data));
+    });
+  if (error.empty()) error = session.open_window(o);
+  if (!error.empty()) {
     std::fprintf(stderr, "pesten: %s\n", error.c_str());
     return 1;
   }
+  const std::unique_ptr<RasterPrefetch> prefetch = prefetching.get();
   SDL_StopTextInput();  // on only while the name dialog is open
   int out_w = o.width, out_h = o.height;
   SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
 
   int status = 0;
   {
-    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, &prefetch);
+    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, prefetch.get());
     // Every drawn frame in full, to check that the partial redraws give the same pixels.
     if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
       draw.set_partial_redraw(false);
@@ -205,8 +220,9 @@ int run_app(const Options& o, int, char**) {
 
     init(g, startup);
     // A window can be resized by dragging its border: its card art is rebuilt over a few
-    // frames. A headless run draws it whole, as its screenshots read it.
-    if (!o.headless && g.window) g.window->card_art.spread = true;
+    // frames, and the first frame opens without it unless it shows a card. A headless run
+    // draws it whole, as its screenshots read it.
+    if (!o.headless && g.window) g.window->card_art.spread = g.window->card_art.lazy_first = true;
     const long limit = frame_limit(o, replay);
     for (long frame = 0; limit < 0 || frame < limit; ++frame) {
       g.input.begin_frame();
