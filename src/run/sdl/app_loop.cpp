@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/window_bound.h"
+#include "platform/sdl/x11_window.h"
 #include "platform/text_dialog.h"
 #include "run/autoplay.h"
 #include "run/json_text.h"
@@ -184,6 +185,8 @@ int run_app(const Options& o, int, char**) {
     if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
       draw.set_partial_redraw(false);
     draw.set_full_frames_to_window(!o.headless);
+    draw.set_window_keeps_frames(!o.headless &&
+                                 x11_keeps_back_buffer(session.window, session.renderer));
     SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
     std::unique_ptr<Audio> audio;
     if (!o.headless) {
