@@ -131,6 +131,23 @@ TEST_F(WindowFrame, PartRedrawsInAWindowThatKeepsItsFrameGoThereAndMatchAFullRed
   EXPECT_FALSE(whole_redrawn());
 }
 
+TEST_F(WindowFrame, WindowResizedBeforeItsEventGetsAllOfTheFrame) {
+  const std::vector<std::uint8_t> expected = full_redraw(0.5, 21);
+  bool sized = true;
+  draw_->set_window_keeps_frames(true, [&](int w, int h) { return sized && w == w_ && h == h_; });
+  draw_->redraw_all();
+  draw_scene(0.5, 20);
+  ASSERT_TRUE(draw_->present());
+  // The window's new back buffer comes cleared; its size's event is still to come.
+  sized = false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  draw_scene(0.5, 21);
+  ASSERT_TRUE(draw_->present());
+  EXPECT_TRUE(window_colours() == colours(expected));
+}
+
 TEST_F(WindowFrame, ScreenshotShowsTheFrameOnScreenAfterATextureItDrewFromChanged) {
   const std::vector<std::uint8_t> expected = full_redraw(0.5, 20);
   draw_->redraw_all();

@@ -134,7 +134,8 @@ void SdlDraw::draw_record() {
   std::vector<SDL_Rect> region;
   if (!whole) region = changed_region(last_calls_, record_.calls(), screen_w_, screen_h_);
   // The window still holds the frame on screen: the changed region is redrawn there alone.
-  const bool in_window = to_window_ok_ && window_keeps_ && window_holds_ && !whole;
+  const bool in_window = to_window_ok_ && window_keeps_ && window_holds_ && !whole &&
+                         (!window_sized_ || window_sized_(screen_w_, screen_h_));
   // A texture that lags the screen is drawn in full, but only when the part would be cheaper
   // from then on; an unchanged frame it lags goes to the window again.
   to_window_ = to_window_ok_ && !flushed_ &&

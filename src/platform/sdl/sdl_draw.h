@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,8 +65,13 @@ class SdlDraw : public Draw {
   // the frame texture and its copy; only for a renderer whose frames are shown.
   void set_full_frames_to_window(bool on) { to_window_ok_ = on; }
   // On: the window's back buffer keeps its pixels across presents, so frames changed in part
-  // are redrawn in part there (with full frames to the window on).
-  void set_window_keeps_frames(bool on) { window_keeps_ = on; }
+  // are redrawn in part there (with full frames to the window on). `sized`, if given, says
+  // whether the window has a size right now: one resized before its event came gets all of
+  // the frame, since its back buffer is made anew.
+  void set_window_keeps_frames(bool on, std::function<bool(int w, int h)> sized = {}) {
+    window_keeps_ = on;
+    window_sized_ = std::move(sized);
+  }
   // Ends the frame's drawing. When it differs from the last drawn frame or must be drawn, it
   // goes to the GPU (true); otherwise it is dropped (false). While the window cannot be seen
   // (`visible` false) only a forced frame is drawn.
@@ -254,6 +260,7 @@ class SdlDraw : public Draw {
   bool to_window_ok_ = false;
   bool to_window_ = false;  // this frame went straight to the window
   bool window_keeps_ = false;
+  std::function<bool(int, int)> window_sized_;
   bool window_holds_ = false;  // the window's back buffer holds the frame on screen
   bool behind_ = false;        // the frame texture lags the screen, which shown_ holds
   FrameRecord shown_;          // the frame on screen, when it went straight to the window

@@ -71,4 +71,23 @@ bool x11_keeps_back_buffer(SDL_Window* window, SDL_Renderer* renderer) {
 #endif
 }
 
+bool x11_window_is(SDL_Window* window, int w, int h) {
+#if PESTEN_X11
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return false;
+  ::Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  return XGetGeometry(wm.info.x11.display, wm.info.x11.window, &root, &x, &y, &width, &height,
+                      &border, &depth) != 0 &&
+         static_cast<int>(width) == w && static_cast<int>(height) == h;
+#else
+  (void)window;
+  (void)w;
+  (void)h;
+  return false;
+#endif
+}
+
 }  // namespace pesten

@@ -17,4 +17,8 @@ bool x11_without_window_manager(SDL_Window* window);
 // copies the back buffer to the window. False wherever that is not known.
 bool x11_keeps_back_buffer(SDL_Window* window, SDL_Renderer* renderer);
 
+// True when the X server has the X11 window `window` at w x h pixels now (a round trip): it
+// may have been resized before SDL saw the event. False on other video drivers.
+bool x11_window_is(SDL_Window* window, int w, int h);
+
 }  // namespace pesten
