@@ -1,7 +1,8 @@
 // A frame that is cheaper drawn in full goes straight to the window, and the frame texture
 // catches up only when it is wanted: the window gets the texture's pixels, a screenshot reads
 // the frame on screen even after a texture it drew from changed, and the partial redraws that
-// follow match a full redraw. Drawing below an opaque tiled background is left out.
+// follow match a full redraw; in a window that keeps its frame, a part redraw goes there and
+// gives the full redraw's pixels. Drawing below an opaque tiled background is left out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -102,6 +103,49 @@ TEST_F(WindowFrame, PartRedrawsAfterFramesInTheWindowMatchAFullRedraw) {
   EXPECT_FALSE(whole_redrawn());
   const std::vector<std::uint8_t> partial = read(kNoImage).data;
   EXPECT_TRUE(partial == full_redraw(0.6, 22));
+}
+
+TEST_F(WindowFrame, PartRedrawsInAWindowThatKeepsItsFrameGoThereAndMatchAFullRedraw) {
+  struct Step {
+    const char* name;
+    double panel_alpha, card_x;
+  };
+  const Step steps[] = {{"the first frame, in full", 0.5, 20},
+                        {"the card moves by a pixel", 0.5, 21},
+                        {"a fade over most of the screen", 0.6, 21},
+                        {"the card moves again", 0.6, 22}};
+  std::vector<std::vector<std::uint8_t>> expected;
+  for (const Step& s : steps) expected.push_back(full_redraw(s.panel_alpha, s.card_x));
+  draw_->set_window_keeps_frames(true);
+  draw_->redraw_all();
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].name);
+    draw_scene(steps[i].panel_alpha, steps[i].card_x);
+    ASSERT_TRUE(draw_->submit_frame());
+    EXPECT_TRUE(window_colours() == colours(expected[i]));
+    draw_->show();
+    // A screenshot reads the whole frame on screen.
+    EXPECT_TRUE(read(kNoImage).data == expected[i]);
+  }
+  // The last frame was drawn about the card alone.
+  EXPECT_FALSE(whole_redrawn());
+}
+
+TEST_F(WindowFrame, WindowResizedBeforeItsEventGetsAllOfTheFrame) {
+  const std::vector<std::uint8_t> expected = full_redraw(0.5, 21);
+  bool sized = true;
+  draw_->set_window_keeps_frames(true, [&](int w, int h) { return sized && w == w_ && h == h_; });
+  draw_->redraw_all();
+  draw_scene(0.5, 20);
+  ASSERT_TRUE(draw_->present());
+  // The window's new back buffer comes cleared; its size's event is still to come.
+  sized = false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  draw_scene(0.5, 21);
+  ASSERT_TRUE(draw_->present());
+  EXPECT_TRUE(window_colours() == colours(expected));
 }
 
 TEST_F(WindowFrame, ScreenshotShowsTheFrameOnScreenAfterATextureItDrewFromChanged) {

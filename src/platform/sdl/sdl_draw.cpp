@@ -83,6 +83,7 @@ void SdlDraw::resize_screen(int w, int h) {
   bound_known_ = false;
   pending_ = create_target(renderer_, w, h);
   resizing_ = true;
+  window_holds_ = false;
   redraw_all();
 }
 
@@ -151,12 +152,20 @@ void SdlDraw::draw_record() {
   const bool whole = flushed_ || all_ || !partial_ || !has_last_ || resizing_;
   std::vector<SDL_Rect> region;
   if (!whole) region = changed_region(last_calls_, record_.calls(), screen_w_, screen_h_);
+  // The window still holds the frame on screen: the changed region is redrawn there alone.
+  const bool in_window = to_window_ok_ && window_keeps_ && window_holds_ && !whole &&
+                         (!window_sized_ || window_sized_(screen_w_, screen_h_));
   // A texture that lags the screen is drawn in full, but only when the part would be cheaper
   // from then on; an unchanged frame it lags goes to the window again.
-  to_window_ =
-      to_window_ok_ && !flushed_ &&
-      (whole || (behind_ && region.empty()) || (!region.empty() && cheaper_in_full(region)));
-  if (to_window_) {
+  to_window_ = to_window_ok_ && !flushed_ &&
+               (whole || in_window || (behind_ && region.empty()) ||
+                (!region.empty() && cheaper_in_full(region)));
+  if (in_window) {
+    bind(nullptr);
+    for (const SDL_Rect& r : region) record_.replay_within(renderer_, r);
+    redrawn_ = std::move(region);
+    behind_ = true;
+  } else if (to_window_) {
     bind(nullptr);
     record_.draw_all(renderer_);
     redrawn_.assign(1, SDL_Rect{0, 0, screen_w_, screen_h_});
@@ -211,6 +220,8 @@ void SdlDraw::show(bool to_window) {
     resizing_ = false;
   }
   has_frame_ = frame_ != nullptr;
+  // Without a frame texture the window is only cleared.
+  window_holds_ = to_window && (to_window_ || frame_);
   if (!to_window) return;
   bind(nullptr);
   if (to_window_) {

@@ -8,12 +8,15 @@
 // screen is not drawn at all: the window keeps showing it. A frame that costs less drawn in full
 // than in part and copied goes straight to the window instead; its record is kept and drawn into
 // the frame texture only if it is read (a screenshot) or a texture it drew from is about to
-// change, and the next frame drawn in part goes to the texture in full.
+// change, and the next frame drawn in part goes to the texture in full. Where the window keeps
+// its back buffer across presents, a frame changed in part is redrawn in part straight into the
+// window, which still holds the frame on screen: no copy of the whole window.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +64,14 @@ class SdlDraw : public Draw {
   // On: a frame cheaper to draw in full than in part goes straight to the window, skipping
   // the frame texture and its copy; only for a renderer whose frames are shown.
   void set_full_frames_to_window(bool on) { to_window_ok_ = on; }
+  // On: the window's back buffer keeps its pixels across presents, so frames changed in part
+  // are redrawn in part there (with full frames to the window on). `sized`, if given, says
+  // whether the window has a size right now: one resized before its event came gets all of
+  // the frame, since its back buffer is made anew.
+  void set_window_keeps_frames(bool on, std::function<bool(int w, int h)> sized = {}) {
+    window_keeps_ = on;
+    window_sized_ = std::move(sized);
+  }
   // Ends the frame's drawing. When it differs from the last drawn frame or must be drawn, it
   // goes to the GPU (true); otherwise it is dropped (false). While the window cannot be seen
   // (`visible` false) only a forced frame is drawn.
@@ -263,8 +274,11 @@ class SdlDraw : public Draw {
   std::vector<DrawnCall> last_calls_;  // the frame on screen
   bool to_window_ok_ = false;
   bool to_window_ = false;  // this frame went straight to the window
-  bool behind_ = false;     // the frame texture lags the screen, which shown_ holds
-  FrameRecord shown_;       // the frame on screen, when it went straight to the window
+  bool window_keeps_ = false;
+  std::function<bool(int, int)> window_sized_;
+  bool window_holds_ = false;  // the window's back buffer holds the frame on screen
+  bool behind_ = false;        // the frame texture lags the screen, which shown_ holds
+  FrameRecord shown_;          // the frame on screen, when it went straight to the window
   std::vector<SDL_Rect> redrawn_;
   long frames_drawn_ = 0;
 };

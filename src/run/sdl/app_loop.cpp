@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/window_bound.h"
+#include "platform/sdl/x11_window.h"
 #include "platform/text_dialog.h"
 #include "run/autoplay.h"
 #include "run/json_text.h"
@@ -199,6 +200,10 @@ int run_app(const Options& o, int, char**) {
     if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
       draw.set_partial_redraw(false);
     draw.set_full_frames_to_window(!o.headless);
+    SDL_Window* shown_window = session.window;
+    draw.set_window_keeps_frames(
+        !o.headless && x11_keeps_back_buffer(session.window, session.renderer),
+        [shown_window](int w, int h) { return x11_window_is(shown_window, w, h); });
     SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
     std::unique_ptr<Audio> audio;
     if (!o.headless) {
