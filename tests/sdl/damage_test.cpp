@@ -143,8 +143,11 @@ TEST_F(PartialFrame, ChangeRedrawsItsOwnRegionWithTheFullRedrawsPixels) {
     ASSERT_FALSE(region.empty());
     for (const SDL_Rect& r : region) {
       EXPECT_TRUE(SDL_HasIntersection(&r, &c.area));
-      for (const SDL_Rect& other : areas)
-        if (!same(other, c.area)) EXPECT_FALSE(SDL_HasIntersection(&r, &other));
+      for (const SDL_Rect& other : areas) {
+        if (!same(other, c.area)) {
+          EXPECT_FALSE(SDL_HasIntersection(&r, &other));
+        }
+      }
     }
     const Pixels partial = read(kNoImage);
     draw_->redraw_all();
