@@ -129,6 +129,24 @@ class Draw {
   virtual bool save_image_png(ImageId id, const std::string& path) = 0;
 };
 
+// A drawing layer that keeps its state whole, as one DrawState: the plain state calls are the
+// same for every such layer.
+class StatefulDraw : public Draw {
+ public:
+  void set_colour(Colour c) override { state_.colour = c; }
+  Colour colour() const override { return state_.colour; }
+  void set_alpha(double a) override { state_.alpha = a; }
+  double alpha() const override { return state_.alpha; }
+  void set_font(FontId f) override { state_.font = f; }
+  void set_halign(HAlign h) override { state_.halign = h; }
+  void set_valign(VAlign v) override { state_.valign = v; }
+  void set_blend(Blend b) override { state_.blend = b; }
+  DrawState state() const override { return state_; }
+
+ protected:
+  DrawState state_;  // its target kNoImage: the screen
+};
+
 // The least height in pixels of a line of text that a player has to read.
 inline constexpr double kLegibleLine = 11;
 // `scale`, raised where needed so that a line in the current font stands kLegibleLine tall.

@@ -21,7 +21,7 @@ struct DrawCall {
   bool one_line = false;                     // text drawn as written, "#" and all
 };
 
-class RecordingDraw : public Draw {
+class RecordingDraw : public StatefulDraw {
  public:
   bool recording = true;
   double char_width = 10;  // the width of every character at scale 1, for string_width
@@ -33,16 +33,7 @@ class RecordingDraw : public Draw {
   // Calls whose name is `name`.
   std::vector<DrawCall> named(const std::string& name) const;
 
-  void set_colour(Colour c) override { state_.colour = c; }
-  Colour colour() const override { return state_.colour; }
-  void set_alpha(double a) override { state_.alpha = a; }
-  double alpha() const override { return state_.alpha; }
-  void set_font(FontId f) override { state_.font = f; }
-  void set_halign(HAlign h) override { state_.halign = h; }
-  void set_valign(VAlign v) override { state_.valign = v; }
-  void set_blend(Blend b) override { state_.blend = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
-  DrawState state() const override { return state_; }
   void set_state(const DrawState& s) override { state_ = s; }
   void transform_identity() override;
   void transform_translate(double dx, double dy) override;
@@ -104,7 +95,6 @@ class RecordingDraw : public Draw {
 
  private:
   void record(const std::string& name, std::vector<double> args, const std::string& text = "");
-  DrawState state_;
   double m_[6] = {1, 0, 0, 1, 0, 0};
   struct Size {
     int w, h;

@@ -38,7 +38,7 @@ struct MeshTraits {
   bool exact = false;   // every pixel's centre falls on a texel's: no filtering needed
 };
 
-class SdlDraw : public Draw {
+class SdlDraw : public StatefulDraw {
  public:
   // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels. Sprites that
   // `prefetch` (if any) rasterized ahead are taken from it.
@@ -88,16 +88,7 @@ class SdlDraw : public Draw {
   // RGBA bytes of an image, or of the last drawn frame for kNoImage; empty when unavailable.
   std::vector<std::uint8_t> read_pixels(ImageId id, int* w, int* h);
 
-  void set_colour(Colour c) override { state_.colour = c; }
-  Colour colour() const override { return state_.colour; }
-  void set_alpha(double a) override { state_.alpha = a; }
-  double alpha() const override { return state_.alpha; }
-  void set_font(FontId f) override { state_.font = f; }
-  void set_halign(HAlign h) override { state_.halign = h; }
-  void set_valign(VAlign v) override { state_.valign = v; }
-  void set_blend(Blend b) override { state_.blend = b; }
   void set_colour_write(bool r, bool g, bool b, bool a) override;
-  DrawState state() const override { return state_; }
   // The target goes through target_set, which checks it and flushes what reads it.
   void set_state(const DrawState& s) override {
     state_ = s;
@@ -245,7 +236,6 @@ class SdlDraw : public Draw {
   std::unique_ptr<SdlSprites> sprites_;
   std::unique_ptr<SdlText> text_;
 
-  DrawState state_;  // its target kNoImage: the screen
   Affine m_;
 
   std::map<ImageId, Image> images_;
