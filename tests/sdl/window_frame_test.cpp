@@ -2,7 +2,8 @@
 // catches up only when it is wanted: the window gets the texture's pixels, a screenshot reads
 // the frame on screen even after a texture it drew from changed, and the partial redraws that
 // follow match a full redraw; in a window that keeps its frame, a part redraw goes there and
-// gives the full redraw's pixels. Drawing below an opaque tiled background is left out.
+// gives the full redraw's pixels. The frame texture is made only when a frame or a screenshot
+// wants it, at that frame's size. Drawing below an opaque tiled background is left out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -146,6 +147,68 @@ TEST_F(WindowFrame, WindowResizedBeforeItsEventGetsAllOfTheFrame) {
   draw_scene(0.5, 21);
   ASSERT_TRUE(draw_->present());
   EXPECT_TRUE(window_colours() == colours(expected));
+}
+
+TEST_F(WindowFrame, FramesAfterADragOfFullFramesMatchAFullRedrawAtTheLastSize) {
+  struct Case {
+    const char* name;
+    bool keeps, shot;
+  };
+  // The frame texture, left unmade while the frames go to the window, is made at the size
+  // of the first frame that wants it: a screenshot or a frame changed in part.
+  const Case cases[] = {{"a part redraw", false, false},
+                        {"a screenshot, then a part redraw", false, true},
+                        {"a part redraw in a window that keeps its frame", true, false}};
+  const int w0 = w_, h0 = h_;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw_->set_window_keeps_frames(c.keeps);
+    for (int step = 1; step <= 3; ++step) {
+      w_ = w0 - 2 * step, h_ = h0 - step;
+      draw_->resize_screen(w_, h_);
+      draw_scene(0.5, 20);
+      ASSERT_TRUE(draw_->present());
+      EXPECT_TRUE(whole_redrawn());
+    }
+    const Pixels shot = c.shot ? read(kNoImage) : Pixels{};
+    for (double x : {21.0, 22.0}) {
+      draw_scene(0.5, x);
+      ASSERT_TRUE(draw_->present());
+    }
+    EXPECT_FALSE(whole_redrawn());
+    const Pixels after = read(kNoImage);
+    EXPECT_EQ(after.w, w_);
+    EXPECT_EQ(after.h, h_);
+    EXPECT_TRUE(after.data == full_redraw(0.5, 22));
+    if (c.shot) {
+      EXPECT_TRUE(shot.data == full_redraw(0.5, 20));
+    }
+    draw_->set_window_keeps_frames(false);
+    w_ = w0, h_ = h0;
+    draw_->resize_screen(w_, h_);
+  }
+}
+
+TEST_F(WindowFrame, ScreenshotAfterAResizeReadsTheFrameOnScreenAtItsSize) {
+  // The frame goes to the window with no frame texture made yet, then with one that holds
+  // an older picture; the window is resized before the next frame.
+  std::vector<Pixels> shots;
+  for (bool older_texture : {false, true}) {
+    SCOPED_TRACE(older_texture ? "an older picture in the texture" : "no texture yet");
+    if (older_texture) full_redraw(0.5, 20);
+    draw_->redraw_all();
+    draw_scene(0.6, 20);
+    ASSERT_TRUE(draw_->present());
+    draw_->resize_screen(w_ - 2, h_ - 1);
+    shots.push_back(read(kNoImage));
+    draw_->resize_screen(w_, h_);
+  }
+  const std::vector<std::uint8_t> expected = full_redraw(0.6, 20);
+  for (const Pixels& p : shots) {
+    EXPECT_EQ(p.w, w_);
+    EXPECT_EQ(p.h, h_);
+    EXPECT_TRUE(p.data == expected);
+  }
 }
 
 TEST_F(WindowFrame, ScreenshotShowsTheFrameOnScreenAfterATextureItDrewFromChanged) {

@@ -75,13 +75,14 @@ SdlDraw::~SdlDraw() {
 
 void SdlDraw::resize_screen(int w, int h) {
   w = std::max(1, w), h = std::max(1, h);
-  if (drawing_texture() && w == screen_w_ && h == screen_h_) return;
+  if (w == screen_w_ && h == screen_h_) return;
   screen_w_ = w, screen_h_ = h;
   // The last drawn frame stays as it was until the next present; the frame under way is
-  // drawn in full, at the new size.
+  // drawn in full, at the new size, into a texture made only if it needs one: a frame that
+  // goes straight to the window does not.
   if (pending_) SDL_DestroyTexture(pending_);
   bound_known_ = false;
-  pending_ = create_target(renderer_, w, h);
+  pending_ = nullptr;
   resizing_ = true;
   window_holds_ = false;
   redraw_all();
@@ -118,6 +119,15 @@ void SdlDraw::bind(const Image& im) {
     bind(im.texture, im.w, im.h);
 }
 
+SDL_Texture* SdlDraw::drawing_texture() {
+  SDL_Texture*& t = resizing_ ? pending_ : frame_;
+  if (!t) {
+    t = create_target(renderer_, screen_w_, screen_h_);
+    bound_known_ = false;
+  }
+  return t;
+}
+
 void SdlDraw::flush_record() {
   if (record_.empty()) return;
   // The texture gets this frame from its start: the frame on screen is no longer wanted there.
@@ -140,9 +150,15 @@ void SdlDraw::catch_up_frame_texture() {
   if (!behind_) return;
   behind_ = false;
   // Between the frame's drawing and its showing, a new size's texture is the one it goes to.
-  if (SDL_Texture* t = drawing_texture()) {
+  // Before its drawing, a new size's frame is drawn in full anyway: the frame on screen
+  // goes to the texture at its own size only if there is one, or else it can no longer be
+  // read (it would cost a texture on every frame of a drag of the window's border).
+  SDL_Texture* t = submitted_ || !resizing_ ? drawing_texture() : frame_;
+  if (t) {
     bind(t);
     shown_.draw_all(renderer_);
+  } else {
+    has_frame_ = false;
   }
   shown_.reset();
 }
@@ -218,8 +234,10 @@ void SdlDraw::show(bool to_window) {
     frame_ = pending_;
     pending_ = nullptr;
     resizing_ = false;
+    bound_known_ = false;
   }
-  has_frame_ = frame_ != nullptr;
+  has_frame_ = true;
+  shown_w_ = screen_w_, shown_h_ = screen_h_;
   // Without a frame texture the window is only cleared.
   window_holds_ = to_window && (to_window_ || frame_);
   if (!to_window) return;
@@ -488,6 +506,11 @@ std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
   int tw = 0, th = 0;
   bool view = false;
   if (id == kNoImage) {
+    // After a resize, the frame on screen is read at its own size.
+    if (behind_ && resizing_ && !submitted_ && !frame_) {
+      frame_ = create_target(renderer_, shown_w_, shown_h_);
+      bound_known_ = false;
+    }
     catch_up_frame_texture();
     if (has_frame_) t = frame_;
     if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);

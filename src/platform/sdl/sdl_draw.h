@@ -8,7 +8,9 @@
 // screen is not drawn at all: the window keeps showing it. A frame that costs less drawn in full
 // than in part and copied goes straight to the window instead; its record is kept and drawn into
 // the frame texture only if it is read (a screenshot) or a texture it drew from is about to
-// change, and the next frame drawn in part goes to the texture in full. Where the window keeps
+// change, and the next frame drawn in part goes to the texture in full. The frame texture is
+// made only then, at the size of the frame that wants it: a drag of the window's border, a
+// new size every frame, makes none. Where the window keeps
 // its back buffer across presents, a frame changed in part is redrawn in part straight into the
 // window, which still holds the frame on screen: no copy of the whole window.
 #pragma once
@@ -220,8 +222,9 @@ class SdlDraw : public StatefulDraw {
   // A texture is about to change or go: the screen's drawing recorded so far that reads it
   // goes to the GPU first, and the frame will be drawn.
   void before_texture_change(const SDL_Texture* t);
-  // The texture the frame under way goes to: a new one while the size changes.
-  SDL_Texture* drawing_texture() const { return resizing_ ? pending_ : frame_; }
+  // The texture the frame under way goes to, made when first wanted: a new one while the
+  // size changes.
+  SDL_Texture* drawing_texture();
   // The recorded drawing so far into the frame texture now, in full.
   void flush_record();
   // Whether the frame, whose changed region is `region`, costs less drawn in full to the
@@ -246,9 +249,10 @@ class SdlDraw : public StatefulDraw {
   SDL_Texture* frame_ = nullptr;    // the last frame drawn, kept to redraw in part
   SDL_Texture* pending_ = nullptr;  // the frame at a new size, until it is shown
   bool resizing_ = false;
-  bool has_frame_ = false;
+  bool has_frame_ = false;  // a frame was shown and can be read
   int screen_w_ = 0, screen_h_ = 0;
-  SDL_Texture* bound_ = nullptr;  // the renderer's target, when bound_known_
+  int shown_w_ = 0, shown_h_ = 0;  // the size of the frame on screen
+  SDL_Texture* bound_ = nullptr;   // the renderer's target, when bound_known_
   int bound_view_w_ = 0, bound_view_h_ = 0;
   bool bound_known_ = false;
 
