@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "build_paths.h"
 #include "core/ini_store.h"
 #include "core/metrics.h"
 #include "menu/menu_layout.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "build_paths.h"
 #include "platform/asset_paths.h"
 #include "support/elf_sections.h"
 #include "support/png_file.h"

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "build_paths.h"
 #include "core/ini_store.h"
 #include "support/test_game.h"
 #include "table/savegame.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "build_paths.h"
 #include "support/png_file.h"
 #include "support/test_game.h"
 

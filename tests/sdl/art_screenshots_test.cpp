@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "build_paths.h"
 #include "menu/menu.h"
 #include "sdl/sdl_game.h"
 #include "window/window.h"

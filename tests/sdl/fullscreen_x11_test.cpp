@@ -23,6 +23,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include "build_paths.h"
+
 extern char** environ;
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "build_paths.h"
 #include "frame/frame.h"
 #include "platform/fireworks.h"
 #include "platform/headless/frame_audio.h"

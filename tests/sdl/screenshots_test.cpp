@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "build_paths.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/start_match.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "build_paths.h"
 #include "platform/sdl/leak_check.h"
 #include "platform/sprites.h"
 

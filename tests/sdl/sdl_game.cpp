@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "build_paths.h"
 #include "frame/frame.h"
 #include "window/window.h"
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "build_paths.h"
 #include "platform/sprites.h"
 
 namespace pesten {

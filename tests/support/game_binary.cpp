@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
+
 namespace pesten::testing {
 namespace {
 
