@@ -1,5 +1,6 @@
 #!/bin/sh
-# The formatting check, then clang-tidy over src/ when it is installed. Either fails on a finding.
+# The formatting check, then clang-tidy over src/ when it is installed (scripts/tidy.py, which
+# checks again only the files that changed). Either fails on a finding.
 # Usage: lint.sh BUILD_DIR [JOBS]   (BUILD_DIR holds compile_commands.json)
 set -e
 cd "$(dirname "$0")/.."
@@ -10,12 +11,12 @@ git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' |
   xargs clang-format --dry-run -Werror
 echo "lint: formatting clean"
 
-tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)
+tidy=$(command -v clang-tidy || command -v clang-tidy-14 || true)
 if [ -z "$tidy" ]; then
   echo "lint: clang-tidy is not installed; skipped"
   exit 0
 fi
-if ! "$tidy" -p "$build" -quiet -j "$jobs" "$PWD/src/" >"$build/clang-tidy.log" 2>&1; then
+if ! python3 scripts/tidy.py "$build" "$jobs" "$tidy"; then
   grep -A3 "error:" "$build/clang-tidy.log" >&2 || cat "$build/clang-tidy.log" >&2
   echo "lint: clang-tidy found faults (whole log: $build/clang-tidy.log)" >&2
   exit 1

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "build_paths.h"
 #include "core/ini_store.h"
 #include "core/metrics.h"
 #include "menu/menu_layout.h"
+#include "support/build_paths.h"
 #include "support/game_binary.h"
 #include "table/savegame.h"
 
@@ -115,7 +115,7 @@ TEST(MenuReplay, SimulatedMatchesStartFromTheMenu) {
   GameBinary game;
   const std::string out = game.data_dir() + "/simulate.json";
   const std::string command =
-      std::string("'") + PESTEN_BINARY + "' --simulate 2 --seed 1 > '" + out + "'";
+      std::string("'") + testing::game_binary_path() + "' --simulate 2 --seed 1 > '" + out + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(out);
   const auto line = nlohmann::json::parse(in, nullptr, false);

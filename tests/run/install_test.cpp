@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "build_paths.h"
 #include "platform/asset_paths.h"
+#include "support/build_paths.h"
 #include "support/elf_sections.h"
 #include "support/png_file.h"
 #include "support/test_game.h"
@@ -45,8 +45,8 @@ TEST(AssetDir, BesideTheProgramFirstThenTheInstalledDataFolder) {
 }
 
 TEST(AssetDir, TheBuildTreeHasItsAssetsBesideTheProgram) {
-  EXPECT_EQ(find_asset_dir(fs::path(PESTEN_BINARY).parent_path().string()),
-            (fs::path(PESTEN_BUILD_DIR) / "assets").lexically_normal().string());
+  EXPECT_EQ(find_asset_dir(fs::path(testing::game_binary_path()).parent_path().string()),
+            (fs::path(testing::build_dir()) / "assets").lexically_normal().string());
 }
 
 // Installs the built game into a folder of its own and starts the installed program there,
@@ -55,8 +55,8 @@ TEST(AssetDir, TheBuildTreeHasItsAssetsBesideTheProgram) {
 TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   TempDir root;
   const std::string prefix = root.file("usr");
-  ASSERT_EQ(run_command("'" PESTEN_CMAKE "' --install '" PESTEN_BUILD_DIR "' --prefix '" + prefix +
-                        "' > '" + root.file("install.log") + "' 2>&1"),
+  ASSERT_EQ(run_command("'" + testing::cmake_path() + "' --install '" + testing::build_dir() +
+                        "' --prefix '" + prefix + "' > '" + root.file("install.log") + "' 2>&1"),
             0);
   for (const char* f : {"bin/pesten", "share/applications/nl.pesten.Pesten.desktop",
                         "share/metainfo/nl.pesten.Pesten.metainfo.xml",
@@ -72,7 +72,7 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
             std::string::npos);
 
   // The build keeps its symbols for debugging; the installed program has none.
-  const auto built_sections = testing::elf_section_names(PESTEN_BINARY);
+  const auto built_sections = testing::elf_section_names(testing::game_binary_path());
   const auto sections = testing::elf_section_names(prefix + "/bin/pesten");
   ASSERT_TRUE(built_sections && sections);
   const auto has = [](const std::vector<std::string>& names, const std::string& name) {
@@ -87,7 +87,9 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   ASSERT_EQ(run_headless(prefix + "/bin/pesten", root.path(),
                          "--data-dir installed" + args + "installed.png"),
             0);
-  ASSERT_EQ(run_headless(PESTEN_BINARY, root.path(), "--data-dir built" + args + "built.png"), 0);
+  ASSERT_EQ(run_headless(testing::game_binary_path(), root.path(),
+                         "--data-dir built" + args + "built.png"),
+            0);
   const std::string installed = read_file(root.file("installed.png"));
   EXPECT_FALSE(installed.empty());
   EXPECT_TRUE(installed == read_file(root.file("built.png")))

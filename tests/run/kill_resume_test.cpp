@@ -15,8 +15,8 @@
 #include <sstream>
 #include <thread>
 
-#include "build_paths.h"
 #include "core/ini_store.h"
+#include "support/build_paths.h"
 #include "support/test_game.h"
 #include "table/savegame.h"
 
@@ -37,7 +37,7 @@ pid_t spawn(const std::vector<std::string>& args) {
   for (char** e = environ; *e; ++e)
     if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.push_back(*e);
   std::vector<char*> argv, envp;
-  std::string binary = PESTEN_BINARY;
+  std::string binary = testing::game_binary_path();
   argv.push_back(binary.data());
   std::vector<std::string> copy = args;
   for (std::string& a : copy) argv.push_back(a.data());

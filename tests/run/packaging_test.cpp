@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "build_paths.h"
+#include "support/build_paths.h"
 #include "support/png_file.h"
 #include "support/test_game.h"
 
@@ -33,8 +33,8 @@ TEST(Packaging, DesktopEntryAndMetainfoPassTheirValidators) {
     if (!installed(c.tool)) continue;
     ++checked;
     const std::string log = dir.file(std::string(c.file) + ".log");
-    const int raw = std::system((std::string(c.command) + " '" PESTEN_SOURCE_DIR "/packaging/" +
-                                 c.file + "' > '" + log + "' 2>&1")
+    const int raw = std::system((std::string(c.command) + " '" + testing::source_dir() +
+                                 "/packaging/" + c.file + "' > '" + log + "' 2>&1")
                                     .c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << c.file << " fails " << c.tool << ":\n"
                                                          << testing::read_file(log);

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "build_paths.h"
+#include "support/build_paths.h"
 #include "support/test_game.h"
 
 namespace pesten {
@@ -14,7 +14,7 @@ namespace {
 TEST(SimulateSaves, EverySaveOfSixMatchesReadsBack) {
   testing::TempDir dir;
   const std::string command =
-      std::string(PESTEN_BINARY) + " --simulate 6 --seed 11 --data-dir " + dir.path() + " 2>&1";
+      testing::game_binary_path() + " --simulate 6 --seed 11 --data-dir " + dir.path() + " 2>&1";
   FILE* out = popen(command.c_str(), "r");
   ASSERT_TRUE(out);
   std::string text;

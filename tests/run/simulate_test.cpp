@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "build_paths.h"
 #include "run/invariants.h"
+#include "support/build_paths.h"
 #include "support/table_setup.h"
 
 namespace pesten {
@@ -20,7 +20,7 @@ struct SimRun {
 };
 
 SimRun simulate(const std::string& args) {
-  const std::string command = std::string(PESTEN_BINARY) + " --simulate " + args + " 2>&1";
+  const std::string command = testing::game_binary_path() + " --simulate " + args + " 2>&1";
   SimRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -137,7 +137,7 @@ TEST(SimulationRun, BadLevelsAndRulesAreRefused) {
       {"--ai hard --headless --frames 1", "option '--ai' needs --simulate"},
   };
   for (const Case& c : cases) {
-    const std::string command = std::string(PESTEN_BINARY) + " " + c.args + " 2>&1";
+    const std::string command = testing::game_binary_path() + " " + c.args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
     std::string out;

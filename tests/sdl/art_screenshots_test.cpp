@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "build_paths.h"
 #include "menu/menu.h"
 #include "sdl/sdl_game.h"
+#include "support/build_paths.h"
 #include "window/window.h"
 
 namespace pesten::testing {
@@ -31,7 +31,7 @@ TEST_F(ArtShot, AtlasAtEachSize) {
     open(s.w, s.h);
     draw_only();
     ASSERT_TRUE(draw().image_exists(g().window->sprite_cards));
-    const std::string dir = PESTEN_BUILD_DIR "/screenshots";
+    const std::string dir = testing::build_dir() + "/screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(draw().save_image_png(g().window->sprite_cards,
                                       dir + "/art_atlas_" + size_name(s.w, s.h) + ".png"));

@@ -23,7 +23,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-#include "build_paths.h"
+#include "support/build_paths.h"
 
 extern char** environ;
 
@@ -124,7 +124,7 @@ TEST(FullscreenX11, F11WithoutAWindowManagerFillsTheScreenAndComesBack) {
   ASSERT_NE(renderer, nullptr) << error;
   {
     TempDir data;
-    SdlDraw draw(renderer, PESTEN_BUILD_DIR "/assets", 480, 320);
+    SdlDraw draw(renderer, testing::build_dir() + "/assets", 480, 320);
     SdlRuntime runtime(window, renderer, draw, PlatformKind::desktop, data.path());
     const auto laid_out_for = [&](int w, int h) {
       return real_size(window) == std::make_pair(w, h) && runtime.width() == w &&

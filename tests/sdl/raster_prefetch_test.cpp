@@ -3,7 +3,6 @@
 
 #include <fstream>
 
-#include "build_paths.h"
 #include "frame/frame.h"
 #include "platform/fireworks.h"
 #include "platform/headless/frame_audio.h"
@@ -11,6 +10,7 @@
 #include "platform/text_dialog.h"
 #include "run/sdl/first_frame_sprites.h"
 #include "sdl/sdl_fixture.h"
+#include "support/build_paths.h"
 #include "support/still_table.h"
 
 namespace pesten::testing {
@@ -34,11 +34,11 @@ TEST_F(RasterPrefetchTest, FirstFrameTakesEveryRasterMadeAhead) {
     Options o;
     o.width = 800, o.height = 480;
     o.seed = 7;
-    RasterPrefetch prefetch(PESTEN_BUILD_DIR "/assets/sprites",
+    RasterPrefetch prefetch(testing::build_dir() + "/assets/sprites",
                             first_frame_sprites(o, c.startup, data.path()));
     EXPECT_GT(prefetch.size(), 10u);  // the table, the backs' texture, the court figures
 
-    SdlDraw draw(renderer_, PESTEN_BUILD_DIR "/assets", o.width, o.height, &prefetch);
+    SdlDraw draw(renderer_, testing::build_dir() + "/assets", o.width, o.height, &prefetch);
     HeadlessRuntime runtime(o.width, o.height, o.platform, data.path());
     FrameAudio audio(runtime);
     Random random(o.seed);

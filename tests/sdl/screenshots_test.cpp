@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-#include "build_paths.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/start_match.h"
 #include "platform/headless/recording_draw.h"
 #include "sdl/sdl_game.h"
+#include "support/build_paths.h"
 #include "support/match_setup.h"
 #include "table/gameplay.h"
 #include "table/table_cards.h"
@@ -97,7 +97,7 @@ TEST_F(Shot, SmallestWindowWithALiftedCard) {
   pointer(320 / 2.0, 480 - 0.6 * 64);  // seat 1's middle card rises
   shot("lifted_card_320x480");
   EXPECT_TRUE(draw().save_image_png(g().window->sprite_cards,
-                                    PESTEN_BUILD_DIR "/screenshots/atlas_320x480.png"));
+                                    testing::build_dir() + "/screenshots/atlas_320x480.png"));
 }
 
 TEST_F(Shot, PenaltySuitChooserAndScoreBoard) {

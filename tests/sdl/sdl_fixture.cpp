@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "build_paths.h"
 #include "platform/sdl/leak_check.h"
 #include "platform/sprites.h"
+#include "support/build_paths.h"
 
 namespace pesten::testing {
 
@@ -38,7 +38,7 @@ void SdlDrawTest::SetUp() {
   ASSERT_NE(renderer_, nullptr);
   // The built fonts, and a sprites folder of the test's own.
   std::filesystem::create_directories(assets_.file("sprites"));
-  std::filesystem::create_directory_symlink(PESTEN_BUILD_DIR "/assets/fonts",
+  std::filesystem::create_directory_symlink(testing::build_dir() + "/assets/fonts",
                                             assets_.file("fonts"));
   draw_ = std::make_unique<SdlDraw>(renderer_, assets_.path(), 64, 64);
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "build_paths.h"
 #include "frame/frame.h"
+#include "support/build_paths.h"
 #include "window/window.h"
 
 namespace pesten::testing {
@@ -20,7 +20,7 @@ void SdlGameTest::TearDown() {
 
 void SdlGameTest::open(int w, int h, std::uint64_t seed) {
   game_.reset();
-  draw_ = std::make_unique<SdlDraw>(renderer_, PESTEN_BUILD_DIR "/assets", w, h);
+  draw_ = std::make_unique<SdlDraw>(renderer_, testing::build_dir() + "/assets", w, h);
   runtime_ = std::make_unique<HeadlessRuntime>(w, h, PlatformKind::desktop, data_.path());
   audio_ = std::make_unique<FrameAudio>(*runtime_);
   random_ = std::make_unique<Random>(seed);
@@ -53,7 +53,7 @@ void SdlGameTest::draw_only() {
 }
 
 void SdlGameTest::screenshot(const std::string& name) {
-  const std::string dir = PESTEN_BUILD_DIR "/screenshots";
+  const std::string dir = testing::build_dir() + "/screenshots";
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(draw_->save_png(dir + "/" + name + ".png")) << name;
 }

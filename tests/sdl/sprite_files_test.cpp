@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "build_paths.h"
 #include "platform/sprites.h"
+#include "support/build_paths.h"
 
 namespace pesten {
 namespace {
@@ -19,7 +19,7 @@ std::string sprite_file(SpriteId s, int frame) {
   const SpriteInfo& info = sprite_info(s);
   std::string name = info.name;
   if (info.frames > 1) name += "_" + std::to_string(frame);
-  return std::string(PESTEN_SOURCE_DIR) + "/assets/sprites/" + name + ".svg";
+  return testing::source_dir() + "/assets/sprites/" + name + ".svg";
 }
 
 std::string read(const std::string& file) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "build_paths.h"
+#include "support/build_paths.h"
 
 namespace pesten::testing {
 namespace {
@@ -32,9 +32,9 @@ GameRun GameBinary::run(long frames, const std::vector<std::string>& replay,
   // can crash there under load; the game's own code is leak-checked in the test programs.
   std::string command =
       "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-      quoted(PESTEN_BINARY) + " --headless --seed 1 --data-dir " + quoted(dir_.path()) +
-      " --frames " + std::to_string(frames) + " --replay " + quoted(replay_file) +
-      " --dump-state " + quoted(state_file);
+      quoted(testing::game_binary_path()) + " --headless --seed 1 --data-dir " +
+      quoted(dir_.path()) + " --frames " + std::to_string(frames) + " --replay " +
+      quoted(replay_file) + " --dump-state " + quoted(state_file);
   for (const std::string& o : options) command += " " + quoted(o);
   GameRun r;
   const int raw = std::system(command.c_str());
@@ -51,7 +51,7 @@ GameRun GameBinary::start(long frames, const std::vector<std::string>& env) {
   std::string removed, set = " ASAN_OPTIONS=detect_leaks=0";
   for (const std::string& e : env)
     (e.find('=') == std::string::npos ? removed += " -u " : set += " ") += quoted(e);
-  std::string command = "env" + removed + set + " " + quoted(PESTEN_BINARY) +
+  std::string command = "env" + removed + set + " " + quoted(testing::game_binary_path()) +
                         " --seed 1 --data-dir " + quoted(dir_.path()) + " --frames " +
                         std::to_string(frames) + " 2> " + quoted(err_file);
   GameRun r;
@@ -74,7 +74,7 @@ std::string file_text(const std::string& path) {
 
 Outcome run_program(const std::string& args, const TempDir& dir) {
   const std::string err_file = dir.file("stderr.txt");
-  const std::string cmd = std::string(PESTEN_BINARY) + " " + args + " 2>" + err_file;
+  const std::string cmd = testing::game_binary_path() + " " + args + " 2>" + err_file;
   const int raw = std::system(cmd.c_str());
   Outcome r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
