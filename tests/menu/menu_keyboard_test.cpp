@@ -114,8 +114,9 @@ TEST(MenuKeyboard, TheSoundSwitchIsOnTheSettingsPageOnly) {
   EXPECT_NE(t.read_ini().find("sound=1"), std::string::npos) << t.read_ini();
 
   for (int page = 0; page < kPageCount; ++page)
-    if (page != kSettingsPage)
+    if (page != kSettingsPage) {
       EXPECT_EQ(menu_entry(page, kSound).action, MenuAction::ignored) << "page " << page;
+    }
 }
 
 TEST(HelpKeyboard, LeftAndRightTurnThePagesAndEscapeCloses) {

@@ -85,7 +85,9 @@ TEST(KeyboardReplay, EveryMenuPageByKeys) {
     EXPECT_EQ(r.state["menu"]["menu_id"], c.page) << "frame " << c.frame;
     EXPECT_EQ(r.state["window"]["audio_muted"], c.muted) << "frame " << c.frame;
     EXPECT_EQ(r.state["window"]["background"], c.background) << "frame " << c.frame;
-    if (c.muted) EXPECT_NE(game.ini().find("sound=0"), std::string::npos) << game.ini();
+    if (c.muted) {
+      EXPECT_NE(game.ini().find("sound=0"), std::string::npos) << game.ini();
+    }
   }
 }
 

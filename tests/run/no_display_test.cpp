@@ -21,7 +21,9 @@ void expect_one_line_refusal(const GameRun& r, const std::string& reason = "") {
   EXPECT_EQ(r.err.substr(0, kStart.size()), kStart) << r.err;
   EXPECT_EQ(r.err.substr(r.err.size() - kEnd.size()), kEnd) << r.err;
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-  if (!reason.empty()) EXPECT_EQ(r.err, kStart + reason + kEnd);
+  if (!reason.empty()) {
+    EXPECT_EQ(r.err, kStart + reason + kEnd);
+  }
 }
 
 TEST(NoDisplay, AVideoDriverThatFailsEndsTheRunWithOneLine) {

@@ -190,7 +190,9 @@ TEST_F(Hints, EachRefusalIsExplainedOnlyWithHints) {
           {cards_at(kDeck, {"4H", "5H"}), cards_at(kStack, {c.top}), cards_at(hand_of(1), c.hand),
            cards_at(hand_of(2), {"KH", "QH"}), cards_at(hand_of(3), {"KC"})},
           c.players, 1);
-      if (c.rule) ASSERT_TRUE(set_rule(t.rules, c.rule, c.value));
+      if (c.rule) {
+        ASSERT_TRUE(set_rule(t.rules, c.rule, c.value));
+      }
       t.force_colour = c.force_colour;
       t.grab_cards = c.grab;
       if (c.drawn) t.drawn_card = deck_index(card(c.drawn, hand_of(1)));
@@ -227,7 +229,9 @@ TEST_F(Hints, CardsThatMayNotBeLaidAreDimmedOnSeatOnesTurn) {
                          cards_at(hand_of(1), {"3C", "KH", "9D"}),
                          cards_at(hand_of(2), {"KS", "QS"}), cards_at(hand_of(3), {"KD"})},
                         3, c.current);
-    if (c.current == 1) ASSERT_TRUE(settle());
+    if (c.current == 1) {
+      ASSERT_TRUE(settle());
+    }
     tg.draw.calls.clear();
     tg.frame();
     const std::map<std::string, Colour> tints = seat1_tints(tg, t);
