@@ -12,9 +12,8 @@ test: build build-asan
 	./scripts/lint.sh build $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	# LeakSanitizer's exit-time scan can crash on the GL driver's threads (rarely, and after
-	# the test has passed; on a loaded machine it once crashed twice running): a test that
-	# fails that way gets two more runs.
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS) --repeat until-pass:3
+	# the test has passed): a test that fails that way gets one more run.
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) --repeat until-pass:2
 	./scripts/web/test.sh build
 	# A smoke run of the fuzz targets; `make fuzz` runs them longer.
 	./scripts/fuzz.sh build-fuzz 10
