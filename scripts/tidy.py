@@ -22,10 +22,15 @@ ROOT = Path(__file__).resolve().parent.parent
 
 
 def cache_dir():
+    """The folder of clean marks; None when it cannot be written (then every file is checked)."""
     base = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
     path = Path(base) / "pesten-tidy"
-    path.mkdir(parents=True, exist_ok=True)
-    return path
+    try:
+        path.mkdir(parents=True, exist_ok=True)
+        (path / ".probe").touch()
+        return path
+    except OSError:
+        return None
 
 
 def sources(build):
@@ -58,7 +63,7 @@ def main():
 
     def check(entry):
         try:
-            mark = marks / key(entry, salt)
+            mark = marks / key(entry, salt) if marks else None
         except subprocess.CalledProcessError:
             mark = None  # clang cannot preprocess it: let clang-tidy say why
         if mark and mark.exists():
