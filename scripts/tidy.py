@@ -64,8 +64,8 @@ def main():
     def check(entry):
         try:
             mark = marks / key(entry, salt) if marks else None
-        except subprocess.CalledProcessError:
-            mark = None  # clang cannot preprocess it: let clang-tidy say why
+        except (subprocess.CalledProcessError, OSError):
+            mark = None  # no clang++, or it cannot preprocess the file: let clang-tidy say why
         if mark and mark.exists():
             return entry["file"], 0, "", True
         run = subprocess.run(

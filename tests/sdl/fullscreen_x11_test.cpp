@@ -27,13 +27,6 @@
 
 extern char** environ;
 
-#if defined(__SANITIZE_ADDRESS__)
-// SDL's X11 driver asks D-Bus for input methods, and libdbus keeps a buffer to the end.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so";
-}
-#endif
-
 namespace pesten::testing {
 namespace {
 

@@ -10,9 +10,9 @@
 // the frame texture only if it is read (a screenshot) or a texture it drew from is about to
 // change, and the next frame drawn in part goes to the texture in full. The frame texture is
 // made only then, at the size of the frame that wants it: a drag of the window's border, a
-// new size every frame, makes none. Where the window keeps
-// its back buffer across presents, a frame changed in part is redrawn in part straight into the
-// window, which still holds the frame on screen: no copy of the whole window.
+// new size every frame, makes none. Where the window keeps its back buffer across presents, a
+// frame changed in part is redrawn in part straight into the window, which still holds the
+// frame on screen: no copy of the whole window.
 #pragma once
 
 #include <SDL.h>
