@@ -99,7 +99,8 @@ class Draw {
   virtual ImageId target_create(int w, int h) = 0;
   // The same for a drawing aid that is only ever read texel for texel or at exactly half its
   // size (a stage drawn larger and filtered down): the backend may keep the memory of a freed
-  // aid for the next one of about the same size.
+  // aid for the next one of about the same size, pixels and all. Its pixels start undefined:
+  // each one read must be drawn first, as by a Blend::copy rectangle.
   virtual ImageId aid_target_create(int w, int h) { return target_create(w, h); }
   virtual void target_set(ImageId target) = 0;
   virtual void target_reset() = 0;

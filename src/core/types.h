@@ -35,7 +35,8 @@ enum class FontId { cards, ace, info };
 
 enum class HAlign { left, center, right };
 enum class VAlign { top, middle, bottom };
-enum class Blend { normal, subtractive };
+// copy: what is drawn replaces the target's pixels, their opacity too.
+enum class Blend { normal, subtractive, copy };
 
 // Every picture that ships with the game (SVG art in assets/ or generated tiles).
 enum class SpriteId {

@@ -141,10 +141,20 @@ void build_atlas_cells(Game& g, const std::vector<int>& cells) {
   // All the batch's large drawing, then all its copying down: the atlas reads the large
   // drawing, and every change of target that does so waits for it to be drawn.
   d.target_set(art.large);
-  d.set_blend(Blend::normal);
   d.set_colour_write(true, true, true, true);
-  d.set_alpha(1);
+  // The aid is not cleared as a whole: each cell's part is, where its blank goes.
+  const Colour colour = d.colour();
+  d.set_blend(Blend::copy);
+  d.set_colour(kBlack);
+  d.set_alpha(0);
   d.transform_identity();
+  for (int cell : todo) {
+    const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);
+    d.rectangle(k * c.x, k * c.y, k * (c.x + cell_w) - 1, k * (c.y + cell_h) - 1, false);
+  }
+  d.set_colour(colour);
+  d.set_blend(Blend::normal);
+  d.set_alpha(1);
   d.transform_scale(k, k);
   for (int cell : todo) {
     const AtlasCell c = atlas_cell_origin(cell, m.CW, m.CH);

@@ -102,14 +102,15 @@ FrameTimes frame_times(SdlDraw& draw, F&& run, More&& more) {
     t.most = std::max(t.most, wall_ms() - w0);
     ++t.frames;
   }
-  int pw = 0, ph = 0;
-  draw.read_pixels(kNoImage, &pw, &ph);
+  draw.finish();
   t.mean = t.frames ? (wall_ms() - start) / t.frames : 0;
   return t;
 }
 
 void RenderBenchmark::spread_rebuild(int w, int h) {
   open(w, h);
+  // As in a window, which gets every frame of a resize straight, in full.
+  draw().set_full_frames_to_window(true);
   g().window->card_art.spread = true;
   fill_hands(g());
   frames(5);
@@ -153,8 +154,7 @@ TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {
     const auto rebuild = [&] {
       resize(w, h);  // drops the images
       window_draw(g());
-      int pw = 0, ph = 0;
-      draw().read_pixels(g().window->sprite_cards, &pw, &ph);  // waits for the drawing
+      draw().finish(g().window->sprite_cards);
     };
     const Timing cold = time_of(1, rebuild);
     const Timing warm = time_of(10, rebuild);
@@ -165,8 +165,7 @@ TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {
       ++step;
       resize(w + 2 * step, h + step);
       window_draw(g());
-      int pw = 0, ph = 0;
-      draw().read_pixels(g().window->sprite_cards, &pw, &ph);
+      draw().finish(g().window->sprite_cards);
     });
     std::printf(
         "%dx%d: rebuild of the five backs and the atlas: first cpu %.1f ms wall %.1f ms; "

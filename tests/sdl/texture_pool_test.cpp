@@ -76,9 +76,21 @@ TEST_F(TexturePoolTest, ADrawingAidDrawsAndHalvesAsATargetOfItsSize) {
   };
   const ImageId exact = draw_->target_create(300, 170);
   scene(exact);
-  // Freed and made again a little smaller: the aid's texture is kept and cleared for it.
-  draw_->image_free(draw_->aid_target_create(300, 171));
+  // Freed and made again a little smaller: the aid's texture is kept, with what it held.
+  const ImageId first = draw_->aid_target_create(300, 171);
+  draw_->target_set(first);
+  draw_->set_colour(kYellow);
+  draw_->rectangle(0, 0, 299, 170, false);
+  draw_->image_free(first);
   const ImageId aid = draw_->aid_target_create(300, 170);
+  // Its pixels are undefined until drawn: a transparent copy over them clears them.
+  draw_->target_set(aid);
+  draw_->set_blend(Blend::copy);
+  draw_->set_colour(kBlack);
+  draw_->set_alpha(0);
+  draw_->rectangle(0, 0, 299, 169, false);
+  draw_->set_blend(Blend::normal);
+  draw_->set_alpha(1);
   scene(aid);
   const Pixels a = read(exact), b = read(aid);
   ASSERT_EQ(b.w, 300);

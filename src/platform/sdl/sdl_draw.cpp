@@ -288,11 +288,14 @@ SDL_BlendMode SdlDraw::blend_mode() const {
     // dst colour x (1 - src colour); the alpha channel keeps what it had.
     cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
     as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
+  } else if (state_.blend == Blend::copy) {
+    cs = as = SDL_BLENDFACTOR_ONE, cd = ad = SDL_BLENDFACTOR_ZERO;
   }
   if (!writes_colour()) cs = SDL_BLENDFACTOR_ZERO, cd = SDL_BLENDFACTOR_ONE;
   if (!writes_alpha()) as = SDL_BLENDFACTOR_ZERO, ad = SDL_BLENDFACTOR_ONE;
   if (state_.blend == Blend::normal && writes_colour() && writes_alpha())
     return SDL_BLENDMODE_BLEND;
+  if (state_.blend == Blend::copy && writes_colour() && writes_alpha()) return SDL_BLENDMODE_NONE;
   return SDL_ComposeCustomBlendMode(cs, cd, SDL_BLENDOPERATION_ADD, as, ad, SDL_BLENDOPERATION_ADD);
 }
 
@@ -407,7 +410,8 @@ ImageId SdlDraw::adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool
     return kNoImage;
   }
   const ImageId id = next_id_++;
-  images_[id] = {t, w, h, new_texture_version(), tw, th, aid};
+  // An aid is drawn over before it is read: its clearing would be a pass of its own size.
+  images_[id] = {t, w, h, new_texture_version(), tw, th, aid, !aid};
   return id;
 }
 
@@ -499,6 +503,14 @@ std::vector<std::uint8_t> SdlDraw::read_texture(SDL_Texture* t, int w, int h, bo
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
   if (!ok) px.clear();
   return px;
+}
+
+void SdlDraw::finish(ImageId id) {
+  const auto it = images_.find(id);
+  bind(it == images_.end() ? nullptr : it->second.texture);
+  std::uint8_t pixel[4];
+  const SDL_Rect first{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &first, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
 }
 
 std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {

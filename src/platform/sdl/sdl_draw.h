@@ -89,6 +89,10 @@ class SdlDraw : public StatefulDraw {
   const std::vector<SDL_Rect>& last_redrawn() const { return redrawn_; }
   // RGBA bytes of an image, or of the last drawn frame for kNoImage; empty when unavailable.
   std::vector<std::uint8_t> read_pixels(ImageId id, int* w, int* h);
+  // Waits until the drawing into an image (the window for kNoImage) asked for so far is done,
+  // reading back one pixel of it: for timing, where reading it whole would cost more than
+  // the drawing measured.
+  void finish(ImageId id = kNoImage);
 
   void set_colour_write(bool r, bool g, bool b, bool a) override;
   // The target goes through target_set, which checks it and flushes what reads it.
