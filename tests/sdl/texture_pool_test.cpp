@@ -127,5 +127,33 @@ TEST_F(TexturePoolTest, AFreedTargetsTextureNeverDrawnIntoAgainDrawsTransparent)
     for (int x = 0; x < 20; ++x) ASSERT_EQ(p.at(x, y).a, 0) << x << "," << y;
 }
 
+// A target's texture waits for its first use: whichever use that is, it starts transparent,
+// and a clear or a drawing made frames later lands as one made at once.
+TEST_F(TexturePoolTest, ATargetFirstUsedFramesLaterIsAsOneUsedAtOnce) {
+  const ImageId never = draw_->target_create(23, 11);
+  const ImageId cleared = draw_->target_create(23, 11);
+  const ImageId drawn = draw_->target_create(23, 11);
+  draw_->present();
+  draw_->present();
+  Pixels p = read(never);
+  ASSERT_EQ(p.w, 23);
+  ASSERT_EQ(p.h, 11);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 23; ++x) ASSERT_EQ(p.at(x, y).a, 0) << x << "," << y;
+  draw_->target_set(cleared);
+  draw_->clear(kRed, 1);
+  draw_->target_set(drawn);
+  draw_->set_colour(kBlue);
+  draw_->rectangle(2, 3, 9, 6, false);
+  draw_->target_reset();
+  p = read(cleared);
+  EXPECT_EQ(p.at(0, 0).r, 255);
+  EXPECT_EQ(p.at(22, 10).a, 255);
+  p = read(drawn);
+  EXPECT_EQ(p.at(2, 3).b, 255);
+  EXPECT_EQ(p.at(2, 3).a, 255);
+  EXPECT_EQ(p.at(10, 3).a, 0) << "the rest is transparent";
+}
+
 }  // namespace
 }  // namespace pesten::testing

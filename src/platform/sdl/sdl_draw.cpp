@@ -67,7 +67,8 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, in
 SdlDraw::~SdlDraw() {
   sprites_->on_release(nullptr);
   text_->on_release(nullptr);
-  for (auto& [id, image] : images_) SDL_DestroyTexture(image.texture);
+  for (auto& [id, image] : images_)
+    if (image.texture) SDL_DestroyTexture(image.texture);
   spare_targets_.clear();
   if (frame_) SDL_DestroyTexture(frame_);
   if (pending_) SDL_DestroyTexture(pending_);
@@ -333,10 +334,10 @@ void SdlDraw::submit(const Mesh& mesh, SDL_Texture* texture, std::uint64_t versi
                       traits.covers && mode == SDL_BLENDMODE_NONE);
     return;
   }
-  Image& into = images_[state_.target];
-  into.version = new_texture_version();
-  make_clear(into);
-  bind(into);
+  Image* into = ready(state_.target);
+  if (!into) return;
+  into->version = new_texture_version();
+  bind(*into);
   if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
     set_scale_mode(renderer_, texture, scale);
@@ -398,7 +399,7 @@ void SdlDraw::image_free(ImageId id) {
   const Image& im = it->second;
   if (im.aid)
     spare_targets_.give_lasting(im.texture, im.tw, im.th);
-  else
+  else if (im.texture)
     spare_targets_.give(im.texture, im.tw, im.th);
   images_.erase(it);
 }
@@ -415,19 +416,36 @@ ImageId SdlDraw::adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool
   return id;
 }
 
-void SdlDraw::make_clear(Image& im) {
-  if (!im.unclear) return;
-  im.unclear = false;
-  bind(im);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
+SdlDraw::Image* SdlDraw::ready(ImageId id, bool clear) {
+  const auto it = images_.find(id);
+  if (it == images_.end()) return nullptr;
+  Image& im = it->second;
+  if (!im.texture) {
+    im.texture = spare_targets_.take(im.tw, im.th);
+    if (!im.texture) im.texture = create_target(renderer_, im.tw, im.th);
+    if (!im.texture) {
+      std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", im.w, im.h,
+                   SDL_GetError());
+      images_.erase(it);
+      if (state_.target == id) discard_ = true;
+      return nullptr;
+    }
+  }
+  if (im.unclear && clear) {
+    im.unclear = false;
+    bind(im);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+  }
+  return &im;
 }
 
 ImageId SdlDraw::target_create(int w, int h) {
   if (w <= 0 || h <= 0) return kNoImage;
-  SDL_Texture* t = spare_targets_.take(w, h);
-  if (!t) t = create_target(renderer_, w, h);
-  return adopt_target(t, w, h, w, h, false);
+  if (SDL_Texture* t = spare_targets_.take(w, h)) return adopt_target(t, w, h, w, h, false);
+  const ImageId id = next_id_++;
+  images_[id] = {nullptr, w, h, new_texture_version(), w, h, false, true};
+  return id;
 }
 
 ImageId SdlDraw::aid_target_create(int w, int h) {
@@ -476,10 +494,12 @@ void SdlDraw::clear(Colour c, double alpha) {
     record_.clear(colour);
     return;
   }
-  Image& into = images_[state_.target];
-  into.version = new_texture_version();
-  into.unclear = false;
-  bind(into);
+  // The clear covers what clearing it first would.
+  Image* into = ready(state_.target, false);
+  if (!into) return;
+  into->version = new_texture_version();
+  into->unclear = false;
+  bind(*into);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderClear(renderer_);
 }
@@ -526,10 +546,8 @@ std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
     catch_up_frame_texture();
     if (has_frame_) t = frame_;
     if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  } else if (auto it = images_.find(id); it != images_.end()) {
-    Image& im = it->second;
-    make_clear(im);
-    t = im.texture, tw = im.w, th = im.h, view = im.tw != im.w || im.th != im.h;
+  } else if (const Image* im = ready(id)) {
+    t = im->texture, tw = im->w, th = im->h, view = im->tw != im->w || im->th != im->h;
   }
   if (w) *w = tw;
   if (h) *h = th;

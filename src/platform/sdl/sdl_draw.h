@@ -159,6 +159,8 @@ class SdlDraw : public StatefulDraw {
 
  private:
   struct Image {
+    // Made when first drawn into or from, or read: a rebuild of the card art makes the
+    // images of every back at once, most of which are drawn frames later or never.
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     std::uint64_t version = 0;  // changes with every change to its pixels
@@ -169,8 +171,10 @@ class SdlDraw : public StatefulDraw {
     // pass as that drawing, so that one made now and drawn frames later costs no pass now.
     bool unclear = true;
   };
-  // Clears the image if it still must be.
-  void make_clear(Image& im);
+  // Image id with its texture made, and cleared unless `clear` is false, if they still must
+  // be; nullptr when it is missing or no texture can be made (it is then dropped, as a
+  // target that could not be made).
+  Image* ready(ImageId id, bool clear = true);
   // Triangles in target coordinates, gathered for one SDL_RenderGeometry call.
   struct Mesh {
     std::vector<SDL_Vertex> vertices;

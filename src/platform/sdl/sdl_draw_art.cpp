@@ -91,10 +91,10 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
 
 void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale, double degrees,
                     Colour tint, double alpha) {
-  auto it = images_.find(id);
-  if (it == images_.end() || id == state_.target) return;
-  Image& im = it->second;
-  make_clear(im);
+  if (id == state_.target) return;
+  Image* found = ready(id);
+  if (!found) return;
+  const Image& im = *found;
   const double w = im.w * xscale, h = im.h * yscale;
   const Point corners[4] = {place(x, y, degrees, 0, 0), place(x, y, degrees, w, 0),
                             place(x, y, degrees, w, h), place(x, y, degrees, 0, h)};
@@ -105,10 +105,10 @@ void SdlDraw::image(ImageId id, double x, double y, double xscale, double yscale
 
 void SdlDraw::image_part(ImageId id, double left, double top, double w, double h, double x,
                          double y, double xscale, double yscale, Colour tint, double alpha) {
-  auto it = images_.find(id);
-  if (it == images_.end() || id == state_.target) return;
-  Image& im = it->second;
-  make_clear(im);
+  if (id == state_.target) return;
+  Image* found = ready(id);
+  if (!found) return;
+  const Image& im = *found;
   // Only the part that lies inside the image is drawn, where it would have been.
   const double l = std::max(left, 0.0), t = std::max(top, 0.0);
   const double r = std::min(left + w, double(im.w)), b = std::min(top + h, double(im.h));
