@@ -60,5 +60,25 @@ TEST_F(SpreadCardArt, DrawsThePixelsOfAWholeRebuild) {
   EXPECT_TRUE(whole.atlas.data == spread.atlas.data);
 }
 
+// A window made smaller draws its cards in the drawing aid that its larger size left, a
+// texture much larger than it needs: the atlas is the one drawn at that size from the start.
+TEST_F(SpreadCardArt, AnAtlasDrawnInALargerSizesAidIsTheSame) {
+  const auto atlas = [&](bool shrunk) {
+    open(shrunk ? 1400 : 1000, shrunk ? 840 : 600);
+    frame();
+    finish_card_art(g());
+    if (shrunk) {
+      resize(1000, 600);
+      frame();
+      finish_card_art(g());
+    }
+    return read(g().window->sprite_cards);
+  };
+  const Pixels fresh = atlas(false), shrunk = atlas(true);
+  ASSERT_GT(fresh.w, 0);
+  ASSERT_EQ(fresh.w, shrunk.w);
+  EXPECT_TRUE(fresh.data == shrunk.data);
+}
+
 }  // namespace
 }  // namespace pesten::testing

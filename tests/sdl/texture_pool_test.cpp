@@ -41,8 +41,10 @@ TEST_F(TexturePoolTest, GivesALastingTargetAtLeastTheSizeAskedForWithinABucket) 
     int w, h;
     bool gets;
   };
-  for (const Ask ask : {Ask{513, 100, false}, Ask{300, 257, false}, Ask{256, 200, false},
-                        Ask{500, 0, false}, Ask{257, 1, true}, Ask{512, 256, true}}) {
+  // Beyond a bucket, it still serves up to four times the area asked for.
+  for (const Ask ask :
+       {Ask{513, 100, false}, Ask{300, 257, false}, Ask{250, 130, false}, Ask{500, 0, false},
+        Ask{250, 140, true}, Ask{256, 200, true}, Ask{257, 1, true}, Ask{512, 256, true}}) {
     int tw = 0, th = 0;
     SDL_Texture* t = pool.take_at_least(ask.w, ask.h, 256, &tw, &th);
     EXPECT_EQ(t == big, ask.gets) << ask.w << "x" << ask.h;

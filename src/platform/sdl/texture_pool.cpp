@@ -16,7 +16,11 @@ SDL_Texture* TexturePool::take(int w, int h) {
 SDL_Texture* TexturePool::take_at_least(int w, int h, int bucket, int* tw, int* th) {
   auto best = kept_.end();
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-    const bool fits = it->w >= w && it->h >= h && it->w < w + bucket && it->h < h + bucket;
+    const bool near = it->w < w + bucket && it->h < h + bucket;
+    const bool fits =
+        it->w >= w && it->h >= h &&
+        (near || (it->lasting && static_cast<long long>(it->w) * it->h <=
+                                     static_cast<long long>(kMostLastingExcess) * w * h));
     if (fits && (best == kept_.end() || it->w * it->h < best->w * best->h)) best = it;
   }
   if (best == kept_.end()) return nullptr;

@@ -12,6 +12,7 @@ namespace pesten {
 
 class TexturePool {
  public:
+  static constexpr int kMostLastingExcess = 4;
   TexturePool() = default;
   ~TexturePool() { clear(); }
   TexturePool(const TexturePool&) = delete;
@@ -20,7 +21,9 @@ class TexturePool {
   // A kept target of exactly w x h, now the caller's; nullptr when there is none.
   SDL_Texture* take(int w, int h);
   // The smallest kept target of at least w x h and at most one bucket larger each way, now
-  // the caller's, its size in *tw x *th; nullptr when there is none.
+  // the caller's, its size in *tw x *th; nullptr when there is none. A lasting one may be
+  // larger still, up to kMostLastingExcess times the area: a window made smaller keeps using
+  // the aid of its larger size, whose making (tens of milliseconds) would stall a frame.
   SDL_Texture* take_at_least(int w, int h, int bucket, int* tw, int* th);
   // Keeps a target the caller is done with.
   void give(SDL_Texture* t, int w, int h);
