@@ -20,6 +20,10 @@ SDL_Texture* create_target(SDL_Renderer* r, int w, int h) {
   return t;
 }
 
+void report_no_target(int w, int h) {
+  std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", w, h, SDL_GetError());
+}
+
 std::uint8_t to_byte(double v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
 }
@@ -406,8 +410,7 @@ void SdlDraw::image_free(ImageId id) {
 
 ImageId SdlDraw::adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool aid) {
   if (!t) {
-    std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", w, h,
-                 SDL_GetError());
+    report_no_target(w, h);
     return kNoImage;
   }
   const ImageId id = next_id_++;
@@ -424,8 +427,7 @@ SdlDraw::Image* SdlDraw::ready(ImageId id, bool clear) {
     im.texture = spare_targets_.take(im.tw, im.th);
     if (!im.texture) im.texture = create_target(renderer_, im.tw, im.th);
     if (!im.texture) {
-      std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", im.w, im.h,
-                   SDL_GetError());
+      report_no_target(im.w, im.h);
       images_.erase(it);
       if (state_.target == id) discard_ = true;
       return nullptr;
@@ -442,9 +444,9 @@ SdlDraw::Image* SdlDraw::ready(ImageId id, bool clear) {
 
 ImageId SdlDraw::target_create(int w, int h) {
   if (w <= 0 || h <= 0) return kNoImage;
-  if (SDL_Texture* t = spare_targets_.take(w, h)) return adopt_target(t, w, h, w, h, false);
+  // A spare of its size if one is kept, or else a texture made at its first use.
   const ImageId id = next_id_++;
-  images_[id] = {nullptr, w, h, new_texture_version(), w, h, false, true};
+  images_[id] = {spare_targets_.take(w, h), w, h, new_texture_version(), w, h, false, true};
   return id;
 }
 
