@@ -65,14 +65,18 @@ void build_card_art(Game& g) {
   art.on_demand = std::exchange(art.lazy_first, false);
   if (art.on_demand) return;
   // The backs first: the atlas copies them.
-  const BackSize size = back_image_size(metrics(g));
+  const Metrics m = metrics(g);
+  const BackSize size = back_image_size(m);
+  bool reserved = false;
   for (int design = 0; design < render::kBackDesigns; ++design) {
     if (!missing(g, w.sprite_deck[design])) continue;
     art.backs[design] = reserve_back_image(g, design, size);
     w.sprite_deck[design] = art.backs[design].images.back();
+    reserved = true;
   }
   const bool made = missing(g, w.sprite_cards);
   if (made) reserve_card_atlas(g);
+  if (made || reserved) art.side = m.side;
 
   if (!art.spread) {
     g.draw.prefetch_sprites(sprites_of(g, all_atlas_cells()));
@@ -131,6 +135,12 @@ void drop_card_art(Game& g) {
     w.sprite_deck[design] = kNoImage;
   }
   drop_card_atlas(g);
+  w.card_art.side = 0;
+}
+
+bool card_art_fits(const Game& g) {
+  const Window& w = *g.window;
+  return w.sprite_cards != kNoImage && w.card_art.side == metrics(g).side;
 }
 
 }  // namespace pesten

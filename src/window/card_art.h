@@ -31,6 +31,7 @@ struct CardArt {
   std::array<bool, kAtlasCells> built{};
   std::array<bool, kAtlasCells> shown{};  // drawn from since the last frame's rebuild step
   int cells_left = 0;
+  int side = 0;  // the window's shorter side that the images are drawn for; 0 when none are
 };
 
 // The window's first drawing step: makes whatever is missing and draws what this frame owes.
@@ -44,6 +45,10 @@ bool card_art_ready(Game& g);
 void ready_atlas_cell(Game& g, int cell);
 // Frees the backs, the atlas and any drawing aids still held.
 void drop_card_art(Game& g);
+// Whether the images are drawn for the window's shorter side as it is now. Every one of them
+// depends on that side alone, so a new size that keeps it (a border dragged along the longer
+// side, a turn to portrait) needs none of them drawn again.
+bool card_art_fits(const Game& g);
 
 // The steps, for the atlas's and the backs' own files: the atlas's images made (the old
 // atlas freed) with every cell pending; the cells of a list drawn (those not yet); design d's back

@@ -1,6 +1,7 @@
 // The size poll of the phone and mobile platforms, and the window-resized event elsewhere.
 #include "core/game.h"
 #include "shell/ads.h"
+#include "window/card_art.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -23,7 +24,12 @@ void window_resized(Game& g) {
   // The phone and mobile platforms notice a new size with their poll instead.
   const PlatformKind kind = g.runtime.kind();
   if (kind == PlatformKind::android || kind == PlatformKind::phone) return;
-  if (g.window) resize_window(g);
+  if (!g.window) return;
+  // Dragging the longer side would otherwise draw the same card art again every frame.
+  if (card_art_fits(g))
+    g.runtime.resize_view(g.runtime.width(), g.runtime.height());
+  else
+    resize_window(g);
 }
 
 }  // namespace pesten

@@ -80,5 +80,32 @@ TEST_F(SpreadCardArt, AnAtlasDrawnInALargerSizesAidIsTheSame) {
   EXPECT_TRUE(fresh.data == shrunk.data);
 }
 
+// A window whose longer side is dragged, or that turns to portrait, keeps its card art: the
+// table is drawn with exactly the pixels of art drawn afresh at the new size.
+TEST_F(SpreadCardArt, ArtKeptForTheSameShorterSideIsArtDrawnAfresh) {
+  const auto play = [&](bool event) {
+    std::vector<Pixels> shots;
+    open(800, 480);
+    start_match(g(), MatchKind::custom, 4, 1);
+    frames(200);
+    for (auto [w, h] : {std::pair{1100, 480}, std::pair{480, 800}}) {
+      const ImageId atlas = g().window->sprite_cards;
+      event ? resize_by_event(w, h) : resize(w, h);
+      frame();
+      EXPECT_EQ(g().window->sprite_cards == atlas, event) << w << "x" << h;
+      finish_card_art(g());
+      shots.push_back(read(kNoImage));
+      shots.push_back(read(g().window->sprite_cards));
+    }
+    return shots;
+  };
+  const std::vector<Pixels> afresh = play(false), kept = play(true);
+  ASSERT_EQ(afresh.size(), kept.size());
+  for (std::size_t i = 0; i < afresh.size(); ++i) {
+    ASSERT_EQ(afresh[i].w, kept[i].w) << i;
+    EXPECT_TRUE(afresh[i].data == kept[i].data) << (i % 2 ? "atlas " : "frame ") << i / 2;
+  }
+}
+
 }  // namespace
 }  // namespace pesten::testing

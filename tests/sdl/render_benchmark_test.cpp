@@ -141,11 +141,23 @@ void RenderBenchmark::spread_rebuild(int w, int h) {
         frame();
       },
       [&] { return step < 30; });
+  // The longer side alone, through the window's event: the card art stays.
+  step = 0;
+  const FrameTimes along = frame_times(
+      draw(),
+      [&] {
+        ++step;
+        resize_by_event(w + 2 * 30 + 2 * step, h + 30);
+        frame();
+      },
+      [&] { return step < 30; });
   std::printf(
       "%dx%d: spread over frames, five seats with full hands: a frame unchanged wall %.1f ms, "
       "drawn in full %.1f ms; after a resize the first frame wall %.1f ms, the %d frames to "
-      "the last cell at most %.1f ms; while dragging a frame wall %.1f ms, at most %.1f ms\n",
-      w, h, still.mean, full.mean, first.mean, rest.frames, rest.most, drag.mean, drag.most);
+      "the last cell at most %.1f ms; while dragging a frame wall %.1f ms, at most %.1f ms; "
+      "dragging the longer side alone a frame wall %.1f ms, at most %.1f ms\n",
+      w, h, still.mean, full.mean, first.mean, rest.frames, rest.most, drag.mean, drag.most,
+      along.mean, along.most);
 }
 
 TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {

@@ -5,6 +5,7 @@
 #include "frame/frame.h"
 #include "support/build_paths.h"
 #include "window/window.h"
+#include "window/window_events.h"
 
 namespace pesten::testing {
 
@@ -33,6 +34,12 @@ void SdlGameTest::resize(int w, int h) {
   runtime_->set_window_size(w, h);
   draw_->resize_screen(w, h);
   resize_window(*game_);
+}
+
+void SdlGameTest::resize_by_event(int w, int h) {
+  runtime_->set_window_size(w, h);
+  draw_->resize_screen(w, h);
+  window_resized(*game_);
 }
 
 void SdlGameTest::frame() {

@@ -22,6 +22,8 @@ class SdlGameTest : public SdlDrawTest {
   void open(int w, int h, std::uint64_t seed = 1);
   // Changes the window's size as the platform layer does: the view and the screen follow.
   void resize(int w, int h);
+  // The same through the window-resized event, which keeps the card images if it can.
+  void resize_by_event(int w, int h);
   // One whole frame, drawn and presented.
   void frame();
   void frames(int n);

@@ -118,6 +118,38 @@ TEST(SizePoll, PhoneAndMobileFollowAChangeOnceAndOnlyThen) {
   }
 }
 
+// The card images depend on the shorter side alone: a resize that keeps it keeps them.
+TEST(ResizedEvent, KeepsTheCardImagesWhileTheShorterSideStays) {
+  struct Case {
+    int w, h;
+    bool kept;
+  };
+  for (PlatformKind kind : {PlatformKind::desktop, PlatformKind::store}) {
+    for (const Case c : {Case{1000, 480, true}, Case{480, 800, true}, Case{1000, 500, false},
+                         Case{800, 479, false}}) {
+      TestGame t(800, 480, kind);
+      init(t.game);
+      t.frame();
+      const Window& w = *t.game.window;
+      const ImageId atlas = w.sprite_cards;
+      const auto backs = w.sprite_deck;
+      ASSERT_NE(atlas, kNoImage);
+      t.draw.calls.clear();
+      t.runtime.set_window_size(c.w, c.h);
+      window_resized(t.game);
+      EXPECT_EQ(t.runtime.view_width(), c.w);
+      EXPECT_EQ(t.runtime.view_height(), c.h);
+      EXPECT_EQ(t.draw.named("image_free").empty(), c.kept) << c.w << "x" << c.h;
+      t.frame();
+      EXPECT_EQ(w.sprite_cards == atlas, c.kept) << c.w << "x" << c.h;
+      EXPECT_EQ(w.sprite_deck == backs, c.kept) << c.w << "x" << c.h;
+      const Metrics m = metrics_for(c.w, c.h);
+      const auto rebuilt = std::pair(atlas_width(m.CW), atlas_height(m.CH));
+      EXPECT_EQ(atlas_built(t), c.kept ? std::nullopt : std::optional(rebuilt));
+    }
+  }
+}
+
 TEST(SizePoll, DesktopAndStoreFollowTheResizedEventInstead) {
   for (PlatformKind kind : {PlatformKind::desktop, PlatformKind::store}) {
     TestGame t(800, 480, kind);
