@@ -93,6 +93,10 @@ class Draw {
   virtual int image_width(ImageId id) const = 0;
   virtual int image_height(ImageId id) const = 0;
   virtual void image_free(ImageId id) = 0;
+  // Image `to` takes the pixels of image `from`, which is freed: an image made again that
+  // would look the same keeps the id it is given. False, and nothing changed, unless both
+  // exist, differ and have the same size.
+  virtual bool image_move(ImageId from, ImageId to) = 0;
 
   // Offscreen targets: create one (fully transparent), draw into it, then turn it into an
   // image. Drawing goes back to the screen with reset_target().

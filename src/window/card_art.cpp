@@ -41,6 +41,45 @@ std::vector<SpriteUse> sprites_of(const Game& g, const std::vector<int>& cells) 
   return uses;
 }
 
+// The kept art's pixels given to the images just made, with how far they were drawn.
+// Whether the atlas was given.
+bool use_kept_art(Game& g) {
+  Draw& d = g.draw;
+  Window& w = *g.window;
+  CardArt& art = w.card_art;
+  const KeptArt kept = std::exchange(art.kept, {});
+  for (int design = 0; design < render::kBackDesigns; ++design) {
+    BackStages& stages = art.backs[design];
+    const ImageId old = kept.backs[design];
+    if (stages.images.empty() || !d.image_move(old, w.sprite_deck[design])) {
+      if (old != kNoImage) d.image_free(old);
+      continue;
+    }
+    for (ImageId id : stages.images)
+      if (id != w.sprite_deck[design]) d.image_free(id);
+    stages.images.clear();
+  }
+  const bool atlas = art.cells_left == kAtlasCells && d.image_move(kept.atlas, w.sprite_cards);
+  if (!atlas && kept.atlas != kNoImage) d.image_free(kept.atlas);
+  const bool blank = atlas && kept.cells_left > 0 && d.image_move(kept.blank, art.blank);
+  if (!blank && kept.blank != kNoImage) d.image_free(kept.blank);
+  if (!atlas) {
+    // Drawn afresh, as it would have been without the kept art.
+    if (art.cells_left > 0) draw_atlas_blank(g, art.blank);
+    return false;
+  }
+  art.built = kept.built;
+  art.cells_left = kept.cells_left;
+  if (art.cells_left == 0) {
+    d.image_free(art.blank);
+    d.image_free(art.large);
+    art.blank = art.large = kNoImage;
+  } else if (!blank) {
+    draw_atlas_blank(g, art.blank);
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::vector<int>& all_atlas_cells() {
@@ -77,6 +116,10 @@ void build_card_art(Game& g) {
   const bool made = missing(g, w.sprite_cards);
   if (made) reserve_card_atlas(g);
   if (made || reserved) art.side = m.side;
+  const KeptArt& kept = art.kept;
+  const bool given = (kept.atlas != kNoImage || std::count(kept.backs.begin(), kept.backs.end(),
+                                                           kNoImage) < render::kBackDesigns) &&
+                     use_kept_art(g);
 
   if (!art.spread) {
     g.draw.prefetch_sprites(sprites_of(g, all_atlas_cells()));
@@ -89,7 +132,7 @@ void build_card_art(Game& g) {
   for (int cell = 0; cell < kAtlasCells; ++cell)
     if (art.shown[cell] && !art.built[cell]) cells.push_back(cell);
   art.shown = {};
-  for (int cell = 0, spare = made ? 0 : render::kSpareCellsPerFrame;
+  for (int cell = 0, spare = made && !given ? 0 : render::kSpareCellsPerFrame;
        cell < kAtlasCells && spare > 0; ++cell)
     if (!art.built[cell] && !std::count(cells.begin(), cells.end(), cell))
       cells.push_back(cell), --spare;
@@ -136,11 +179,30 @@ void drop_card_art(Game& g) {
   }
   drop_card_atlas(g);
   w.card_art.side = 0;
+  for (ImageId& id : w.card_art.kept.backs) {
+    if (id != kNoImage) g.draw.image_free(id);
+    id = kNoImage;
+  }
 }
 
 bool card_art_fits(const Game& g) {
   const Window& w = *g.window;
   return w.sprite_cards != kNoImage && w.card_art.side == metrics(g).side;
+}
+
+KeptArt set_card_art_aside(Game& g) {
+  Window& w = *g.window;
+  CardArt& art = w.card_art;
+  KeptArt kept;
+  kept.atlas = std::exchange(w.sprite_cards, kNoImage);
+  kept.blank = std::exchange(art.blank, kNoImage);
+  kept.built = art.built;
+  kept.cells_left = art.cells_left;
+  // A back still to draw is drawn again: its stages are dropped with the rest.
+  for (int design = 0; design < render::kBackDesigns; ++design)
+    if (art.backs[design].images.empty())
+      kept.backs[design] = std::exchange(w.sprite_deck[design], kNoImage);
+  return kept;
 }
 
 }  // namespace pesten

@@ -18,6 +18,17 @@ class Game;
 
 inline constexpr int kAtlasCells = render::kFirstBackCell + render::kBackDesigns;
 
+// The art of the last size, set aside by a resize that keeps the shorter side: the rebuild
+// makes its images as always, and gives them these pixels in place of drawing them again.
+struct KeptArt {
+  // The backs that were finished.
+  std::array<ImageId, render::kBackDesigns> backs{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
+  ImageId atlas = kNoImage;
+  ImageId blank = kNoImage;  // while cells were left
+  std::array<bool, kAtlasCells> built{};
+  int cells_left = 0;
+};
+
 struct CardArt {
   bool spread = false;  // a window that can be resized: rebuild over several frames
   // A window's first frame makes the images only if it draws a card (at its first card):
@@ -32,6 +43,7 @@ struct CardArt {
   std::array<bool, kAtlasCells> shown{};  // drawn from since the last frame's rebuild step
   int cells_left = 0;
   int side = 0;  // the window's shorter side that the images are drawn for; 0 when none are
+  KeptArt kept;
 };
 
 // The window's first drawing step: makes whatever is missing and draws what this frame owes.
@@ -43,17 +55,21 @@ void finish_card_art(Game& g);
 bool card_art_ready(Game& g);
 // Cell c is drawn, built first if it was pending. Keeps the drawing state as it was.
 void ready_atlas_cell(Game& g, int cell);
-// Frees the backs, the atlas and any drawing aids still held.
+// Frees the backs, the atlas, any drawing aids still held and any art kept.
 void drop_card_art(Game& g);
-// Whether the images are drawn for the window's shorter side as it is now. Every one of them
-// depends on that side alone, so a new size that keeps it (a border dragged along the longer
-// side, a turn to portrait) needs none of them drawn again.
+// Whether the backs and the atlas are drawn for the window's shorter side as it is now. Every
+// image depends on that side alone, so a new size that keeps it (a border dragged along the
+// longer side, a turn to portrait) looks the same with the old images.
 bool card_art_fits(const Game& g);
+// The images and how far they are drawn, no longer the window's: the next rebuild takes them.
+KeptArt set_card_art_aside(Game& g);
 
 // The steps, for the atlas's and the backs' own files: the atlas's images made (the old
 // atlas freed) with every cell pending; the cells of a list drawn (those not yet); design d's back
 // drawn if pending.
 void reserve_card_atlas(Game& g);
+// The halo and body that every cell copies, drawn into the atlas's blank image.
+void draw_atlas_blank(Game& g, ImageId target);
 void build_atlas_cells(Game& g, const std::vector<int>& cells);
 // 0, 1, ... kAtlasCells - 1.
 const std::vector<int>& all_atlas_cells();

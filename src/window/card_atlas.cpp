@@ -83,7 +83,10 @@ int atlas_height(int CH) {
   return kAtlasRows * (CH + 2 * kCellMargin);
 }
 
-void drop_card_atlas(Game& g) {
+namespace {
+
+// The atlas and its drawing aids, not an atlas kept for the rebuild.
+void free_atlas(Game& g) {
   Window& w = *g.window;
   CardArt& art = w.card_art;
   for (ImageId* id : {&w.sprite_cards, &art.blank, &art.large}) {
@@ -94,12 +97,34 @@ void drop_card_atlas(Game& g) {
   art.cells_left = 0;
 }
 
+}  // namespace
+
+void drop_card_atlas(Game& g) {
+  free_atlas(g);
+  KeptArt& kept = g.window->card_art.kept;
+  for (ImageId* id : {&kept.atlas, &kept.blank}) {
+    if (*id != kNoImage) g.draw.image_free(*id);
+    *id = kNoImage;
+  }
+}
+
+void draw_atlas_blank(Game& g, ImageId target) {
+  Draw& d = g.draw;
+  const int k = kAtlasSupersample;
+  d.target_set(target);
+  d.transform_identity();
+  d.transform_scale(k, k);
+  draw_card_blank(g, kCellMargin, kCellMargin);
+  d.transform_identity();
+  d.target_reset();
+}
+
 void reserve_card_atlas(Game& g) {
   Draw& d = g.draw;
   Window& w = *g.window;
   CardArt& art = w.card_art;
   const Metrics m = metrics(g);
-  drop_card_atlas(g);
+  free_atlas(g);
 
   // The cards are drawn at a multiple of their size and then scaled down, so that rounded
   // corners and pips come out smooth: the shapes themselves are not anti-aliased.
@@ -107,15 +132,16 @@ void reserve_card_atlas(Game& g) {
   const int cell_w = m.CW + 2 * kCellMargin, cell_h = m.CH + 2 * kCellMargin;
 
   // Every card has the same halo and body: draw them once, then copy them into each cell.
-  // New targets are transparent.
+  // New targets are transparent. With an atlas kept for this size the images take their ids
+  // and the kept pixels: the blank if cells are left, the aid only if none of them is kept.
+  const KeptArt& kept = art.kept;
+  const bool finished = kept.atlas != kNoImage && kept.cells_left == 0;
   const ImageId blank_target = d.target_create(k * cell_w, k * cell_h);
-  d.target_set(blank_target);
-  d.transform_identity();
-  d.transform_scale(k, k);
-  draw_card_blank(g, kCellMargin, kCellMargin);
-  d.transform_identity();
+  if (!finished && kept.blank == kNoImage) draw_atlas_blank(g, blank_target);
   art.blank = d.target_to_image(blank_target);
-  const ImageId large = d.aid_target_create(k * atlas_width(m.CW), k * atlas_height(m.CH));
+  const int large_w = k * atlas_width(m.CW), large_h = k * atlas_height(m.CH);
+  const ImageId large =
+      finished ? d.target_create(large_w, large_h) : d.aid_target_create(large_w, large_h);
   const ImageId target = d.target_create(atlas_width(m.CW), atlas_height(m.CH));
   art.large = d.target_to_image(large);
   w.sprite_cards = d.target_to_image(target);

@@ -26,10 +26,10 @@ void window_resized(Game& g) {
   if (kind == PlatformKind::android || kind == PlatformKind::phone) return;
   if (!g.window) return;
   // Dragging the longer side would otherwise draw the same card art again every frame.
-  if (card_art_fits(g))
-    g.runtime.resize_view(g.runtime.width(), g.runtime.height());
-  else
-    resize_window(g);
+  const bool keep = card_art_fits(g);
+  const KeptArt kept = keep ? set_card_art_aside(g) : KeptArt{};
+  resize_window(g);
+  if (keep) g.window->card_art.kept = kept;
 }
 
 }  // namespace pesten

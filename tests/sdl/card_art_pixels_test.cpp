@@ -80,30 +80,38 @@ TEST_F(SpreadCardArt, AnAtlasDrawnInALargerSizesAidIsTheSame) {
   EXPECT_TRUE(fresh.data == shrunk.data);
 }
 
-// A window whose longer side is dragged, or that turns to portrait, keeps its card art: the
-// table is drawn with exactly the pixels of art drawn afresh at the new size.
+// A window whose longer side is dragged, or that turns to portrait, keeps its card art's
+// pixels, finished or still being drawn: the table is drawn exactly as with art drawn afresh.
 TEST_F(SpreadCardArt, ArtKeptForTheSameShorterSideIsArtDrawnAfresh) {
-  const auto play = [&](bool event) {
+  const auto play = [&](bool event, bool spread) {
     std::vector<Pixels> shots;
     open(800, 480);
+    g().window->card_art.spread = spread;
     start_match(g(), MatchKind::custom, 4, 1);
     frames(200);
-    for (auto [w, h] : {std::pair{1100, 480}, std::pair{480, 800}}) {
-      const ImageId atlas = g().window->sprite_cards;
+    resize(1000, 600);
+    frame();
+    EXPECT_EQ(g().window->card_art.cells_left > 0, spread);
+    for (auto [w, h] : {std::pair{1100, 600}, std::pair{600, 1000}}) {
       event ? resize_by_event(w, h) : resize(w, h);
-      frame();
-      EXPECT_EQ(g().window->sprite_cards == atlas, event) << w << "x" << h;
-      finish_card_art(g());
-      shots.push_back(read(kNoImage));
-      shots.push_back(read(g().window->sprite_cards));
+      for (int i = 0; i < 2; ++i) {
+        frame();
+        shots.push_back(read(kNoImage));
+      }
     }
+    finish_card_art(g());
+    shots.push_back(read(g().window->sprite_cards));
+    shots.push_back(read(g().window->sprite_deck[g().window->current_deck]));
     return shots;
   };
-  const std::vector<Pixels> afresh = play(false), kept = play(true);
-  ASSERT_EQ(afresh.size(), kept.size());
-  for (std::size_t i = 0; i < afresh.size(); ++i) {
-    ASSERT_EQ(afresh[i].w, kept[i].w) << i;
-    EXPECT_TRUE(afresh[i].data == kept[i].data) << (i % 2 ? "atlas " : "frame ") << i / 2;
+  for (bool spread : {false, true}) {
+    const std::vector<Pixels> afresh = play(false, spread), kept = play(true, spread);
+    ASSERT_EQ(afresh.size(), kept.size());
+    for (std::size_t i = 0; i < afresh.size(); ++i) {
+      ASSERT_EQ(afresh[i].w, kept[i].w) << i;
+      EXPECT_TRUE(afresh[i].data == kept[i].data)
+          << (spread ? "spread " : "whole ") << "frames, atlas, back: " << i;
+    }
   }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/metrics.h"
 #include "menu/menu.h"
 #include "shell/ads.h"
 #include "support/test_game.h"
 #include "window/card_atlas.h"
+#include "window/card_draw.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -118,8 +121,9 @@ TEST(SizePoll, PhoneAndMobileFollowAChangeOnceAndOnlyThen) {
   }
 }
 
-// The card images depend on the shorter side alone: a resize that keeps it keeps them.
-TEST(ResizedEvent, KeepsTheCardImagesWhileTheShorterSideStays) {
+// The card images depend on the shorter side alone: a resize that keeps it makes them as
+// always, with the same ids, but gives them the old images' pixels instead of drawing them.
+TEST(ResizedEvent, GivesTheCardImagesTheOldPixelsWhileTheShorterSideStays) {
   struct Case {
     int w, h;
     bool kept;
@@ -127,27 +131,52 @@ TEST(ResizedEvent, KeepsTheCardImagesWhileTheShorterSideStays) {
   for (PlatformKind kind : {PlatformKind::desktop, PlatformKind::store}) {
     for (const Case c : {Case{1000, 480, true}, Case{480, 800, true}, Case{1000, 500, false},
                          Case{800, 479, false}}) {
-      TestGame t(800, 480, kind);
-      init(t.game);
-      t.frame();
-      const Window& w = *t.game.window;
-      const ImageId atlas = w.sprite_cards;
-      const auto backs = w.sprite_deck;
-      ASSERT_NE(atlas, kNoImage);
-      t.draw.calls.clear();
-      t.runtime.set_window_size(c.w, c.h);
-      window_resized(t.game);
-      EXPECT_EQ(t.runtime.view_width(), c.w);
-      EXPECT_EQ(t.runtime.view_height(), c.h);
-      EXPECT_EQ(t.draw.named("image_free").empty(), c.kept) << c.w << "x" << c.h;
-      t.frame();
-      EXPECT_EQ(w.sprite_cards == atlas, c.kept) << c.w << "x" << c.h;
-      EXPECT_EQ(w.sprite_deck == backs, c.kept) << c.w << "x" << c.h;
+      // The event, and the rebuild that the developer keys' resize always makes.
+      TestGame event(800, 480, kind), rebuild(800, 480, kind);
+      for (TestGame* t : {&event, &rebuild}) {
+        init(t->game);
+        t->frame();
+        t->runtime.set_window_size(c.w, c.h);
+      }
+      window_resized(event.game);
+      resize_window(rebuild.game);
+      EXPECT_EQ(event.runtime.view_width(), c.w);
+      EXPECT_EQ(event.runtime.view_height(), c.h);
+      event.frame();
+      rebuild.frame();
+      const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h);
+      const Window &w = *event.game.window, &r = *rebuild.game.window;
+      EXPECT_EQ(w.sprite_cards, r.sprite_cards) << name;
+      EXPECT_EQ(w.sprite_deck, r.sprite_deck) << name;
       const Metrics m = metrics_for(c.w, c.h);
-      const auto rebuilt = std::pair(atlas_width(m.CW), atlas_height(m.CH));
-      EXPECT_EQ(atlas_built(t), c.kept ? std::nullopt : std::optional(rebuilt));
+      EXPECT_EQ(atlas_built(event), std::pair(atlas_width(m.CW), atlas_height(m.CH))) << name;
+      int moved = 0;
+      for (const auto& call : event.draw.named("image_move")) moved += call.args[2] == 1;
+      EXPECT_EQ(moved, c.kept ? 6 : 0) << name;
+      EXPECT_EQ(w.card_art.cells_left, 0) << name;
+      const bool drawn_off_screen =
+          std::any_of(event.draw.calls.begin(), event.draw.calls.end(),
+                      [](const DrawCall& d) { return d.target != kNoImage; });
+      EXPECT_NE(drawn_off_screen, c.kept) << name;
     }
   }
+}
+
+// The four-colour toggle drops the atlas: one set aside by a resize must not come back.
+TEST(ResizedEvent, AnAtlasDroppedAfterTheResizeIsDrawnAfresh) {
+  TestGame t(800, 480);
+  init(t.game);
+  t.frame();
+  t.runtime.set_window_size(1000, 480);
+  window_resized(t.game);
+  drop_card_atlas(t.game);
+  t.frame();
+  int moved = 0;
+  for (const auto& call : t.draw.named("image_move")) moved += call.args[2] == 1;
+  EXPECT_EQ(moved, 5) << "the backs only";
+  const ImageId atlas = t.game.window->sprite_cards;
+  EXPECT_TRUE(std::any_of(t.draw.calls.begin(), t.draw.calls.end(),
+                          [&](const DrawCall& d) { return d.target == atlas; }));
 }
 
 TEST(SizePoll, DesktopAndStoreFollowTheResizedEventInstead) {

@@ -114,6 +114,16 @@ void RecordingDraw::image_free(ImageId id) {
   images_.erase(id);
   record("image_free", {double(id)});
 }
+bool RecordingDraw::image_move(ImageId from, ImageId to) {
+  const auto f = images_.find(from), t = images_.find(to);
+  const bool moves = f != images_.end() && t != images_.end() && from != to &&
+                     f->second.w == t->second.w && f->second.h == t->second.h;
+  record("image_move", {double(from), double(to), double(moves)});
+  if (!moves) return false;
+  images_.erase(f);
+  if (state_.target == from || state_.target == to) state_.target = kNoImage;
+  return true;
+}
 ImageId RecordingDraw::target_create(int w, int h) {
   const ImageId id = next_id_++;
   images_[id] = {w, h};

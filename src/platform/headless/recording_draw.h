@@ -67,6 +67,7 @@ class RecordingDraw : public StatefulDraw {
   int image_width(ImageId id) const override;
   int image_height(ImageId id) const override;
   void image_free(ImageId id) override;
+  bool image_move(ImageId from, ImageId to) override;
   ImageId target_create(int w, int h) override;
   void target_set(ImageId target) override { state_.target = target; }
   void target_reset() override { state_.target = kNoImage; }

@@ -408,6 +408,23 @@ void SdlDraw::image_free(ImageId id) {
   images_.erase(it);
 }
 
+bool SdlDraw::image_move(ImageId from, ImageId to) {
+  const auto f = images_.find(from), t = images_.find(to);
+  if (f == images_.end() || t == images_.end() || from == to || f->second.w != t->second.w ||
+      f->second.h != t->second.h || f->second.aid || t->second.aid)
+    return false;
+  if (state_.target == from || state_.target == to) target_reset();
+  if (SDL_Texture* old = t->second.texture) {
+    before_texture_change(old);
+    if (bound_ == old) bound_known_ = false;
+    spare_targets_.give(old, t->second.tw, t->second.th);
+  }
+  // The same texture and version: a frame that drew it before needs no redrawing for it.
+  t->second = f->second;
+  images_.erase(f);
+  return true;
+}
+
 ImageId SdlDraw::adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool aid) {
   if (!t) {
     report_no_target(w, h);

@@ -135,6 +135,7 @@ class SdlDraw : public StatefulDraw {
   int image_width(ImageId id) const override;
   int image_height(ImageId id) const override;
   void image_free(ImageId id) override;
+  bool image_move(ImageId from, ImageId to) override;
 
   ImageId target_create(int w, int h) override;
   ImageId aid_target_create(int w, int h) override;
