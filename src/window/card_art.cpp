@@ -63,21 +63,19 @@ bool use_kept_art(Game& g) {
   if (!atlas && kept.atlas != kNoImage) d.image_free(kept.atlas);
   const bool blank = atlas && kept.cells_left > 0 && d.image_move(kept.blank, art.blank);
   if (!blank && kept.blank != kNoImage) d.image_free(kept.blank);
-  if (!atlas) {
-    // Drawn afresh, as it would have been without the kept art.
-    if (art.cells_left > 0) draw_atlas_blank(g, art.blank);
-    return false;
+  if (atlas) {
+    art.built = kept.built;
+    art.cells_left = kept.cells_left;
   }
-  art.built = kept.built;
-  art.cells_left = kept.cells_left;
   if (art.cells_left == 0) {
     d.image_free(art.blank);
     d.image_free(art.large);
     art.blank = art.large = kNoImage;
-  } else if (!blank) {
+  } else if (!blank && kept.spares_blank()) {
+    // Left to the kept one, which could not be taken: drawn now, as it would have been.
     draw_atlas_blank(g, art.blank);
   }
-  return true;
+  return atlas;
 }
 
 }  // namespace

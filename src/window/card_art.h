@@ -27,6 +27,10 @@ struct KeptArt {
   ImageId blank = kNoImage;  // while cells were left
   std::array<bool, kAtlasCells> built{};
   int cells_left = 0;
+
+  bool finished() const { return atlas != kNoImage && cells_left == 0; }
+  // Whether the rebuild takes the blank from here rather than drawing it.
+  bool spares_blank() const { return finished() || blank != kNoImage; }
 };
 
 struct CardArt {

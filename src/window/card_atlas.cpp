@@ -134,14 +134,12 @@ void reserve_card_atlas(Game& g) {
   // Every card has the same halo and body: draw them once, then copy them into each cell.
   // New targets are transparent. With an atlas kept for this size the images take their ids
   // and the kept pixels: the blank if cells are left, the aid only if none of them is kept.
-  const KeptArt& kept = art.kept;
-  const bool finished = kept.atlas != kNoImage && kept.cells_left == 0;
   const ImageId blank_target = d.target_create(k * cell_w, k * cell_h);
-  if (!finished && kept.blank == kNoImage) draw_atlas_blank(g, blank_target);
+  if (!art.kept.spares_blank()) draw_atlas_blank(g, blank_target);
   art.blank = d.target_to_image(blank_target);
   const int large_w = k * atlas_width(m.CW), large_h = k * atlas_height(m.CH);
-  const ImageId large =
-      finished ? d.target_create(large_w, large_h) : d.aid_target_create(large_w, large_h);
+  const ImageId large = art.kept.finished() ? d.target_create(large_w, large_h)
+                                            : d.aid_target_create(large_w, large_h);
   const ImageId target = d.target_create(atlas_width(m.CW), atlas_height(m.CH));
   art.large = d.target_to_image(large);
   w.sprite_cards = d.target_to_image(target);

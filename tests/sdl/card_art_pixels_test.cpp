@@ -7,6 +7,7 @@
 #include "match/start_match.h"
 #include "sdl/sdl_game.h"
 #include "window/card_art.h"
+#include "window/card_draw.h"
 #include "window/window.h"
 
 namespace pesten::testing {
@@ -83,7 +84,7 @@ TEST_F(SpreadCardArt, AnAtlasDrawnInALargerSizesAidIsTheSame) {
 // A window whose longer side is dragged, or that turns to portrait, keeps its card art's
 // pixels, finished or still being drawn: the table is drawn exactly as with art drawn afresh.
 TEST_F(SpreadCardArt, ArtKeptForTheSameShorterSideIsArtDrawnAfresh) {
-  const auto play = [&](bool event, bool spread) {
+  const auto play = [&](bool event, bool spread, bool drop_atlas) {
     std::vector<Pixels> shots;
     open(800, 480);
     g().window->card_art.spread = spread;
@@ -94,6 +95,7 @@ TEST_F(SpreadCardArt, ArtKeptForTheSameShorterSideIsArtDrawnAfresh) {
     EXPECT_EQ(g().window->card_art.cells_left > 0, spread);
     for (auto [w, h] : {std::pair{1100, 600}, std::pair{600, 1000}}) {
       event ? resize_by_event(w, h) : resize(w, h);
+      if (drop_atlas) drop_card_atlas(g());  // as the four-colour toggle does
       for (int i = 0; i < 2; ++i) {
         frame();
         shots.push_back(read(kNoImage));
@@ -104,13 +106,15 @@ TEST_F(SpreadCardArt, ArtKeptForTheSameShorterSideIsArtDrawnAfresh) {
     shots.push_back(read(g().window->sprite_deck[g().window->current_deck]));
     return shots;
   };
-  for (bool spread : {false, true}) {
-    const std::vector<Pixels> afresh = play(false, spread), kept = play(true, spread);
+  for (auto [spread, drop_atlas] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    const std::vector<Pixels> afresh = play(false, spread, drop_atlas),
+                              kept = play(true, spread, drop_atlas);
     ASSERT_EQ(afresh.size(), kept.size());
     for (std::size_t i = 0; i < afresh.size(); ++i) {
       ASSERT_EQ(afresh[i].w, kept[i].w) << i;
       EXPECT_TRUE(afresh[i].data == kept[i].data)
-          << (spread ? "spread " : "whole ") << "frames, atlas, back: " << i;
+          << (spread ? "spread" : "whole") << (drop_atlas ? ", atlas dropped" : "")
+          << ": frames, atlas, back: " << i;
     }
   }
 }
