@@ -52,5 +52,8 @@ void random_deck(Game& g);
 
 // Sizes the view to the window and drops the images that depend on its size.
 void resize_window(Game& g);
+// The same for a size the window now has (the resized event, the size poll): the images are
+// made again, but with the old pixels where the shorter side, on which they depend, stays.
+void resize_window_keeping_art(Game& g);
 
 }  // namespace pesten

@@ -6,8 +6,8 @@ namespace pesten {
 class Game;
 
 // The window has a new size (the player dragged its border, maximised it, or turned the
-// screen): the view follows it, and the card images too unless the shorter side, on which
-// they depend, is the same. The loop calls it after the runtime's size has changed.
+// screen): the view and the card images follow it (resize_window_keeping_art). The loop
+// calls it after the runtime's size has changed.
 void window_resized(Game& g);
 
 }  // namespace pesten

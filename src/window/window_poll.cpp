@@ -1,7 +1,6 @@
 // The size poll of the phone and mobile platforms, and the window-resized event elsewhere.
 #include "core/game.h"
 #include "shell/ads.h"
-#include "window/card_art.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -12,7 +11,7 @@ void window_begin_step(Game& g) {
   if (kind != PlatformKind::android && kind != PlatformKind::phone) return;
   const Runtime& r = g.runtime;
   if (r.view_width() == r.width() && r.view_height() == r.height()) return;
-  resize_window(g);
+  resize_window_keeping_art(g);
   // The banner is placed when it is added: add it again at the new bottom centre.
   if (kind == PlatformKind::android && g.menu) {
     ads_remove(g);
@@ -24,12 +23,7 @@ void window_resized(Game& g) {
   // The phone and mobile platforms notice a new size with their poll instead.
   const PlatformKind kind = g.runtime.kind();
   if (kind == PlatformKind::android || kind == PlatformKind::phone) return;
-  if (!g.window) return;
-  // Dragging the longer side would otherwise draw the same card art again every frame.
-  const bool keep = card_art_fits(g);
-  const KeptArt kept = keep ? set_card_art_aside(g) : KeptArt{};
-  resize_window(g);
-  if (keep) g.window->card_art.kept = kept;
+  if (g.window) resize_window_keeping_art(g);
 }
 
 }  // namespace pesten

@@ -10,4 +10,12 @@ void resize_window(Game& g) {
   drop_card_art(g);
 }
 
+void resize_window_keeping_art(Game& g) {
+  // Dragging the longer side would otherwise draw the same card art again every frame.
+  const bool keep = card_art_fits(g);
+  const KeptArt kept = keep ? set_card_art_aside(g) : KeptArt{};
+  resize_window(g);
+  if (keep) g.window->card_art.kept = kept;
+}
+
 }  // namespace pesten

@@ -123,15 +123,17 @@ TEST(SizePoll, PhoneAndMobileFollowAChangeOnceAndOnlyThen) {
 
 // The card images depend on the shorter side alone: a resize that keeps it makes them as
 // always, with the same ids, but gives them the old images' pixels instead of drawing them.
+// On the poll platforms (a phone turned) as with the resized event elsewhere.
 TEST(ResizedEvent, GivesTheCardImagesTheOldPixelsWhileTheShorterSideStays) {
   struct Case {
     int w, h;
     bool kept;
   };
-  for (PlatformKind kind : {PlatformKind::desktop, PlatformKind::store}) {
+  for (PlatformKind kind :
+       {PlatformKind::desktop, PlatformKind::store, PlatformKind::android, PlatformKind::phone}) {
     for (const Case c : {Case{1000, 480, true}, Case{480, 800, true}, Case{1000, 500, false},
                          Case{800, 479, false}}) {
-      // The event, and the rebuild that the developer keys' resize always makes.
+      // The event or the poll, and the rebuild that the developer keys' resize always makes.
       TestGame event(800, 480, kind), rebuild(800, 480, kind);
       for (TestGame* t : {&event, &rebuild}) {
         init(t->game);
@@ -140,11 +142,12 @@ TEST(ResizedEvent, GivesTheCardImagesTheOldPixelsWhileTheShorterSideStays) {
       }
       window_resized(event.game);
       resize_window(rebuild.game);
-      EXPECT_EQ(event.runtime.view_width(), c.w);
-      EXPECT_EQ(event.runtime.view_height(), c.h);
       event.frame();
       rebuild.frame();
-      const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h);
+      EXPECT_EQ(event.runtime.view_width(), c.w);
+      EXPECT_EQ(event.runtime.view_height(), c.h);
+      const std::string name =
+          std::to_string(int(kind)) + ": " + std::to_string(c.w) + "x" + std::to_string(c.h);
       const Window &w = *event.game.window, &r = *rebuild.game.window;
       EXPECT_EQ(w.sprite_cards, r.sprite_cards) << name;
       EXPECT_EQ(w.sprite_deck, r.sprite_deck) << name;
