@@ -9,5 +9,8 @@ class Game;
 // screen): the view and the card images follow it (resize_window_keeping_art). The loop
 // calls it after the runtime's size has changed.
 void window_resized(Game& g);
+// The renderer lost its textures: the card images are dropped, to be drawn afresh. The view
+// follows the window's size too, unless the size poll of the phone platforms is to notice it.
+void window_images_lost(Game& g);
 
 }  // namespace pesten

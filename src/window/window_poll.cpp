@@ -1,6 +1,7 @@
 // The size poll of the phone and mobile platforms, and the window-resized event elsewhere.
 #include "core/game.h"
 #include "shell/ads.h"
+#include "window/card_art.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -24,6 +25,17 @@ void window_resized(Game& g) {
   const PlatformKind kind = g.runtime.kind();
   if (kind == PlatformKind::android || kind == PlatformKind::phone) return;
   if (g.window) resize_window_keeping_art(g);
+}
+
+void window_images_lost(Game& g) {
+  if (!g.window) return;
+  const Runtime& r = g.runtime;
+  if (r.view_width() == r.width() && r.view_height() == r.height()) {
+    resize_window(g);
+    return;
+  }
+  // Dropped now, or the poll would give the lost pixels to the new size's images.
+  drop_card_art(g);
 }
 
 }  // namespace pesten

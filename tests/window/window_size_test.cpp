@@ -182,6 +182,25 @@ TEST(ResizedEvent, AnAtlasDroppedAfterTheResizeIsDrawnAfresh) {
                           [&](const DrawCall& d) { return d.target == atlas; }));
 }
 
+// Textures lost with the renderer are drawn afresh, also when the resize that comes with
+// them keeps the shorter side: on the desktop its event comes first, a phone's poll after.
+TEST(ImagesLost, TheCardImagesAreDrawnAfreshWithATurnThatKeepsTheShorterSide) {
+  for (PlatformKind kind : {PlatformKind::desktop, PlatformKind::phone}) {
+    TestGame t(320, 480, kind);
+    init(t.game);
+    t.frame();
+    t.runtime.set_window_size(480, 320);
+    window_resized(t.game);
+    window_images_lost(t.game);
+    t.frame();
+    EXPECT_EQ(t.runtime.view_width(), 480);
+    EXPECT_TRUE(t.draw.named("image_move").empty()) << int(kind);
+    const Metrics m = metrics_for(480, 320);
+    EXPECT_EQ(atlas_built(t), std::pair(atlas_width(m.CW), atlas_height(m.CH))) << int(kind);
+    EXPECT_EQ(t.game.window->card_art.cells_left, 0);
+  }
+}
+
 TEST(SizePoll, DesktopAndStoreFollowTheResizedEventInstead) {
   for (PlatformKind kind : {PlatformKind::desktop, PlatformKind::store}) {
     TestGame t(800, 480, kind);

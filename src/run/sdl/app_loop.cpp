@@ -239,11 +239,7 @@ int run_app(const Options& o, int, char**) {
       if (outcome.quit) break;
       const bool resized = outcome.resized && runtime.sync_size();
       if (resized) window_resized(g);
-      // Textures lost with the renderer: dropping the cached images makes the next draw build
-      // them afresh. A new size that waits for the poll platforms' own check is left to it.
-      if (outcome.images_lost && g.window && runtime.view_width() == runtime.width() &&
-          runtime.view_height() == runtime.height())
-        resize_window(g);
+      if (outcome.images_lost) window_images_lost(g);
 
       const std::vector<std::string> shots = apply_replay_frame(replay, frame, g, dialog);
       if (o.autoplay) autoplay(g, autoplay_state, g.input);

@@ -178,7 +178,7 @@ void run_one_frame(WebApp& app) {
     g.input.key_pressed[static_cast<int>(Key::escape)] = false;
   }
   if (outcome.resized && r.runtime.sync_size()) window_resized(g);
-  if (outcome.images_lost && g.window) resize_window(g);
+  if (outcome.images_lost) window_images_lost(g);
 
   const std::vector<std::string> shots = apply_replay_frame(app.replay, app.frame, g, r.dialog);
   if (app.o.autoplay) autoplay(g, r.autoplay_state, g.input);
