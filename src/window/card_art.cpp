@@ -114,10 +114,7 @@ void build_card_art(Game& g) {
   const bool made = missing(g, w.sprite_cards);
   if (made) reserve_card_atlas(g);
   if (made || reserved) art.side = m.side;
-  const KeptArt& kept = art.kept;
-  const bool given = (kept.atlas != kNoImage || std::count(kept.backs.begin(), kept.backs.end(),
-                                                           kNoImage) < render::kBackDesigns) &&
-                     use_kept_art(g);
+  const bool given = art.kept.any() && use_kept_art(g);
 
   if (!art.spread) {
     g.draw.prefetch_sprites(sprites_of(g, all_atlas_cells()));

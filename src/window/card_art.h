@@ -5,6 +5,7 @@
 // border never stalls a frame. A cell that is drawn from before it is built is built then.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct KeptArt {
   std::array<bool, kAtlasCells> built{};
   int cells_left = 0;
 
+  bool any() const {
+    return atlas != kNoImage ||
+           std::any_of(backs.begin(), backs.end(), [](ImageId id) { return id != kNoImage; });
+  }
   bool finished() const { return atlas != kNoImage && cells_left == 0; }
   // Whether the rebuild takes the blank from here rather than drawing it.
   bool spares_blank() const { return finished() || blank != kNoImage; }

@@ -413,15 +413,13 @@ bool SdlDraw::image_move(ImageId from, ImageId to) {
   if (f == images_.end() || t == images_.end() || from == to || f->second.w != t->second.w ||
       f->second.h != t->second.h || f->second.aid || t->second.aid)
     return false;
-  if (state_.target == from || state_.target == to) target_reset();
-  if (SDL_Texture* old = t->second.texture) {
-    before_texture_change(old);
-    if (bound_ == old) bound_known_ = false;
-    spare_targets_.give(old, t->second.tw, t->second.th);
-  }
-  // The same texture and version: a frame that drew it before needs no redrawing for it.
-  t->second = f->second;
+  if (state_.target == from) target_reset();
+  const Image moved = f->second;
   images_.erase(f);
+  // Its own texture, if it has one yet, goes back to the spares.
+  image_free(to);
+  // The same texture and version: a frame that drew it before needs no redrawing for it.
+  images_[to] = moved;
   return true;
 }
 
