@@ -104,8 +104,13 @@ class Draw {
   // The same for a drawing aid that is only ever read texel for texel or at exactly half its
   // size (a stage drawn larger and filtered down): the backend may keep the memory of a freed
   // aid for the next one of about the same size, pixels and all. Its pixels start undefined:
-  // each one read must be drawn first, as by a Blend::copy rectangle.
-  virtual ImageId aid_target_create(int w, int h) { return target_create(w, h); }
+  // each one read must be drawn first, as by a Blend::copy rectangle. `room_w` x `room_h` is
+  // the largest aid the window may come to want (0 x 0: not known): one that outgrows the
+  // kept aid may be made that large at once, so that a window dragged larger does not make
+  // a new aid every few pixels.
+  virtual ImageId aid_target_create(int w, int h, int /*room_w*/, int /*room_h*/) {
+    return target_create(w, h);
+  }
   virtual void target_set(ImageId target) = 0;
   virtual void target_reset() = 0;
   // Copies the target into a new image and releases the target.

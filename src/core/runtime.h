@@ -20,6 +20,9 @@ class Runtime {
   // The desktop window filling the screen; a window without a screen of its own ignores it.
   virtual bool fullscreen() const { return false; }
   virtual void set_fullscreen(bool) {}
+  // The size in pixels of the screen the window is on; 0 x 0 when it is not known.
+  virtual int display_width() const { return 0; }
+  virtual int display_height() const { return 0; }
   virtual int frame_rate() const = 0;
   virtual void set_frame_rate(int fps) = 0;
   virtual PlatformKind kind() const = 0;

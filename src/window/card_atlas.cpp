@@ -2,6 +2,7 @@
 #include "window/card_atlas.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -97,6 +98,18 @@ void free_atlas(Game& g) {
   art.cells_left = 0;
 }
 
+// The drawing aid of the largest window the screen holds, where a window's border is dragged
+// (0 x 0 elsewhere, or when the screen is not known): a phone's or a browser's screen says
+// nothing of how large its view gets.
+std::pair<int, int> largest_aid(const Game& g) {
+  const PlatformKind kind = g.runtime.kind();
+  const int w = g.runtime.display_width(), h = g.runtime.display_height();
+  if ((kind != PlatformKind::desktop && kind != PlatformKind::store) || w <= 0 || h <= 0)
+    return {0, 0};
+  const Metrics m = metrics_for(w, h);
+  return {kAtlasSupersample * atlas_width(m.CW), kAtlasSupersample * atlas_height(m.CH)};
+}
+
 }  // namespace
 
 void drop_card_atlas(Game& g) {
@@ -138,8 +151,9 @@ void reserve_card_atlas(Game& g) {
   if (!art.kept.spares_blank()) draw_atlas_blank(g, blank_target);
   art.blank = d.target_to_image(blank_target);
   const int large_w = k * atlas_width(m.CW), large_h = k * atlas_height(m.CH);
+  const auto [room_w, room_h] = largest_aid(g);
   const ImageId large = art.kept.finished() ? d.target_create(large_w, large_h)
-                                            : d.aid_target_create(large_w, large_h);
+                                            : d.aid_target_create(large_w, large_h, room_w, room_h);
   const ImageId target = d.target_create(atlas_width(m.CW), atlas_height(m.CH));
   art.large = d.target_to_image(large);
   w.sprite_cards = d.target_to_image(target);

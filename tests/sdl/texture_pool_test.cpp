@@ -79,12 +79,12 @@ TEST_F(TexturePoolTest, ADrawingAidDrawsAndHalvesAsATargetOfItsSize) {
   const ImageId exact = draw_->target_create(300, 170);
   scene(exact);
   // Freed and made again a little smaller: the aid's texture is kept, with what it held.
-  const ImageId first = draw_->aid_target_create(300, 171);
+  const ImageId first = draw_->aid_target_create(300, 171, 0, 0);
   draw_->target_set(first);
   draw_->set_colour(kYellow);
   draw_->rectangle(0, 0, 299, 170, false);
   draw_->image_free(first);
-  const ImageId aid = draw_->aid_target_create(300, 170);
+  const ImageId aid = draw_->aid_target_create(300, 170, 0, 0);
   // Its pixels are undefined until drawn: a transparent copy over them clears them.
   draw_->target_set(aid);
   draw_->set_blend(Blend::copy);
@@ -99,6 +99,30 @@ TEST_F(TexturePoolTest, ADrawingAidDrawsAndHalvesAsATargetOfItsSize) {
   ASSERT_EQ(b.h, 170);
   EXPECT_EQ(a.data, b.data);
   EXPECT_EQ(halved(exact).data, halved(aid).data);
+}
+
+// An aid that outgrows the kept one is made as large as the room at once, and serves every
+// smaller window after it. The first aid is the size asked for, and so is one on a smaller
+// screen, whose room the kept aid exceeds. A kept texture shows by the pixels it still holds.
+TEST_F(TexturePoolTest, AnOutgrownAidIsMadeForTheLargestWindowAtOnce) {
+  const auto aid = [&](int w, int h, Colour fill, int room_w = 1000, int room_h = 600) {
+    const ImageId id = draw_->aid_target_create(w, h, room_w, room_h);
+    const Pixels held = read(id);
+    draw_->target_set(id);
+    draw_->set_colour(fill);
+    draw_->rectangle(0, 0, w - 1, h - 1, false);
+    draw_->target_reset();
+    draw_->image_free(id);
+    return held.at(10, 10);
+  };
+  EXPECT_EQ(aid(300, 170, kYellow).a, 0) << "made";
+  EXPECT_EQ(aid(600, 170, kBlue).a, 0) << "outgrown: made for the room";
+  EXPECT_EQ(aid(1000, 600, kRed).b, 255) << "the room's aid";
+  EXPECT_EQ(aid(100, 50, Colour{0, 255, 0}).r, 255) << "the room's aid, for a small window";
+  EXPECT_EQ(aid(100, 50, kWhite, 300, 200).a, 0) << "larger than a smaller screen's room: made";
+  EXPECT_EQ(aid(200, 100, kWhite, 300, 200).g, 255) << "made at its own size";
+  EXPECT_EQ(aid(600, 300, kBlue).a, 0) << "outgrown again";
+  EXPECT_EQ(aid(990, 590, kWhite).b, 255) << "made for the room again";
 }
 
 TEST_F(TexturePoolTest, ATargetMadeFromAFreedOneStartsTransparent) {

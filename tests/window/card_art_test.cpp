@@ -232,4 +232,29 @@ TEST_F(SpreadArt, DroppingMidwayFreesTheDrawingAids) {
 }
 
 }  // namespace
+// The drawing aid may be made for the largest window the screen holds, where a window's
+// border is dragged: a 1920 x 1080 screen's cards are 144 x 216, its aid twice ten columns
+// and six rows of cells 10 pixels larger. Elsewhere, or with the screen unknown, no room.
+TEST(CardAtlasAid, AsksForTheRoomOfTheScreensLargestWindowWhereWindowsAreDragged) {
+  struct Case {
+    PlatformKind kind;
+    int display_w, display_h;
+    std::pair<int, int> room;
+  };
+  for (const Case& c :
+       {Case{PlatformKind::desktop, 1920, 1080, {3080, 2712}},
+        Case{PlatformKind::desktop, 1080, 1920, {3080, 2712}},
+        Case{PlatformKind::store, 1920, 1080, {3080, 2712}},
+        Case{PlatformKind::desktop, 0, 0, {0, 0}}, Case{PlatformKind::android, 1920, 1080, {0, 0}},
+        Case{PlatformKind::phone, 1920, 1080, {0, 0}},
+        Case{PlatformKind::web, 1920, 1080, {0, 0}}}) {
+    TestGame t(800, 480, c.kind);
+    t.runtime.display_w = c.display_w, t.runtime.display_h = c.display_h;
+    create_window(t.game);
+    window_draw(t.game);
+    ASSERT_EQ(t.draw.aid_rooms.size(), 1u) << int(c.kind);
+    EXPECT_EQ(t.draw.aid_rooms[0], c.room) << int(c.kind) << " " << c.display_w;
+  }
+}
+
 }  // namespace pesten

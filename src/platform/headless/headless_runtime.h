@@ -27,8 +27,11 @@ class HeadlessRuntime : public Runtime {
   void set_frame_rate(int fps) override { fps_ = fps; }
   PlatformKind kind() const override { return kind_; }
   std::string data_dir() const override { return data_dir_; }
+  int display_width() const override { return display_w; }
+  int display_height() const override { return display_h; }
 
   int resizes = 0;
+  int display_w = 0, display_h = 0;  // unknown unless a test sets it
 
  private:
   int w_, h_, view_w_, view_h_;

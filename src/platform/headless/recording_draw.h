@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/draw.h"
@@ -30,6 +31,9 @@ class RecordingDraw : public StatefulDraw {
   double line_height = 37;
   std::vector<DrawCall> calls;
   std::vector<SpriteUse> prefetched;  // every prefetch_sprites use, apart from the calls
+  // The room every aid_target_create gave, apart from the calls: the aid itself is recorded
+  // as the target_create it makes.
+  std::vector<std::pair<int, int>> aid_rooms;
   // Calls whose name is `name`.
   std::vector<DrawCall> named(const std::string& name) const;
 
@@ -69,6 +73,10 @@ class RecordingDraw : public StatefulDraw {
   void image_free(ImageId id) override;
   bool image_move(ImageId from, ImageId to) override;
   ImageId target_create(int w, int h) override;
+  ImageId aid_target_create(int w, int h, int room_w, int room_h) override {
+    aid_rooms.emplace_back(room_w, room_h);
+    return target_create(w, h);
+  }
   void target_set(ImageId target) override { state_.target = target; }
   void target_reset() override { state_.target = kNoImage; }
   ImageId target_to_image(ImageId target) override;

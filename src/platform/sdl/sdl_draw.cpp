@@ -465,15 +465,23 @@ ImageId SdlDraw::target_create(int w, int h) {
   return id;
 }
 
-ImageId SdlDraw::aid_target_create(int w, int h) {
+ImageId SdlDraw::aid_target_create(int w, int h, int room_w, int room_h) {
   if (w <= 0 || h <= 0) return kNoImage;
   // Sizes in steps of kAidStep: while a window's border is dragged, the aid of the last
   // rebuild serves the next one, and its memory is not made (and faulted in) afresh.
+  const auto stepped = [](int v) { return (v + kAidStep - 1) / kAidStep * kAidStep; };
   int tw = 0, th = 0;
   SDL_Texture* t = spare_targets_.take_at_least(w, h, kAidStep, &tw, &th);
+  if (!t) t = spare_targets_.take_lasting_within(w, h, stepped(room_w), stepped(room_h), &tw, &th);
   if (!t) {
+    // Outgrown, the aid is made for the largest window at once: each new one of a growing
+    // drag would stall its frame (tens of milliseconds), one every few pixels. The first
+    // aid stays the size asked for, as a window that is never resized wants no more.
+    const auto [kept_w, kept_h] = spare_targets_.lasting_size();
+    const bool outgrown = kept_w > 0 && (w > kept_w || h > kept_h);
+    tw = stepped(outgrown ? std::max(w, room_w) : w);
+    th = stepped(outgrown ? std::max(h, room_h) : h);
     spare_targets_.drop_lasting();
-    tw = (w + kAidStep - 1) / kAidStep * kAidStep, th = (h + kAidStep - 1) / kAidStep * kAidStep;
     t = create_target(renderer_, tw, th);
   }
   return adopt_target(t, w, h, tw, th, true);

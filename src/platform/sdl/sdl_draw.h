@@ -138,7 +138,7 @@ class SdlDraw : public StatefulDraw {
   bool image_move(ImageId from, ImageId to) override;
 
   ImageId target_create(int w, int h) override;
-  ImageId aid_target_create(int w, int h) override;
+  ImageId aid_target_create(int w, int h, int room_w, int room_h) override;
   void target_set(ImageId target) override;
   void target_reset() override;
   ImageId target_to_image(ImageId target) override;

@@ -72,6 +72,22 @@ void SdlRuntime::set_fullscreen(bool on) {
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+std::pair<int, int> SdlRuntime::display_size() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return {0, 0};
+  // The mode is in window coordinates, which a high-DPI screen has fewer of than pixels. The
+  // window's own two sizes tell the ratio; the renderer's output lags while it is resized.
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+#endif
+  if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) pw = ww = ph = wh = 1;
+  return {static_cast<int>(std::lround(double(mode.w) * pw / ww)),
+          static_cast<int>(std::lround(double(mode.h) * ph / wh))};
+}
+
 void SdlRuntime::cover_screen(bool on) {
   if (on == covered_from_.has_value()) return;
   SDL_Rect to{};

@@ -34,6 +34,8 @@ class SdlRuntime : public Runtime {
   int view_height() const override { return view_h_; }
   bool fullscreen() const override;
   void set_fullscreen(bool on) override;
+  int display_width() const override { return display_size().first; }
+  int display_height() const override { return display_size().second; }
   int frame_rate() const override { return fps_; }
   void set_frame_rate(int fps) override { fps_ = fps > 0 ? fps : 60; }
   PlatformKind kind() const override { return kind_; }
@@ -50,6 +52,8 @@ class SdlRuntime : public Runtime {
   // Fullscreen where nobody else would make it so: the window itself covers its screen, and
   // goes back to this place and size after.
   void cover_screen(bool on);
+  // The desktop mode of the window's screen, in pixels; 0 x 0 when SDL cannot tell.
+  std::pair<int, int> display_size() const;
   std::optional<SDL_Rect> covered_from_;
 
   SDL_Window* window_;

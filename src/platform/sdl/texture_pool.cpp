@@ -30,6 +30,18 @@ SDL_Texture* TexturePool::take_at_least(int w, int h, int bucket, int* tw, int* 
   return t;
 }
 
+SDL_Texture* TexturePool::take_lasting_within(int w, int h, int room_w, int room_h, int* tw,
+                                              int* th) {
+  auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+    return k.lasting && k.w >= w && k.h >= h && k.w <= room_w && k.h <= room_h;
+  });
+  if (it == kept_.end()) return nullptr;
+  SDL_Texture* t = it->texture;
+  *tw = it->w, *th = it->h;
+  kept_.erase(it);
+  return t;
+}
+
 void TexturePool::give(SDL_Texture* t, int w, int h) {
   if (t) kept_.push_back({t, w, h, false, false});
 }
@@ -38,6 +50,12 @@ void TexturePool::give_lasting(SDL_Texture* t, int w, int h) {
   if (!t) return;
   drop_lasting();
   kept_.push_back({t, w, h, false, true});
+}
+
+std::pair<int, int> TexturePool::lasting_size() const {
+  for (const Kept& k : kept_)
+    if (k.lasting) return {k.w, k.h};
+  return {0, 0};
 }
 
 void TexturePool::drop_lasting() {

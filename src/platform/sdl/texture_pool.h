@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 namespace pesten {
@@ -25,11 +26,17 @@ class TexturePool {
   // larger still, up to kMostLastingExcess times the area: a window made smaller keeps using
   // the aid of its larger size, whose making (tens of milliseconds) would stall a frame.
   SDL_Texture* take_at_least(int w, int h, int bucket, int* tw, int* th);
+  // The lasting one, now the caller's, its size in *tw x *th, if it is at least w x h and at
+  // most room_w x room_h: the aid made for the largest window serves every smaller one.
+  // nullptr otherwise.
+  SDL_Texture* take_lasting_within(int w, int h, int room_w, int room_h, int* tw, int* th);
   // Keeps a target the caller is done with.
   void give(SDL_Texture* t, int w, int h);
   // Keeps it past the frame's end as well, until taken, in place of any kept so before: a
   // large drawing aid, which the next rebuild wants again however long that takes.
   void give_lasting(SDL_Texture* t, int w, int h);
+  // The lasting one's size; 0 x 0 when none is kept.
+  std::pair<int, int> lasting_size() const;
   // Destroys the lasting one, if any.
   void drop_lasting();
   // A frame has ended: destroys what was kept since before the last frame's end.
