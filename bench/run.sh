@@ -8,6 +8,8 @@
 #     hand, a pixel a frame;
 #   - the main thread's time per frame for a five-seat table with full hands at 1920 x 1080,
 #     with the pointer hopping between two cards of seat 1's hand, so that every frame is drawn;
+#   - a window's corner dragged, a new size every frame: the CPU, the peak memory and the main
+#     thread's time per frame;
 #   - the rebuild of the card backs and the atlas at 1920 x 1080 (the SDL tests' benchmark);
 #   - frame exactness: a session through the rules, the settings' backgrounds and a resize,
 #     with a screenshot every ten frames, drawn in the window in part and then in full
@@ -175,6 +177,24 @@ for f in range(200, 800):
 "$GAME" --data-dir "$WORK/big" --size 1920x1080 --frames 800 --replay "$WORK/sweep.txt" \
   --perf "$WORK/big.json" >/dev/null 2>&1
 
+# A window's corner dragged: from frame 60 a new size every frame, 960x540 to 1920x1080 and
+# back three times (600 frames), on the still table. The CPU of the whole process and its
+# peak resident memory, from the kernel's account of the finished child.
+still_table "$WORK/drag"
+python3 -c '
+for f in range(60, 660):
+    t = (f - 60) % 200
+    t = t if t < 100 else 200 - t
+    print(f, "resize", 960 + int(9.6 * t), 540 + int(5.4 * t))
+' >"$WORK/drag.txt"
+drag_usage=$(python3 -c '
+import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+u = resource.getrusage(resource.RUSAGE_CHILDREN)
+print("%.1f %.0f" % (u.ru_utime + u.ru_stime, u.ru_maxrss / 1024))
+' "$GAME" --data-dir "$WORK/drag" --size 960x540 --frames 700 --replay "$WORK/drag.txt" \
+  --perf "$WORK/drag.json")
+
 # The size-dependent images rebuilt at 1920x1080, by the SDL tests' benchmark.
 rebuild=$(SDL_VIDEODRIVER=offscreen "$BUILD/pesten_sdl_tests" --gtest_also_run_disabled_tests \
   --gtest_filter='RenderBenchmark.DISABLED_RebuildBacksAndAtlas' 2>/dev/null | grep '^1920x1080' || true)
@@ -231,6 +251,14 @@ for k in step_ms draw_ms present_ms; do
 done
 printf '  frames %s, drawn %s\n' "$(json "$WORK/big.json" frames)" \
   "$(json "$WORK/big.json" frames_drawn)"
+echo
+set -- $drag_usage
+echo "A window's corner dragged for 600 frames, 960x540 to 1920x1080 and back three times:"
+echo "  CPU of the whole process $1 s, peak resident memory $2 MiB; main thread, ms:"
+for k in draw_ms present_ms; do
+  printf '  %-11s p50 %7.3f  p99 %7.3f  max %7.3f\n' "$k" "$(json "$WORK/drag.json" $k.p50)" \
+    "$(json "$WORK/drag.json" $k.p99)" "$(json "$WORK/drag.json" $k.max)"
+done
 echo
 echo "Backs and atlas rebuilt: ${rebuild:-not measured (pesten_sdl_tests missing?)}"
 echo "Frame exactness: $shots screenshots, $differ differ between partial and full redraws"

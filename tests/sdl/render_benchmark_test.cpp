@@ -88,6 +88,7 @@ TEST_F(RenderBenchmark, DISABLED_FiveSeatTableFrame) {
 struct FrameTimes {
   double mean = 0, most = 0;
   int frames = 0;
+  int late = 0;  // frames over a 60 Hz display's 16.7 ms
 };
 
 // The main thread's wall time of each frame `run` gives while `more` says so, the drawing
@@ -99,7 +100,9 @@ FrameTimes frame_times(SdlDraw& draw, F&& run, More&& more) {
   while (more()) {
     const double w0 = wall_ms();
     run();
-    t.most = std::max(t.most, wall_ms() - w0);
+    const double took = wall_ms() - w0;
+    t.most = std::max(t.most, took);
+    t.late += took > 1000.0 / 60;
     ++t.frames;
   }
   draw.finish();
@@ -154,10 +157,11 @@ void RenderBenchmark::spread_rebuild(int w, int h) {
   std::printf(
       "%dx%d: spread over frames, five seats with full hands: a frame unchanged wall %.1f ms, "
       "drawn in full %.1f ms; after a resize the first frame wall %.1f ms, the %d frames to "
-      "the last cell at most %.1f ms; while dragging a frame wall %.1f ms, at most %.1f ms; "
-      "dragging the longer side alone a frame wall %.1f ms, at most %.1f ms\n",
+      "the last cell at most %.1f ms; while dragging a frame wall %.1f ms, at most %.1f ms, "
+      "%d of %d over 16.7 ms; dragging the longer side alone a frame wall %.1f ms, at most "
+      "%.1f ms\n",
       w, h, still.mean, full.mean, first.mean, rest.frames, rest.most, drag.mean, drag.most,
-      along.mean, along.most);
+      drag.late, drag.frames, along.mean, along.most);
 }
 
 TEST_F(RenderBenchmark, DISABLED_RebuildBacksAndAtlas) {
