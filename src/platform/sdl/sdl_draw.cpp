@@ -64,8 +64,17 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, in
   auto hook = [this](const SDL_Texture* t) { before_texture_change(t); };
   sprites_->on_release(hook);
   text_->on_release(hook);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0)
+    gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   resize_screen(w, h);
   begin_frame();
+}
+
+SDL_Texture* SdlDraw::make_target(int w, int h) {
+  SDL_RenderFlush(renderer_);
+  if (gl_flush_) gl_flush_();
+  return create_target(renderer_, w, h);
 }
 
 SdlDraw::~SdlDraw() {
@@ -127,7 +136,7 @@ void SdlDraw::bind(const Image& im) {
 SDL_Texture* SdlDraw::drawing_texture() {
   SDL_Texture*& t = resizing_ ? pending_ : frame_;
   if (!t) {
-    t = create_target(renderer_, screen_w_, screen_h_);
+    t = make_target(screen_w_, screen_h_);
     bound_known_ = false;
   }
   return t;
@@ -440,7 +449,7 @@ SdlDraw::Image* SdlDraw::ready(ImageId id, bool clear) {
   Image& im = it->second;
   if (!im.texture) {
     im.texture = spare_targets_.take(im.tw, im.th);
-    if (!im.texture) im.texture = create_target(renderer_, im.tw, im.th);
+    if (!im.texture) im.texture = make_target(im.tw, im.th);
     if (!im.texture) {
       report_no_target(im.w, im.h);
       images_.erase(it);
@@ -482,7 +491,7 @@ ImageId SdlDraw::aid_target_create(int w, int h, int room_w, int room_h) {
     tw = stepped(outgrown ? std::max(w, room_w) : w);
     th = stepped(outgrown ? std::max(h, room_h) : h);
     spare_targets_.drop_lasting();
-    t = create_target(renderer_, tw, th);
+    t = make_target(tw, th);
   }
   return adopt_target(t, w, h, tw, th, true);
 }
@@ -565,7 +574,7 @@ std::vector<std::uint8_t> SdlDraw::read_pixels(ImageId id, int* w, int* h) {
   if (id == kNoImage) {
     // After a resize, the frame on screen is read at its own size.
     if (behind_ && resizing_ && !submitted_ && !frame_) {
-      frame_ = create_target(renderer_, shown_w_, shown_h_);
+      frame_ = make_target(shown_w_, shown_h_);
       bound_known_ = false;
     }
     catch_up_frame_texture();

@@ -226,6 +226,10 @@ class SdlDraw : public StatefulDraw {
   // (w x h) draws into its top-left w x h alone, as into a texture of that size.
   void bind(SDL_Texture* t, int view_w = 0, int view_h = 0);
   void bind(const Image& im);
+  // A new target texture. Making it zeroes its memory (faulted in afresh when large) on this
+  // thread: the drawing queued so far goes to the GPU first, so that a software renderer's
+  // threads draw it meanwhile instead of after.
+  SDL_Texture* make_target(int w, int h);
   // A new target's image from a texture of tw x th, to be cleared.
   ImageId adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool aid);
   // A texture is about to change or go: the screen's drawing recorded so far that reads it
@@ -251,7 +255,8 @@ class SdlDraw : public StatefulDraw {
   Affine m_;
 
   std::map<ImageId, Image> images_;
-  TexturePool spare_targets_;  // freed images' textures, for a target of the same size
+  TexturePool spare_targets_;     // freed images' textures, for a target of the same size
+  void (*gl_flush_)() = nullptr;  // glFlush, where the renderer draws through OpenGL
   ImageId next_id_ = 1;
   bool discard_ = false;  // the chosen target does not exist: draw nowhere
 
