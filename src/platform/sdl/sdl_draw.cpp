@@ -14,6 +14,11 @@ namespace {
 // Drawing aids' textures come in sizes of whole steps.
 constexpr int kAidStep = 256;
 
+// A texture at least this large is made while the renderer draws what is queued: making it
+// takes milliseconds of the main thread. A smaller one is not worth the flush, which splits
+// the renderer's work: measured, the frame of a resize took longer with every one flushed.
+constexpr long long kDrawnWhileMadeBytes = 4 << 20;
+
 SDL_Texture* create_target(SDL_Renderer* r, int w, int h) {
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -72,8 +77,10 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, in
 }
 
 SDL_Texture* SdlDraw::make_target(int w, int h) {
-  SDL_RenderFlush(renderer_);
-  if (gl_flush_) gl_flush_();
+  if (static_cast<long long>(w) * h * 4 >= kDrawnWhileMadeBytes) {
+    SDL_RenderFlush(renderer_);
+    if (gl_flush_) gl_flush_();
+  }
   return create_target(renderer_, w, h);
 }
 

@@ -226,7 +226,7 @@ class SdlDraw : public StatefulDraw {
   // (w x h) draws into its top-left w x h alone, as into a texture of that size.
   void bind(SDL_Texture* t, int view_w = 0, int view_h = 0);
   void bind(const Image& im);
-  // A new target texture. Making it zeroes its memory (faulted in afresh when large) on this
+  // A new target texture. Making a large one zeroes its memory, faulted in afresh, on this
   // thread: the drawing queued so far goes to the GPU first, so that a software renderer's
   // threads draw it meanwhile instead of after.
   SDL_Texture* make_target(int w, int h);
