@@ -101,9 +101,10 @@ TEST_F(TexturePoolTest, ADrawingAidDrawsAndHalvesAsATargetOfItsSize) {
   EXPECT_EQ(halved(exact).data, halved(aid).data);
 }
 
-// An aid that outgrows the kept one is made as large as the room at once, and serves every
-// smaller window after it. The first aid is the size asked for, and so is one on a smaller
-// screen, whose room the kept aid exceeds. A kept texture shows by the pixels it still holds.
+// An aid that outgrows the kept one is made as large as the room at once, at most twice the
+// size asked for each way, and serves every smaller window after it. The first aid is the
+// size asked for, and so is one on a smaller screen, whose room the kept aid exceeds. A kept
+// texture shows by the pixels it still holds.
 TEST_F(TexturePoolTest, AnOutgrownAidIsMadeForTheLargestWindowAtOnce) {
   const auto aid = [&](int w, int h, Colour fill, int room_w = 1000, int room_h = 600) {
     const ImageId id = draw_->aid_target_create(w, h, room_w, room_h);
@@ -116,13 +117,15 @@ TEST_F(TexturePoolTest, AnOutgrownAidIsMadeForTheLargestWindowAtOnce) {
     return held.at(10, 10);
   };
   EXPECT_EQ(aid(300, 170, kYellow).a, 0) << "made";
-  EXPECT_EQ(aid(600, 170, kBlue).a, 0) << "outgrown: made for the room";
+  EXPECT_EQ(aid(600, 300, kBlue).a, 0) << "outgrown: made for the room";
   EXPECT_EQ(aid(1000, 600, kRed).b, 255) << "the room's aid";
   EXPECT_EQ(aid(100, 50, Colour{0, 255, 0}).r, 255) << "the room's aid, for a small window";
   EXPECT_EQ(aid(100, 50, kWhite, 300, 200).a, 0) << "larger than a smaller screen's room: made";
   EXPECT_EQ(aid(200, 100, kWhite, 300, 200).g, 255) << "made at its own size";
-  EXPECT_EQ(aid(600, 300, kBlue).a, 0) << "outgrown again";
-  EXPECT_EQ(aid(990, 590, kWhite).b, 255) << "made for the room again";
+  // On a large screen, twice the size asked for.
+  EXPECT_EQ(aid(600, 300, kBlue, 4000, 4000).a, 0) << "outgrown again";
+  EXPECT_EQ(aid(1200, 600, kRed, 4000, 4000).b, 255) << "made twice as large";
+  EXPECT_EQ(aid(1300, 700, kWhite, 4000, 4000).a, 0) << "and no larger";
 }
 
 TEST_F(TexturePoolTest, ATargetMadeFromAFreedOneStartsTransparent) {

@@ -491,12 +491,14 @@ ImageId SdlDraw::aid_target_create(int w, int h, int room_w, int room_h) {
   if (!t) t = spare_targets_.take_lasting_within(w, h, stepped(room_w), stepped(room_h), &tw, &th);
   if (!t) {
     // Outgrown, the aid is made for the largest window at once: each new one of a growing
-    // drag would stall its frame (tens of milliseconds), one every few pixels. The first
-    // aid stays the size asked for, as a window that is never resized wants no more.
+    // drag would stall its frame (tens of milliseconds), one every few pixels. At most twice
+    // the size asked for each way, so that a small window on a large screen does not hold
+    // the aid of one many times its size. The first aid stays the size asked for, as a
+    // window that is never resized wants no more.
     const auto [kept_w, kept_h] = spare_targets_.lasting_size();
     const bool outgrown = kept_w > 0 && (w > kept_w || h > kept_h);
-    tw = stepped(outgrown ? std::max(w, room_w) : w);
-    th = stepped(outgrown ? std::max(h, room_h) : h);
+    tw = stepped(outgrown ? std::max(w, std::min(room_w, 2 * w)) : w);
+    th = stepped(outgrown ? std::max(h, std::min(room_h, 2 * h)) : h);
     spare_targets_.drop_lasting();
     t = make_target(tw, th);
   }
