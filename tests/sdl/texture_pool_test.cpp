@@ -46,7 +46,7 @@ TEST_F(TexturePoolTest, GivesALastingTargetAtLeastTheSizeAskedForWithinABucket) 
        {Ask{513, 100, false}, Ask{300, 257, false}, Ask{250, 130, false}, Ask{500, 0, false},
         Ask{250, 140, true}, Ask{256, 200, true}, Ask{257, 1, true}, Ask{512, 256, true}}) {
     int tw = 0, th = 0;
-    SDL_Texture* t = pool.take_at_least(ask.w, ask.h, 256, &tw, &th);
+    SDL_Texture* t = pool.take_at_least(ask.w, ask.h, 256, 0, 0, &tw, &th);
     EXPECT_EQ(t == big, ask.gets) << ask.w << "x" << ask.h;
     if (!t) continue;
     EXPECT_EQ(tw, 512);
@@ -56,7 +56,7 @@ TEST_F(TexturePoolTest, GivesALastingTargetAtLeastTheSizeAskedForWithinABucket) 
   // A newer lasting target takes the older one's place.
   pool.give_lasting(make(renderer_, 256, 256), 256, 256);
   int tw = 0, th = 0;
-  EXPECT_EQ(pool.take_at_least(300, 200, 256, &tw, &th), nullptr);
+  EXPECT_EQ(pool.take_at_least(300, 200, 256, 0, 0, &tw, &th), nullptr);
 }
 
 // Drawn into a drawing aid's larger texture and filtered down to half, the same pixels as

@@ -487,8 +487,8 @@ ImageId SdlDraw::aid_target_create(int w, int h, int room_w, int room_h) {
   // rebuild serves the next one, and its memory is not made (and faulted in) afresh.
   const auto stepped = [](int v) { return (v + kAidStep - 1) / kAidStep * kAidStep; };
   int tw = 0, th = 0;
-  SDL_Texture* t = spare_targets_.take_at_least(w, h, kAidStep, &tw, &th);
-  if (!t) t = spare_targets_.take_lasting_within(w, h, stepped(room_w), stepped(room_h), &tw, &th);
+  SDL_Texture* t =
+      spare_targets_.take_at_least(w, h, kAidStep, stepped(room_w), stepped(room_h), &tw, &th);
   if (!t) {
     // Outgrown, the aid is made for the largest window at once: each new one of a growing
     // drag would stall its frame (tens of milliseconds), one every few pixels. At most twice

@@ -13,32 +13,21 @@ SDL_Texture* TexturePool::take(int w, int h) {
   return t;
 }
 
-SDL_Texture* TexturePool::take_at_least(int w, int h, int bucket, int* tw, int* th) {
+SDL_Texture* TexturePool::take_at_least(int w, int h, int bucket, int room_w, int room_h, int* tw,
+                                        int* th) {
   auto best = kept_.end();
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
     const bool near = it->w < w + bucket && it->h < h + bucket;
-    const bool fits =
-        it->w >= w && it->h >= h &&
-        (near || (it->lasting && static_cast<long long>(it->w) * it->h <=
-                                     static_cast<long long>(kMostLastingExcess) * w * h));
+    const bool spare =
+        static_cast<long long>(it->w) * it->h <= static_cast<long long>(kMostLastingExcess) * w * h;
+    const bool within = it->w <= room_w && it->h <= room_h;
+    const bool fits = it->w >= w && it->h >= h && (near || (it->lasting && (spare || within)));
     if (fits && (best == kept_.end() || it->w * it->h < best->w * best->h)) best = it;
   }
   if (best == kept_.end()) return nullptr;
   SDL_Texture* t = best->texture;
   *tw = best->w, *th = best->h;
   kept_.erase(best);
-  return t;
-}
-
-SDL_Texture* TexturePool::take_lasting_within(int w, int h, int room_w, int room_h, int* tw,
-                                              int* th) {
-  auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
-    return k.lasting && k.w >= w && k.h >= h && k.w <= room_w && k.h <= room_h;
-  });
-  if (it == kept_.end()) return nullptr;
-  SDL_Texture* t = it->texture;
-  *tw = it->w, *th = it->h;
-  kept_.erase(it);
   return t;
 }
 

@@ -23,13 +23,11 @@ class TexturePool {
   SDL_Texture* take(int w, int h);
   // The smallest kept target of at least w x h and at most one bucket larger each way, now
   // the caller's, its size in *tw x *th; nullptr when there is none. A lasting one may be
-  // larger still, up to kMostLastingExcess times the area: a window made smaller keeps using
-  // the aid of its larger size, whose making (tens of milliseconds) would stall a frame.
-  SDL_Texture* take_at_least(int w, int h, int bucket, int* tw, int* th);
-  // The lasting one, now the caller's, its size in *tw x *th, if it is at least w x h and at
-  // most room_w x room_h: the aid made for the largest window serves every smaller one.
-  // nullptr otherwise.
-  SDL_Texture* take_lasting_within(int w, int h, int room_w, int room_h, int* tw, int* th);
+  // larger still: up to kMostLastingExcess times the area, or any size within room_w x
+  // room_h. A window made smaller keeps using the aid of its larger size, whose making (tens
+  // of milliseconds) would stall a frame, and the aid made for the screen's largest window
+  // serves every smaller one.
+  SDL_Texture* take_at_least(int w, int h, int bucket, int room_w, int room_h, int* tw, int* th);
   // Keeps a target the caller is done with.
   void give(SDL_Texture* t, int w, int h);
   // Keeps it past the frame's end as well, until taken, in place of any kept so before: a
