@@ -1,4 +1,5 @@
-// The objects' fields as JSON, under their own names (--dump-state). The none marker is null.
+// The objects' fields as JSON, under their own names (--dump-state), from the fields lists
+// beside the objects' headers (menu/menu_fields.h and the like). The none marker is null.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,0 +1,38 @@
+// The window's fields, as the state dump shows them.
+#pragma once
+
+#include <tuple>
+
+#include "core/fields.h"
+#include "window/window.h"
+
+namespace pesten {
+
+inline constexpr std::tuple kWindowFields{
+    field("background", &Window::background),
+    field("background_switch", &Window::background_switch),
+    field("background_switch_perc", &Window::background_switch_perc),
+    field("background_random", &Window::background_random),
+    field("deck_random", &Window::deck_random),
+    field("current_deck", &Window::current_deck),
+    field("current_deck_switch", &Window::current_deck_switch),
+    field("current_deck_switch_perc", &Window::current_deck_switch_perc),
+    field("game_rounds", &Window::game_rounds),
+    field("game_players", &Window::game_players),
+    field("audio_muted", &Window::audio_muted),
+    field("player_name", &Window::player_name),
+    field("house_rules", &Window::house_rules),
+    field("stats", &Window::stats),
+    field("ai_level", &Window::ai_level),
+    field("hints", &Window::hints),
+    field("four_colours", &Window::four_colours),
+    field("speed", &Window::speed),
+    field("ab_element", &Window::ab_element),
+    handle_field("sprite_deck", &Window::sprite_deck, kNoImage),
+    handle_field("sprite_cards", &Window::sprite_cards, kNoImage),
+    // How far the images are drawn: the drawing's progress, which the images' ids above show.
+    left_out("card_art", &Window::card_art),
+};
+static_assert(lists_every_member(kWindowFields), "every member of Window is listed once");
+
+}  // namespace pesten
