@@ -103,6 +103,7 @@ std::vector<TogglePage> toggle_pages(std::span<const ToggleRun> runs) {
 }
 
 int toggle_page(int toggle) {
+  if (toggle < 0) return -1;  // an empty place on a page is no toggle
   for (int i = 0; i < toggle_page_count(); ++i) {
     const TogglePage& p = table_pages()[static_cast<std::size_t>(i)];
     if (std::find(p.begin(), p.end(), toggle) != p.end()) return kRulesPage + i;

@@ -22,9 +22,9 @@ inline constexpr int kInGamePage = 8;
 inline constexpr int kRulesPage = 9;  // the first page of toggles, after the settings page
 inline constexpr int kFixedPageCount = kRulesPage;
 
-// The page that holds a toggle.
+// The page that holds a toggle, or -1.
 int toggle_page(int toggle);
-// The page that holds a setting's toggle; the computer level's is alone on its page.
+// The page that holds a setting's toggle, or -1; the computer level's is alone on its page.
 int setting_page(Setting s);
 int stats_page();        // after the last page of toggles
 int stats_reset_page();  // asks before the statistics are reset

@@ -31,6 +31,7 @@ TEST(MenuPages, EveryToggleOnceOnThePagesTheNextArrowsReach) {
   while (page != stats_page()) {
     const MenuEntry next = menu_entry(page, kNext);
     ASSERT_EQ(next.action, MenuAction::go_to) << "page " << page;
+    ASSERT_GT(next.arg, page);  // onwards, so the walk ends
     const MenuEntry back = menu_entry(next.arg, kBack);
     EXPECT_EQ(back.action, MenuAction::go_to) << "page " << next.arg;
     EXPECT_EQ(back.arg, page) << "page " << next.arg;
@@ -61,6 +62,9 @@ TEST(MenuPages, EveryToggleOnceOnThePagesTheNextArrowsReach) {
   for (int toggle = 0; toggle < menu_toggle_count(); ++toggle)
     ++buttons[label_of(menu_toggle_words(t.window(), toggle))];
   EXPECT_EQ(buttons, rows);
+  // The sound has its switch on the settings page, not a toggle.
+  EXPECT_EQ(menu_toggle_of(Setting::sound), -1);
+  EXPECT_EQ(setting_page(Setting::sound), -1);
 }
 
 TEST(MenuPages, RunsFillPagesInThreesAndAPageOfOneInTheMiddle) {
