@@ -20,8 +20,8 @@ namespace {
 
 using namespace menu_timing;
 
-// Button faces by page, buttons 1 to 3.
-constexpr SpriteId kFaces[kPageCount][3] = {
+// Button faces of the fixed pages, buttons 1 to 3; the other pages' buttons are plain.
+constexpr SpriteId kFaces[kFixedPageCount][3] = {
     {SpriteId::menu_play, SpriteId::menu_settings, SpriteId::menu_help},
     {SpriteId::menu_quick_game, SpriteId::menu_elimination, SpriteId::menu_custom_game},
     {SpriteId::menu_rounds, SpriteId::menu_players, SpriteId::menu_start},
@@ -31,13 +31,11 @@ constexpr SpriteId kFaces[kPageCount][3] = {
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::button, SpriteId::button, SpriteId::button},
     {SpriteId::menu_end_game, SpriteId::menu_settings, SpriteId::menu_help},
-    {SpriteId::button, SpriteId::button, SpriteId::button},
-    {SpriteId::button, SpriteId::button, SpriteId::button},
-    {SpriteId::button, SpriteId::button, SpriteId::button},
-    {SpriteId::button, SpriteId::button, SpriteId::button},
-    {SpriteId::button, SpriteId::button, SpriteId::button},
-    {SpriteId::button, SpriteId::button, SpriteId::button},
 };
+
+SpriteId face(int page, int index) {
+  return page < kFixedPageCount ? kFaces[page][index] : SpriteId::button;
+}
 
 // Yellow text with a black outline one pixel wide, centred on the button. `as_written`: a
 // "#" is no line break (the player's name).
@@ -91,9 +89,9 @@ std::string button_words(const Window& w, int page, int index) {
   if (page == 5 && index == 2) return "RANDOM#BACKGROUND";
   if (page == 7 && index == 2) return "RANDOM#CARDS";
   if (page == kInGamePage && index == 0) return "END#GAME";
-  if (page == kStatsPage && index == 2) return "RESET#STATISTICS";
-  if (page == kStatsResetPage && index == 0) return "YES#RESET";
-  if (page == kStatsResetPage && index == 2) return "NO#KEEP";
+  if (page == stats_page() && index == 2) return "RESET#STATISTICS";
+  if (page == stats_reset_page() && index == 0) return "YES#RESET";
+  if (page == stats_reset_page() && index == 2) return "NO#KEEP";
   const MenuEntry e = menu_entry(page, index + 1);
   if (e.action == MenuAction::toggle) return menu_toggle_words(w, e.arg);
   return "";
@@ -143,7 +141,7 @@ void menu_draw_button(Game& g, const Menu& menu, int index, double alpha) {
   d.transform_identity();
   d.transform_scale(f, 1);
   d.transform_translate(c.x, c.y);
-  d.sprite(kFaces[menu.menu_id][index], 0, 0, 0, kFaceScale * m.S, kFaceScale * m.S, 0,
+  d.sprite(face(menu.menu_id, index), 0, 0, 0, kFaceScale * m.S, kFaceScale * m.S, 0,
            hover ? kWhite : kSilver, 1);
   draw_button_content(g, m, menu.menu_id, index, alpha);
   d.transform_identity();

@@ -1,11 +1,17 @@
-// The menu's fifteen pages and what every target does on each of them.
+// The menu's pages and what every target does on each of them.
 #pragma once
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "menu/menu.h"
+#include "menu/menu_toggles.h"
 
 namespace pesten {
 
-// Pages (menu_id).
+// Pages (menu_id). The fixed pages come first; after them the house rules and the settings
+// with a menu label fill as many pages as their rows need, and the statistics follow.
 inline constexpr int kMainPage = 0;
 inline constexpr int kPlayPage = 1;
 inline constexpr int kCustomPage = 2;
@@ -13,12 +19,16 @@ inline constexpr int kSettingsPage = 3;
 inline constexpr int kBackgroundPage = 4;  // backgrounds 0..2; 5 holds 3, 4 and random
 inline constexpr int kCardBackPage = 6;    // card backs 0..2; 7 holds 3, 4 and random
 inline constexpr int kInGamePage = 8;
-inline constexpr int kRulesPage = 9;  // house rules 0..2; 10 holds 3..5, 11 the computer level
-inline constexpr int kLevelPage = 11;
-inline constexpr int kOptionsPage = 12;  // after the computer level: hints, four colours, the pace
-inline constexpr int kStatsPage = 13;    // after the options: the statistics
-inline constexpr int kStatsResetPage = 14;  // asks before the statistics are reset
-inline constexpr int kPageCount = 15;
+inline constexpr int kRulesPage = 9;  // the first page of toggles, after the settings page
+inline constexpr int kFixedPageCount = kRulesPage;
+
+// The page that holds a toggle, or -1.
+int toggle_page(int toggle);
+// The page that holds a setting's toggle, or -1; the computer level's is alone on its page.
+int setting_page(Setting s);
+int stats_page();        // after the last page of toggles
+int stats_reset_page();  // asks before the statistics are reset
+int page_count();
 
 enum class MenuAction {
   ignored,  // nothing happens, no sound
@@ -50,6 +60,12 @@ struct MenuEntry {
 
 // The entry for a selection code (1, 2, 3, back, next) on a page.
 MenuEntry menu_entry(int page, int code);
+
+// A page of toggles: each button's toggle, or -1 where the page has none.
+using TogglePage = std::array<int, 3>;
+// The pages that runs of toggles fill: three to a page, left to right; a page of one holds it
+// in the middle, a page of two on either side.
+std::vector<TogglePage> toggle_pages(std::span<const ToggleRun> runs);
 
 // Turns the menu into the main menu, its title popping in again.
 void become_main_menu(Menu& m);

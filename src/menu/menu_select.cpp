@@ -97,7 +97,7 @@ bool carry_out(Game& g, const MenuEntry& e) {
       return false;
     case MenuAction::reset_stats:
       reset_stats(g);
-      m.menu_goto_id = kStatsPage;
+      m.menu_goto_id = stats_page();
       return false;
     case MenuAction::sound:
       audio_toggle_mute(g);

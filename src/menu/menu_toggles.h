@@ -1,20 +1,33 @@
-// The house rules pages' buttons: one toggle a rule, then the computer level, then the
-// options page's hints, four colours and pace. A press moves the toggle to its next value,
-// wrapping to the first.
+// The buttons after the settings page: one toggle a house rule of the rule table, then one a
+// setting with a menu label in the settings table. A press moves the toggle to its next
+// value, wrapping to the first.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "window/settings.h"
 
 namespace pesten {
 
 class Game;
 struct Window;
 
-// Toggles in the order of the pages' buttons.
+// Toggles that share pages, in the pages' order: the house rules, then the settings, a
+// setting that wants a page of its own being a run of one.
+struct ToggleRun {
+  int first = 0;
+  int count = 0;
+  bool operator==(const ToggleRun&) const = default;
+};
+
 int menu_toggle_count();
+std::vector<ToggleRun> menu_toggle_runs();
+// The toggle of a setting, or -1 for one the toggles do not show.
+int menu_toggle_of(Setting s);
 // The button's words: its label and, on the last line, its value.
 std::string menu_toggle_words(const Window& w, int toggle);
-// Moves the toggle on and saves it; the rules apply from the next deal, the options at once.
+// Moves the toggle on and saves it; the rules apply from the next deal, the settings at once.
 void menu_toggle_next(Game& g, int toggle);
 
 }  // namespace pesten

@@ -1,5 +1,6 @@
 #include "window/settings.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/text.h"
 #include "table/levels/level.h"
 #include "table/save_report.h"
+#include "window/card_draw.h"
 #include "window/player_name.h"
 #include "window/window.h"
 
@@ -52,7 +54,13 @@ struct SettingKey {
   Setting setting;
   const char* name;
   std::variant<Design, Text, Whole, OffFlag> value;
+  MenuColumn menu = {};
 };
+
+// Four colours change the faces, which are drawn into the atlas once.
+constexpr MenuColumn kFourColours = {.label = "FOUR#COLOURS",
+                                     .value_names = {"OFF", "ON"},
+                                     .changed = [](Game& g) { drop_card_atlas(g); }};
 
 constexpr SettingKey kKeys[] = {
     // The background fades in from design 0.
@@ -64,10 +72,16 @@ constexpr SettingKey kKeys[] = {
      Design{&Window::current_deck, &Window::deck_random,
             [](Window& w, int d) { w.current_deck = d; }, random_deck}},
     {Setting::name, "name", Text{&Window::player_name, "You", cut_name}},
-    {Setting::ai_level, "ai_level", Whole{&Window::ai_level, kEasyLevel, kLevelCount - 1}},
-    {Setting::hints, "hints", Whole{&Window::hints, 0, 1}},
-    {Setting::four_colours, "four_colours", Whole{&Window::four_colours, 0, 1}},
-    {Setting::speed, "speed", Whole{&Window::speed, 0, kMostPace}},
+    {Setting::ai_level,
+     "ai_level",
+     Whole{&Window::ai_level, kEasyLevel, kLevelCount - 1},
+     {.label = "COMPUTER#LEVEL", .value_names = {"EASY", "NORMAL", "HARD"}, .own_page = true}},
+    {Setting::hints, "hints", Whole{&Window::hints, 0, 1}, {"PLAYING#HINTS", {"OFF", "ON"}}},
+    {Setting::four_colours, "four_colours", Whole{&Window::four_colours, 0, 1}, kFourColours},
+    {Setting::speed,
+     "speed",
+     Whole{&Window::speed, 0, kMostPace},
+     {"PACE OF#PLAY", {"NORMAL", "RELAXED", "FAST"}}},
     {Setting::sound, "sound", OffFlag{&Window::audio_muted}},
 };
 
@@ -77,6 +91,36 @@ constexpr bool keys_in_order() {
   return true;
 }
 static_assert(keys_in_order(), "kKeys is indexed by Setting");
+
+// A menu button steps through a whole number and names each of its values.
+constexpr bool menu_rows_named() {
+  for (const SettingKey& k : kKeys) {
+    if (!k.menu.label) continue;
+    const Whole* n = std::get_if<Whole>(&k.value);
+    if (!n || n->hi - n->lo >= kMostMenuValues) return false;
+    for (int v = 0; v <= n->hi - n->lo; ++v)
+      if (!k.menu.value_names[static_cast<std::size_t>(v)]) return false;
+  }
+  return true;
+}
+static_assert(menu_rows_named(), "a menu label goes on a whole number with a name per value");
+
+constexpr std::size_t menu_row_count() {
+  std::size_t n = 0;
+  for (const SettingKey& k : kKeys) n += k.menu.label ? 1 : 0;
+  return n;
+}
+
+constexpr auto kMenuSettings = [] {
+  std::array<MenuSetting, menu_row_count()> rows{};
+  std::size_t i = 0;
+  for (const SettingKey& k : kKeys) {
+    if (!k.menu.label) continue;
+    const Whole& n = std::get<Whole>(k.value);
+    rows[i++] = {k.setting, n.field, n.lo, n.hi, k.menu};
+  }
+  return rows;
+}();
 
 bool is_whole_in(double v, int most) {
   return v == std::floor(v) && v >= 0 && v <= most;
@@ -144,6 +188,10 @@ void save_setting(Game& g, Setting s) {
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
   }
   close_and_report(g);
+}
+
+std::span<const MenuSetting> menu_settings() {
+  return kMenuSettings;
 }
 
 void load_settings(Game& g) {

@@ -3,6 +3,8 @@
 // level.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "table/house_rules.h"
@@ -11,9 +13,32 @@ namespace pesten {
 
 class Game;
 class IniStore;
+struct Window;
 
 // The section's keys, in the order of their table in settings.cpp.
 enum class Setting { background, deck, name, ai_level, hints, four_colours, speed, sound };
+
+inline constexpr int kMostMenuValues = 3;
+
+// A setting's button on the menu's pages after the house rules. A setting without a label is
+// chosen elsewhere (its own page, the sound switch) or not in the menu at all.
+struct MenuColumn {
+  const char* label = nullptr;                             // "#" between lines
+  std::array<const char*, kMostMenuValues> value_names{};  // for the values lo..hi
+  bool own_page = false;             // alone in the middle of a page, not in threes with the others
+  void (*changed)(Game&) = nullptr;  // what a change needs at once besides being saved
+};
+
+// A whole number lo..hi of the window that the menu's toggles step through.
+struct MenuSetting {
+  Setting setting{};
+  int Window::*field = nullptr;
+  int lo = 0, hi = 0;
+  MenuColumn menu;
+};
+
+// The settings with a menu label, in the table's order.
+std::span<const MenuSetting> menu_settings();
 
 // Writes one key from the window's fields.
 void save_setting(Game& g, Setting s);

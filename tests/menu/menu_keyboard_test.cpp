@@ -37,7 +37,7 @@ TEST(MenuKeyboard, EscapeGoesBackOnEveryPage) {
       {kInGamePage, 1, -1},
       {kRulesPage, 0, kSettingsPage},
       {10, 0, kRulesPage},
-      {kLevelPage, 0, 10},
+      {setting_page(Setting::ai_level), 0, 10},
   };
   for (const EscapeCase& c : cases) {
     MenuGame t;
@@ -113,7 +113,7 @@ TEST(MenuKeyboard, TheSoundSwitchIsOnTheSettingsPageOnly) {
   EXPECT_EQ(t.audio.volume(), 1);
   EXPECT_NE(t.read_ini().find("sound=1"), std::string::npos) << t.read_ini();
 
-  for (int page = 0; page < kPageCount; ++page)
+  for (int page = 0; page < page_count(); ++page)
     if (page != kSettingsPage) {
       EXPECT_EQ(menu_entry(page, kSound).action, MenuAction::ignored) << "page " << page;
     }

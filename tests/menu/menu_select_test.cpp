@@ -154,12 +154,13 @@ TEST(MenuSelect, OptionsPageTogglesSaveAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     MenuGame t;
-    t.settled_menu(kOptionsPage);
+    t.settled_menu(setting_page(Setting::hints));
     for (std::size_t i = 0; i < c.words.size(); ++i) {
       t.click(c.code);
       const int value = static_cast<int>((i + 1) % c.words.size());
       EXPECT_EQ(t.window().*c.field, value);
-      const std::string words = menu_toggle_words(t.window(), menu_entry(kOptionsPage, c.code).arg);
+      const std::string words =
+          menu_toggle_words(t.window(), menu_entry(setting_page(Setting::hints), c.code).arg);
       EXPECT_EQ(words.substr(words.rfind('#') + 1), c.words[i]);
       EXPECT_NE(t.read_ini().find(std::string(c.key) + "=" + std::to_string(value)),
                 std::string::npos);
@@ -169,7 +170,7 @@ TEST(MenuSelect, OptionsPageTogglesSaveAtOnce) {
 
 TEST(MenuSelect, FourColoursRebuildTheAtlas) {
   MenuGame t;
-  t.settled_menu(kOptionsPage);
+  t.settled_menu(setting_page(Setting::hints));
   t.frame();  // the first draw builds the atlas
   const ImageId before = t.window().sprite_cards;
   ASSERT_TRUE(t.draw.image_exists(before));
