@@ -127,30 +127,26 @@ void run_frames(AppRun& run, bool headless) {
   }
 }
 
-}  // namespace
-
-int run_app(const Options& o, int, char**) {
-  Replay replay;
-  if (!read_replay(o, replay)) return 2;
-
-  const std::string data = data_dir(o);
-  SdlSession session;
+// SDL started and the window open; an error message, empty when all went well. While the
+// window opens, other cores work out which pictures the first frame draws and rasterize them.
+// Not before SDL starts: it reads X's input method tables a character at a time, which takes
+// several times as long once a second thread makes stdio lock every read.
+std::string open_session(const Options& o, const std::string& data, SdlSession& session,
+                         std::unique_ptr<RasterPrefetch>& prefetch) {
   std::string error = session.start(o);
-  // While the window opens, other cores work out which pictures the first frame draws and
-  // rasterize them. Not before SDL starts: it reads X's input method tables a character at a
-  // time, which takes several times as long once a second thread makes stdio lock every read.
-  std::future<std::unique_ptr<RasterPrefetch>> prefetching;
-  if (error.empty())
-    prefetching = std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
-      return std::make_unique<RasterPrefetch>(sprites, first_frame_sprites(o, startup_of(o), data));
-    });
-  if (error.empty()) error = session.open_window(o);
-  if (!error.empty()) {
-    std::fprintf(stderr, "pesten: %s\n", error.c_str());
-    return 1;
-  }
-  const std::unique_ptr<RasterPrefetch> prefetch = prefetching.get();
+  if (!error.empty()) return error;
+  std::future<std::unique_ptr<RasterPrefetch>> prefetching =
+      std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
+        return std::make_unique<RasterPrefetch>(sprites,
+                                                first_frame_sprites(o, startup_of(o), data));
+      });
+  error = session.open_window(o);
+  if (error.empty()) prefetch = prefetching.get();
+  return error;
+}
 
+RunPlace place_of(const Options& o, const SdlSession& session, const std::string& data,
+                  RasterPrefetch* prefetch) {
   RunPlace place;
   place.window = session.window;
   place.renderer = session.renderer;
@@ -158,10 +154,26 @@ int run_app(const Options& o, int, char**) {
   place.height = o.height;
   place.asset_dir = asset_dir();
   place.data_dir = data;
-  place.prefetch = prefetch.get();
+  place.prefetch = prefetch;
   place.scripted = o.headless;
   place.to_window = !o.headless;
-  AppRun run(o, std::move(replay), place);
+  return place;
+}
+
+}  // namespace
+
+int run_app(const Options& o, int, char**) {
+  Replay replay;
+  if (!read_replay(o, replay)) return 2;
+  const std::string data = data_dir(o);
+  SdlSession session;
+  std::unique_ptr<RasterPrefetch> prefetch;
+  if (const std::string error = open_session(o, data, session, prefetch); !error.empty()) {
+    std::fprintf(stderr, "pesten: %s\n", error.c_str());
+    return 1;
+  }
+
+  AppRun run(o, std::move(replay), place_of(o, session, data, prefetch.get()));
   set_up_drawing(run.draw, session, o.headless);
   run.start();
   // A window can be resized by dragging its border: its card art is rebuilt over a few
