@@ -110,6 +110,7 @@ bool set_text(Parsing& p, const std::string& v) {
   return !v.empty();
 }
 
+// The number a field holds, alone or in an optional.
 template <typename T>
 struct Held {
   using type = T;
@@ -129,6 +130,7 @@ bool set_number(Parsing& p, const std::string& v) {
   return true;
 }
 
+// Any number of 64 bits: a seed, or a deal by the number a score board shows.
 template <std::optional<std::uint64_t> Options::*field>
 bool set_any_number(Parsing& p, const std::string& v) {
   p.o.*field = parse_number<std::uint64_t>(v);
