@@ -1,8 +1,9 @@
 #include "run/options.h"
 
-#include <cstring>
-#include <functional>
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <type_traits>
 
 #include "core/text.h"
 #include "run/run_limits.h"
@@ -66,161 +67,216 @@ bool parse_rules(const std::string& s, Options& o, std::string& error) {
   }
 }
 
-}  // namespace
+// What a parse has found so far, for the handlers and the checks after.
+struct Parsing {
+  Options& o;
+  std::vector<bool> given;  // by row of the table
+  std::string error;        // a handler's own words for a bad value
+};
 
-std::string usage() {
-  return "usage: pesten [-h|--help] [-v|--version] [--data-dir DIR] [--size WxH]\n"
-         "              [--platform desktop|android|phone|store|web] [--headless] [--frames N]\n"
-         "              [--seed N] [--replay FILE] [--screenshot FILE] [--dump-state FILE]\n"
-         "              [--match quick|custom|elimination] [--players P] [--rounds R]\n"
-         "              [--deal N]\n"
-         "              [--autoplay] [--simulate N [--ai LEVEL] [--seat1 LEVEL]\n"
-         "              [--rules KEY=VALUE,...]] [--atlas FILE] [--perf FILE]\n";
+using Handler = bool (*)(Parsing&, const std::string& value);
+
+// An option that only goes with another: without that one it is an error naming it.
+struct Need {
+  const char* what;
+  bool (*met)(const Options&);
+};
+constexpr Need kWithCustomMatch{"--match custom",
+                                [](const Options& o) { return o.match == MatchKind::custom; }};
+constexpr Need kWithSimulate{"--simulate", [](const Options& o) { return o.simulate.has_value(); }};
+
+// One option: how the usage and --help spell it, and what it does to the options.
+struct OptionRow {
+  const char* name;
+  const char* alias = nullptr;       // a short spelling ("-h")
+  const char* value = nullptr;       // as the usage shows it; none for a flag
+  const char* help_value = nullptr;  // as --help shows it, where shorter than `value`
+  std::string help = "";             // --help's lines, joined by '\n'; empty: the usage only
+  Handler handle = nullptr;
+  const Need* needs = nullptr;
+  // The usage's layout: a new line before it, and inside the brackets of the option before.
+  bool new_line = false, nested = false;
+};
+
+template <bool Options::*flag>
+bool set_flag(Parsing& p, const std::string&) {
+  p.o.*flag = true;
+  return true;
 }
 
-std::string option_help() {
-  return "\n"
-         "  --data-dir DIR      where game.ini and screenshots live (default: the user's\n"
-         "                      data folder, e.g. ~/.local/share/pesten)\n"
-         "  --size WxH          window size in pixels at start (default 960x540)\n"
-         "  --platform KIND     the platform the game behaves as (default desktop)\n"
-         "  --headless          no window on screen and no sound device\n"
-         "  --frames N          run N frames, then exit 0. Without it a window runs until it\n"
-         "                      is closed; a headless run lasts until its replay's last event\n"
-         "                      plus one frame, or 60 frames without a replay\n"
-         "  --seed N            make every shuffle and choice reproducible\n"
-         "  --replay FILE       scripted input, one 'FRAME EVENT ARGS' a line: move X Y,\n"
-         "                      press X Y, release X Y, click X Y, key NAME, hold NAME COUNT,\n"
-         "                      text STRING, cancel, resize W H, shot FILE\n"
-         "  --screenshot FILE   a PNG of the last frame\n"
-         "  --dump-state FILE   the live objects' fields as JSON after the last frame\n"
-         "  --match KIND        start a quick, custom or elimination match at once\n"
-         "  --players P         seats of a custom match, " +
-         std::to_string(kCustomPlayersMin) + " to " + std::to_string(kCustomPlayersMax) +
-         "\n"
-         "  --rounds R          deals of a custom match, " +
-         std::to_string(kCustomRoundsMin) + " to " + std::to_string(kCustomRoundsMax) +
-         "\n"
-         "  --deal N            start a quick match with deal N, the number on a score board\n"
-         "  --autoplay          a simulated player plays seat 1\n"
-         "  --simulate N        play N matches headless and print statistics\n"
-         "  --ai LEVEL          with --simulate: the computer seats play easy, normal or hard\n"
-         "                      (default: the settings' level, easy for a fresh game.ini)\n"
-         "  --seat1 LEVEL       with --simulate: seat 1 plays as that level would, through\n"
-         "                      the same presses (default: the autoplayer's own choice)\n"
-         "  --rules K=V,...     with --simulate: house rules set before the first match\n"
-         "  --atlas FILE        a PNG of the card atlas after the first frame\n"
-         "  --perf FILE         frame timings as JSON after the last frame\n";
+template <std::string Options::*text>
+bool set_text(Parsing& p, const std::string& v) {
+  p.o.*text = v;
+  return !v.empty();
 }
 
-ParseResult parse_options(int argc, const char* const* argv) {
-  ParseResult r;
-  Options& o = r.options;
-  bool players_given = false, rounds_given = false;
-  std::string rules_error;
-  using Handler = std::function<bool(const std::string&)>;
-  // Options that take a value, with the check that the value must pass.
-  const std::map<std::string, Handler> valued = {
-      {"--data-dir",
-       [&](const std::string& v) {
-         o.data_dir = v;
-         return !v.empty();
-       }},
-      {"--size", [&](const std::string& v) { return parse_size(v, o.width, o.height); }},
-      {"--platform",
-       [&](const std::string& v) {
-         static const std::map<std::string, PlatformKind> kinds = {
-             {"desktop", PlatformKind::desktop},
-             {"android", PlatformKind::android},
-             {"phone", PlatformKind::phone},
-             {"store", PlatformKind::store},
-             {"web", PlatformKind::web}};
-         auto it = kinds.find(v);
-         if (it == kinds.end()) return false;
-         o.platform = it->second;
-         return true;
-       }},
-      {"--frames",
-       [&](const std::string& v) {
-         const std::optional<long> n = parse_number<long>(v);
-         if (!n || *n < 0 || *n > kLatestFrame) return false;
-         o.frames = *n;
-         return true;
-       }},
-      {"--seed",
-       [&](const std::string& v) {
-         const std::optional<std::uint64_t> n = parse_number<std::uint64_t>(v);
-         if (!n) return false;
-         o.seed = *n;
-         return true;
-       }},
-      {"--replay",
-       [&](const std::string& v) {
-         o.replay = v;
-         return !v.empty();
-       }},
-      {"--screenshot",
-       [&](const std::string& v) {
-         o.screenshot = v;
-         return !v.empty();
-       }},
-      {"--dump-state",
-       [&](const std::string& v) {
-         o.dump_state = v;
-         return !v.empty();
-       }},
-      {"--match",
-       [&](const std::string& v) {
-         o.match = match_kind_from_name(v);
-         return o.match.has_value();
-       }},
-      {"--deal",
-       [&](const std::string& v) {
-         o.deal = parse_number<std::uint64_t>(v);
-         return o.deal.has_value();
-       }},
-      {"--players",
-       [&](const std::string& v) {
-         players_given = true;
-         const std::optional<int> n = parse_number<int>(v);
-         if (!n || *n < kCustomPlayersMin || *n > kCustomPlayersMax) return false;
-         o.players = *n;
-         return true;
-       }},
-      {"--rounds",
-       [&](const std::string& v) {
-         rounds_given = true;
-         const std::optional<int> n = parse_number<int>(v);
-         if (!n || *n < kCustomRoundsMin || *n > kCustomRoundsMax) return false;
-         o.rounds = *n;
-         return true;
-       }},
-      {"--simulate",
-       [&](const std::string& v) {
-         const std::optional<long> n = parse_number<long>(v);
-         if (!n || *n < 1) return false;
-         o.simulate = *n;
-         return true;
-       }},
-      {"--ai", [&](const std::string& v) { return parse_level(v, o.ai_level); }},
-      {"--seat1", [&](const std::string& v) { return parse_level(v, o.seat1_level); }},
-      {"--rules", [&](const std::string& v) { return parse_rules(v, o, rules_error); }},
-      {"--atlas",
-       [&](const std::string& v) {
-         o.atlas = v;
-         return !v.empty();
-       }},
-      {"--perf",
-       [&](const std::string& v) {
-         o.perf = v;
-         return !v.empty();
-       }},
+// The number a field holds, alone or in an optional.
+template <typename T>
+struct Held {
+  using type = T;
+};
+template <typename T>
+struct Held<std::optional<T>> {
+  using type = T;
+};
+
+// A number from `least` to `most` into a field or an optional.
+template <auto field, auto least, auto most>
+bool set_number(Parsing& p, const std::string& v) {
+  using T = typename Held<std::remove_reference_t<decltype(p.o.*field)>>::type;
+  const std::optional<T> n = parse_number<T>(v);
+  if (!n || *n < least || *n > most) return false;
+  p.o.*field = *n;
+  return true;
+}
+
+// Any number of 64 bits: a seed, or a deal by the number a score board shows.
+template <std::optional<std::uint64_t> Options::*field>
+bool set_any_number(Parsing& p, const std::string& v) {
+  p.o.*field = parse_number<std::uint64_t>(v);
+  return (p.o.*field).has_value();
+}
+
+bool set_platform(Parsing& p, const std::string& v) {
+  static const std::map<std::string, PlatformKind> kinds = {{"desktop", PlatformKind::desktop},
+                                                            {"android", PlatformKind::android},
+                                                            {"phone", PlatformKind::phone},
+                                                            {"store", PlatformKind::store},
+                                                            {"web", PlatformKind::web}};
+  auto it = kinds.find(v);
+  if (it == kinds.end()) return false;
+  p.o.platform = it->second;
+  return true;
+}
+
+std::string range(int least, int most) {
+  return std::to_string(least) + " to " + std::to_string(most);
+}
+
+// Every option once, in the order the usage and --help list them.
+const std::vector<OptionRow>& option_table() {
+  static const std::vector<OptionRow> rows = {
+      {.name = "--help", .alias = "-h", .handle = set_flag<&Options::help>},
+      {.name = "--version", .alias = "-v", .handle = set_flag<&Options::version>},
+      {.name = "--data-dir",
+       .value = "DIR",
+       .help = "where game.ini and screenshots live (default: the user's\n"
+               "data folder, e.g. ~/.local/share/pesten)",
+       .handle = set_text<&Options::data_dir>},
+      {.name = "--size",
+       .value = "WxH",
+       .help = "window size in pixels at start (default 960x540)",
+       .handle = [](Parsing& p,
+                    const std::string& v) { return parse_size(v, p.o.width, p.o.height); }},
+      {.name = "--platform",
+       .value = "desktop|android|phone|store|web",
+       .help_value = "KIND",
+       .help = "the platform the game behaves as (default desktop)",
+       .handle = set_platform,
+       .new_line = true},
+      {.name = "--headless",
+       .help = "no window on screen and no sound device",
+       .handle = set_flag<&Options::headless>},
+      {.name = "--frames",
+       .value = "N",
+       .help = "run N frames, then exit 0. Without it a window runs until it\n"
+               "is closed; a headless run lasts until its replay's last event\n"
+               "plus one frame, or 60 frames without a replay",
+       .handle = set_number<&Options::frames, 0L, kLatestFrame>},
+      {.name = "--seed",
+       .value = "N",
+       .help = "make every shuffle and choice reproducible",
+       .handle = set_any_number<&Options::seed>,
+       .new_line = true},
+      {.name = "--replay",
+       .value = "FILE",
+       .help = "scripted input, one 'FRAME EVENT ARGS' a line: move X Y,\n"
+               "press X Y, release X Y, click X Y, key NAME, hold NAME COUNT,\n"
+               "text STRING, cancel, resize W H, shot FILE",
+       .handle = set_text<&Options::replay>},
+      {.name = "--screenshot",
+       .value = "FILE",
+       .help = "a PNG of the last frame",
+       .handle = set_text<&Options::screenshot>},
+      {.name = "--dump-state",
+       .value = "FILE",
+       .help = "the live objects' fields as JSON after the last frame",
+       .handle = set_text<&Options::dump_state>},
+      {.name = "--match",
+       .value = "quick|custom|elimination",
+       .help_value = "KIND",
+       .help = "start a quick, custom or elimination match at once",
+       .handle =
+           [](Parsing& p, const std::string& v) {
+             p.o.match = match_kind_from_name(v);
+             return p.o.match.has_value();
+           },
+       .new_line = true},
+      {.name = "--players",
+       .value = "P",
+       .help = "seats of a custom match, " + range(kCustomPlayersMin, kCustomPlayersMax),
+       .handle = set_number<&Options::players, kCustomPlayersMin, kCustomPlayersMax>,
+       .needs = &kWithCustomMatch},
+      {.name = "--rounds",
+       .value = "R",
+       .help = "deals of a custom match, " + range(kCustomRoundsMin, kCustomRoundsMax),
+       .handle = set_number<&Options::rounds, kCustomRoundsMin, kCustomRoundsMax>,
+       .needs = &kWithCustomMatch},
+      {.name = "--deal",
+       .value = "N",
+       .help = "start a quick match with deal N, the number on a score board",
+       .handle = set_any_number<&Options::deal>,
+       .new_line = true},
+      {.name = "--autoplay",
+       .help = "a simulated player plays seat 1",
+       .handle = set_flag<&Options::autoplay>,
+       .new_line = true},
+      {.name = "--simulate",
+       .value = "N",
+       .help = "play N matches headless and print statistics",
+       .handle = set_number<&Options::simulate, 1L, std::numeric_limits<long>::max()>},
+      {.name = "--ai",
+       .value = "LEVEL",
+       .help = "with --simulate: the computer seats play easy, normal or hard\n"
+               "(default: the settings' level, easy for a fresh game.ini)",
+       .handle = [](Parsing& p, const std::string& v) { return parse_level(v, p.o.ai_level); },
+       .needs = &kWithSimulate,
+       .nested = true},
+      {.name = "--seat1",
+       .value = "LEVEL",
+       .help = "with --simulate: seat 1 plays as that level would, through\n"
+               "the same presses (default: the autoplayer's own choice)",
+       .handle = [](Parsing& p, const std::string& v) { return parse_level(v, p.o.seat1_level); },
+       .needs = &kWithSimulate,
+       .nested = true},
+      {.name = "--rules",
+       .value = "KEY=VALUE,...",
+       .help_value = "K=V,...",
+       .help = "with --simulate: house rules set before the first match",
+       .handle = [](Parsing& p, const std::string& v) { return parse_rules(v, p.o, p.error); },
+       .needs = &kWithSimulate,
+       .new_line = true,
+       .nested = true},
+      {.name = "--atlas",
+       .value = "FILE",
+       .help = "a PNG of the card atlas after the first frame",
+       .handle = set_text<&Options::atlas>},
+      {.name = "--perf",
+       .value = "FILE",
+       .help = "frame timings as JSON after the last frame",
+       .handle = set_text<&Options::perf>},
   };
-  const std::map<std::string, bool*> flags = {
-      {"--help", &o.help},         {"-h", &o.help},
-      {"--version", &o.version},   {"-v", &o.version},
-      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}};
+  return rows;
+}
 
+const OptionRow* find_option(const std::string& arg) {
+  for (const OptionRow& row : option_table())
+    if (arg == row.name || (row.alias && arg == row.alias)) return &row;
+  return nullptr;
+}
+
+// Reads argv into the options; false, with the error set, at the first bad argument.
+bool read_arguments(int argc, const char* const* argv, Parsing& p, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string value;
@@ -230,53 +286,90 @@ ParseResult parse_options(int argc, const char* const* argv) {
       arg = arg.substr(0, eq);
       has_value = true;
     }
-    if (auto f = flags.find(arg); f != flags.end() && !has_value) {
-      *f->second = true;
-      continue;
+    const OptionRow* row = find_option(arg);
+    // A flag never takes a value.
+    if (!row || (!row->value && has_value)) {
+      error = "unknown option '" + std::string(argv[i]) + "'";
+      return false;
     }
-    auto h = valued.find(arg);
-    if (h == valued.end()) {
-      r.error = "unknown option '" + std::string(argv[i]) + "'";
-      return r;
-    }
-    if (!has_value) {
+    if (row->value && !has_value) {
       if (i + 1 >= argc) {
-        r.error = "option '" + arg + "' needs a value";
-        return r;
+        error = "option '" + arg + "' needs a value";
+        return false;
       }
       value = argv[++i];
     }
-    if (!h->second(value)) {
-      r.error =
-          !rules_error.empty() ? rules_error : "bad value '" + value + "' for option '" + arg + "'";
-      return r;
+    p.given[row - option_table().data()] = true;
+    if (!row->handle(p, value)) {
+      error = !p.error.empty() ? p.error : "bad value '" + value + "' for option '" + arg + "'";
+      return false;
     }
   }
-  if ((players_given || rounds_given) && o.match != MatchKind::custom) {
-    r.error = std::string("option '") + (players_given ? "--players" : "--rounds") +
-              "' needs --match custom";
-    return r;
-  }
-  if (!o.simulate && (o.ai_level || o.seat1_level || !o.rules.empty())) {
-    r.error = std::string("option '") +
-              (o.ai_level      ? "--ai"
-               : o.seat1_level ? "--seat1"
-                               : "--rules") +
-              "' needs --simulate";
-    return r;
-  }
+  return true;
+}
+
+// What the options given together mean, or the error of two that cannot go together.
+std::string settle(Parsing& p) {
+  Options& o = p.o;
+  const std::vector<OptionRow>& rows = option_table();
+  for (std::size_t n = 0; n < rows.size(); ++n)
+    if (p.given[n] && rows[n].needs && !rows[n].needs->met(o))
+      return std::string("option '") + rows[n].name + "' needs " + rows[n].needs->what;
   if (o.deal) {
     // A deal number names a quick game's deal.
-    if (o.match && *o.match != MatchKind::quick) {
-      r.error = "option '--deal' starts a quick match; it cannot go with --match";
-      return r;
-    }
+    if (o.match && *o.match != MatchKind::quick)
+      return "option '--deal' starts a quick match; it cannot go with --match";
     o.match = MatchKind::quick;
   }
   if (o.simulate) {
     o.headless = true;
     o.autoplay = true;
   }
+  return "";
+}
+
+}  // namespace
+
+std::string usage() {
+  // Lines after the first start under its first option.
+  const std::string indent(std::string_view("usage: pesten ").size(), ' ');
+  const std::vector<OptionRow>& rows = option_table();
+  std::string out = "usage: pesten";
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    const OptionRow& row = rows[n];
+    out += row.new_line ? "\n" + indent : " ";
+    out += "[";
+    if (row.alias) out += std::string(row.alias) + "|";
+    out += row.name;
+    if (row.value) out += std::string(" ") + row.value;
+    const bool next_nested = n + 1 < rows.size() && rows[n + 1].nested;
+    if (!row.nested && next_nested) continue;  // closed after the last nested one
+    out += "]";
+    if (row.nested && !next_nested) out += "]";
+  }
+  return out + "\n";
+}
+
+std::string option_help() {
+  constexpr std::size_t kTextColumn = 22;
+  std::string out = "\n";
+  for (const OptionRow& row : option_table()) {
+    if (row.help.empty()) continue;
+    std::string head = std::string("  ") + row.name;
+    if (const char* v = row.help_value ? row.help_value : row.value) head += std::string(" ") + v;
+    head.resize(std::max(kTextColumn, head.size() + 1), ' ');
+    std::string text = row.help;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+      text.insert(at + 1, kTextColumn, ' ');
+    out += head + text + "\n";
+  }
+  return out;
+}
+
+ParseResult parse_options(int argc, const char* const* argv) {
+  ParseResult r;
+  Parsing p{r.options, std::vector<bool>(option_table().size()), ""};
+  if (read_arguments(argc, argv, p, r.error)) r.error = settle(p);
   return r;
 }
 

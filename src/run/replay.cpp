@@ -81,87 +81,135 @@ std::pair<std::string, std::string> split_word(const std::string& s) {
   return {t.substr(0, end), trim(t.substr(end))};
 }
 
-// Parses one line's event after its frame; an error text when it is malformed.
-std::string parse_event(long frame, const std::string& verb, std::istringstream& args,
-                        const std::string& rest, std::vector<ReplayEvent>& out) {
+// One line's event after its frame: the verb, its words and the rest of the line as written.
+struct EventLine {
+  long frame;
+  std::string verb;
   std::vector<std::string> words;
-  for (std::string w; args >> w;) words.push_back(w);
-  auto want = [&](std::size_t n) -> std::string {
-    if (words.size() == n) return "";
-    return "'" + verb + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-  };
+  std::string rest;
+};
+
+// An error text when the event does not take `n` words.
+std::string want_words(const EventLine& line, std::size_t n) {
+  if (line.words.size() == n) return "";
+  return "'" + line.verb + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+}
+
+// move, press, release X Y; click X Y is a press and, the frame after, its release.
+std::string parse_pointer(const EventLine& line, std::vector<ReplayEvent>& out) {
+  if (auto err = want_words(line, 2); !err.empty()) return err;
+  const std::optional<double> x = parse_number<double>(line.words[0]);
+  const std::optional<double> y = parse_number<double>(line.words[1]);
+  if (!x || !y) return "bad position";
   ReplayEvent e;
-  e.frame = frame;
-  if (verb == "move" || verb == "press" || verb == "release" || verb == "click") {
-    if (auto err = want(2); !err.empty()) return err;
-    const std::optional<double> x = parse_number<double>(words[0]);
-    const std::optional<double> y = parse_number<double>(words[1]);
-    if (!x || !y) return "bad position";
-    e.x = *x;
-    e.y = *y;
-    if (verb == "click") {
-      e.kind = Kind::press;
-      out.push_back(e);
-      e.frame = frame + 1;
-      e.kind = Kind::release;
-    } else {
-      e.kind = verb == "move" ? Kind::move : verb == "press" ? Kind::press : Kind::release;
-    }
+  e.frame = line.frame;
+  e.x = *x;
+  e.y = *y;
+  if (line.verb == "click") {
+    e.kind = Kind::press;
     out.push_back(e);
-    return "";
+    e.frame = line.frame + 1;
+    e.kind = Kind::release;
+  } else {
+    e.kind = line.verb == "move" ? Kind::move : line.verb == "press" ? Kind::press : Kind::release;
   }
-  if (verb == "key" || verb == "hold") {
-    // Key names may hold a space ("AC Back"): the count, if any, is the last word.
-    long count = 1;
-    if (verb == "hold") {
-      if (words.size() < 2) return "'hold' takes a key name and a count";
-      const std::optional<long> n = parse_number<long>(words.back());
-      if (!n || *n < 1 || *n > kLatestFrame - frame) return "bad count '" + words.back() + "'";
-      count = *n;
-      words.pop_back();
-    }
-    if (words.empty()) return "'" + verb + "' takes a key name";
-    std::string name = words[0];
-    for (std::size_t i = 1; i < words.size(); ++i) name += " " + words[i];
-    const auto key = key_from_name(name);
-    if (!key) return "unknown key '" + name + "'";
-    e.key = *key;
-    e.kind = Kind::key_down;
-    out.push_back(e);
-    e.kind = Kind::key_up;
-    e.frame = frame + count;
-    out.push_back(e);
-    return "";
+  out.push_back(e);
+  return "";
+}
+
+// key NAME, hold NAME COUNT: the key goes down, and up again after one frame or COUNT.
+std::string parse_key(const EventLine& line, std::vector<ReplayEvent>& out) {
+  std::vector<std::string> words = line.words;
+  // Key names may hold a space ("AC Back"): the count, if any, is the last word.
+  long count = 1;
+  if (line.verb == "hold") {
+    if (words.size() < 2) return "'hold' takes a key name and a count";
+    const std::optional<long> n = parse_number<long>(words.back());
+    if (!n || *n < 1 || *n > kLatestFrame - line.frame) return "bad count '" + words.back() + "'";
+    count = *n;
+    words.pop_back();
   }
-  if (verb == "text") {
-    e.kind = Kind::text;
-    e.text = rest;
-    out.push_back(e);
-    return "";
-  }
-  if (verb == "cancel") {
-    if (auto err = want(0); !err.empty()) return err;
-    e.kind = Kind::cancel;
-    out.push_back(e);
-    return "";
-  }
-  if (verb == "resize") {
-    if (auto err = want(2); !err.empty()) return err;
-    const std::optional<int> w = parse_number<int>(words[0]);
-    const std::optional<int> h = parse_number<int>(words[1]);
-    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return "bad size";
-    e.w = *w;
-    e.h = *h;
-    e.kind = Kind::resize;
-    out.push_back(e);
-    return "";
-  }
-  if (verb == "shot") {
-    if (rest.empty()) return "'shot' takes a file name";
-    e.kind = Kind::shot;
-    e.text = rest;
-    out.push_back(e);
-    return "";
+  if (words.empty()) return "'" + line.verb + "' takes a key name";
+  std::string name = words[0];
+  for (std::size_t i = 1; i < words.size(); ++i) name += " " + words[i];
+  const auto key = key_from_name(name);
+  if (!key) return "unknown key '" + name + "'";
+  ReplayEvent e;
+  e.frame = line.frame;
+  e.key = *key;
+  e.kind = Kind::key_down;
+  out.push_back(e);
+  e.kind = Kind::key_up;
+  e.frame = line.frame + count;
+  out.push_back(e);
+  return "";
+}
+
+// text STRING answers the name dialog with the rest of the line, spaces and all.
+std::string parse_text(const EventLine& line, std::vector<ReplayEvent>& out) {
+  ReplayEvent e;
+  e.frame = line.frame;
+  e.kind = Kind::text;
+  e.text = line.rest;
+  out.push_back(e);
+  return "";
+}
+
+std::string parse_cancel(const EventLine& line, std::vector<ReplayEvent>& out) {
+  if (auto err = want_words(line, 0); !err.empty()) return err;
+  ReplayEvent e;
+  e.frame = line.frame;
+  e.kind = Kind::cancel;
+  out.push_back(e);
+  return "";
+}
+
+std::string parse_resize(const EventLine& line, std::vector<ReplayEvent>& out) {
+  if (auto err = want_words(line, 2); !err.empty()) return err;
+  const std::optional<int> w = parse_number<int>(line.words[0]);
+  const std::optional<int> h = parse_number<int>(line.words[1]);
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return "bad size";
+  ReplayEvent e;
+  e.frame = line.frame;
+  e.w = *w;
+  e.h = *h;
+  e.kind = Kind::resize;
+  out.push_back(e);
+  return "";
+}
+
+// shot FILE: the file name is the rest of the line, spaces and all.
+std::string parse_shot(const EventLine& line, std::vector<ReplayEvent>& out) {
+  if (line.rest.empty()) return "'shot' takes a file name";
+  ReplayEvent e;
+  e.frame = line.frame;
+  e.kind = Kind::shot;
+  e.text = line.rest;
+  out.push_back(e);
+  return "";
+}
+
+struct EventVerb {
+  const char* verb;
+  std::string (*parse)(const EventLine&, std::vector<ReplayEvent>&);
+};
+
+constexpr EventVerb kVerbs[] = {
+    {"move", parse_pointer},  {"press", parse_pointer}, {"release", parse_pointer},
+    {"click", parse_pointer}, {"key", parse_key},       {"hold", parse_key},
+    {"text", parse_text},     {"cancel", parse_cancel}, {"resize", parse_resize},
+    {"shot", parse_shot},
+};
+
+// Parses one line's event after its frame; an error text when it is malformed.
+std::string parse_event(long frame, const std::string& verb, const std::string& rest,
+                        std::vector<ReplayEvent>& out) {
+  for (const EventVerb& v : kVerbs) {
+    if (verb != v.verb) continue;
+    EventLine line{frame, verb, {}, rest};
+    std::istringstream args(rest);
+    for (std::string w; args >> w;) line.words.push_back(w);
+    return v.parse(line, out);
   }
   return "unknown event '" + verb + "'";
 }
@@ -202,8 +250,7 @@ ReplayParse parse_replay(std::istream& in, const std::string& name) {
     } else if (verb.empty()) {
       error = "missing event";
     } else {
-      std::istringstream args(rest);
-      error = parse_event(*frame, verb, args, rest, r.replay.events);
+      error = parse_event(*frame, verb, rest, r.replay.events);
     }
     if (!error.empty()) {
       r.error = name + ":" + std::to_string(line_no) + ": " + error;

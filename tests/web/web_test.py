@@ -148,14 +148,39 @@ def compare_png(web, desktop):
     return None
 
 
-def desktop_run(size, out_dir, data_dir):
+def desktop_run(size, out_dir, data_dir, args=None):
+    """The desktop build headless, as the page runs: by default the replay with the seed."""
     os.makedirs(out_dir, exist_ok=True)
-    with open(os.path.join(out_dir, "replay.txt"), "w") as f:
-        f.write(REPLAY)
+    if args is None:
+        with open(os.path.join(out_dir, "replay.txt"), "w") as f:
+            f.write(REPLAY)
+        args = ["--autoplay", "--seed", str(SEED), "--replay", "replay.txt"]
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    subprocess.run([PESTEN, "--headless", "--autoplay", "--seed", str(SEED), "--platform", "web",
-                    "--size", "%dx%d" % size, "--data-dir", data_dir, "--replay", "replay.txt",
-                    "--dump-state", "state.json"], cwd=out_dir, env=env, check=True)
+    subprocess.run([PESTEN, "--headless", "--platform", "web", "--size", "%dx%d" % size,
+                    "--data-dir", data_dir, "--dump-state", "state.json"] + args,
+                   cwd=out_dir, env=env, check=True)
+
+
+def check_deal_by_number(server):
+    """index.html?deal=N deals N: the deal the desktop deals by that number, card for card."""
+    deal, frames, size = 483920, 30, (800, 600)
+    desk_dir, web_dir = os.path.join(SCRATCH, "desk-deal"), os.path.join(SCRATCH, "web-deal")
+    desktop_run(size, desk_dir, os.path.join(desk_dir, "data"),
+                ["--deal", str(deal), "--seed", str(SEED), "--frames", str(frames)])
+    # The seed picks the computer players' names, which the deal's number does not.
+    run_page(server, {"deal": deal, "seed": SEED, "frames": frames, "size": "%dx%d" % size,
+                      "dump-state": "state.json", "upload": "1"},
+             size, os.path.join(SCRATCH, "profile-deal"), web_dir)
+    try:
+        state = json.load(open(os.path.join(web_dir, "state.json")))
+    except (OSError, ValueError) as e:
+        fail("no state from the page with ?deal=%d: %s" % (deal, e))
+        return
+    number = state.get("gameplay", {}).get("deal_number")
+    if number != str(deal):  # written as text, as a long seed would not fit a double
+        fail("the page with ?deal=%d dealt deal %r" % (deal, number))
+    elif state != json.load(open(os.path.join(desk_dir, "state.json"))):
+        fail("the page's deal %d differs from the desktop's" % deal)
 
 
 def main():
@@ -197,6 +222,7 @@ def main():
                 fail('a reload shows %r, not "Game loaded..."' % message)
         except (OSError, ValueError) as e:
             fail("no state after the reload: %s" % e)
+        check_deal_by_number(server)
     finally:
         server.shutdown()
     print("%d failure(s)" % len(failures))

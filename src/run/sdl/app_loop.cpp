@@ -5,42 +5,23 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <memory>
 
-#include "core/game.h"
-#include "frame/frame.h"
 #include "platform/asset_paths.h"
-#include "platform/fireworks.h"
-#include "platform/headless/frame_audio.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/leak_check.h"
 #include "platform/sdl/raster_prefetch.h"
-#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
-#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/window_bound.h"
 #include "platform/sdl/x11_window.h"
-#include "platform/text_dialog.h"
-#include "run/autoplay.h"
-#include "run/json_text.h"
-#include "run/perf_report.h"
-#include "run/replay.h"
+#include "run/sdl/app_run.h"
 #include "run/sdl/first_frame_sprites.h"
-#include "run/sdl/window_frame.h"
-#include "run/sdl/window_shown.h"
-#include "run/state_json.h"
-#include "window/card_art.h"
 #include "window/window.h"
-#include "window/window_events.h"
 
 namespace pesten {
 namespace {
-
-// A headless run without --frames and without a replay runs one second of game time.
-constexpr long kHeadlessDefaultFrames = 60;
 
 // A window that was wanted and cannot be shown ends the run with the way out in the message.
 std::string no_window(const Options& o, const std::string& reason) {
@@ -123,153 +104,86 @@ std::string data_dir(const Options& o) {
   return dir;
 }
 
-Startup startup_of(const Options& o) {
-  Startup s;
-  s.match = o.match;
-  s.players = o.players;
-  s.rounds = o.rounds;
-  s.deal = o.deal;
-  return s;
+// The window's way of drawing: which of the renderer's shortcuts it can take.
+void set_up_drawing(SdlDraw& draw, const SdlSession& session, bool headless) {
+  // Every drawn frame in full, to check that the partial redraws give the same pixels.
+  if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
+    draw.set_partial_redraw(false);
+  draw.set_full_frames_to_window(!headless);
+  SDL_Window* shown_window = session.window;
+  draw.set_window_keeps_frames(
+      !headless && x11_keeps_back_buffer(session.window, session.renderer),
+      [shown_window](int w, int h) { return x11_window_is(shown_window, w, h); });
 }
 
-// Frames to run: --frames, else a headless run lasts until its replay is over.
-long frame_limit(const Options& o, const Replay& replay) {
-  if (o.frames) return *o.frames;
-  if (!o.headless) return -1;  // until the window is closed
-  if (replay.last_frame() >= 0) return replay.last_frame() + 2;
-  return kHeadlessDefaultFrames;
-}
-
-bool save_png_reporting(SdlDraw& draw, const std::string& path) {
-  if (draw.save_png(path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
-  return false;
-}
-
-// The card atlas as the first frame left it.
-bool save_atlas(Game& g, SdlDraw& draw, const std::string& path) {
-  finish_card_art(g);
-  if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
-    std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
-    return false;
+// Frames until the run is over or the window is closed, at the game's rate on screen.
+void run_frames(AppRun& run, bool headless) {
+  FramePacer pacer;
+  while (!run.over()) {
+    const SdlInput::Outcome outcome = run.take_events();
+    if (outcome.quit) break;
+    run.play_frame(outcome);
+    if (!headless) pacer.wait(run.runtime.frame_rate());
   }
-  if (draw.save_image_png(g.window->sprite_cards, path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
-  return false;
+}
+
+// SDL started and the window open; an error message, empty when all went well. While the
+// window opens, other cores work out which pictures the first frame draws and rasterize them.
+// Not before SDL starts: it reads X's input method tables a character at a time, which takes
+// several times as long once a second thread makes stdio lock every read.
+std::string open_session(const Options& o, const std::string& data, SdlSession& session,
+                         std::unique_ptr<RasterPrefetch>& prefetch) {
+  std::string error = session.start(o);
+  if (!error.empty()) return error;
+  std::future<std::unique_ptr<RasterPrefetch>> prefetching =
+      std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
+        return std::make_unique<RasterPrefetch>(sprites,
+                                                first_frame_sprites(o, startup_of(o), data));
+      });
+  error = session.open_window(o);
+  if (error.empty()) prefetch = prefetching.get();
+  return error;
+}
+
+RunPlace place_of(const Options& o, const SdlSession& session, const std::string& data,
+                  RasterPrefetch* prefetch) {
+  RunPlace place;
+  place.window = session.window;
+  place.renderer = session.renderer;
+  place.width = o.width;
+  place.height = o.height;
+  place.asset_dir = asset_dir();
+  place.data_dir = data;
+  place.prefetch = prefetch;
+  place.scripted = o.headless;
+  place.to_window = !o.headless;
+  return place;
 }
 
 }  // namespace
 
 int run_app(const Options& o, int, char**) {
   Replay replay;
-  if (!o.replay.empty()) {
-    ReplayParse parsed = load_replay(o.replay);
-    if (!parsed.error.empty()) {
-      std::fprintf(stderr, "pesten: %s\n", parsed.error.c_str());
-      return 2;
-    }
-    replay = std::move(parsed.replay);
-  }
-
-  const Startup startup = startup_of(o);
+  if (!read_replay(o, replay)) return 2;
   const std::string data = data_dir(o);
   SdlSession session;
-  std::string error = session.start(o);
-  // While the window opens, other cores work out which pictures the first frame draws and
-  // rasterize them. Not before SDL starts: it reads X's input method tables a character at a
-  // time, which takes several times as long once a second thread makes stdio lock every read.
-  std::future<std::unique_ptr<RasterPrefetch>> prefetching;
-  if (error.empty())
-    prefetching = std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
-      return std::make_unique<RasterPrefetch>(sprites, first_frame_sprites(o, startup, data));
-    });
-  if (error.empty()) error = session.open_window(o);
-  if (!error.empty()) {
+  std::unique_ptr<RasterPrefetch> prefetch;
+  if (const std::string error = open_session(o, data, session, prefetch); !error.empty()) {
     std::fprintf(stderr, "pesten: %s\n", error.c_str());
     return 1;
   }
-  const std::unique_ptr<RasterPrefetch> prefetch = prefetching.get();
-  SDL_StopTextInput();  // on only while the name dialog is open
-  int out_w = o.width, out_h = o.height;
-  SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
 
-  int status = 0;
-  {
-    SdlDraw draw(session.renderer, asset_dir(), out_w, out_h, prefetch.get());
-    // Every drawn frame in full, to check that the partial redraws give the same pixels.
-    if (const char* full = SDL_getenv("PESTEN_FULL_REDRAW"); full && *full && *full != '0')
-      draw.set_partial_redraw(false);
-    draw.set_full_frames_to_window(!o.headless);
-    SDL_Window* shown_window = session.window;
-    draw.set_window_keeps_frames(
-        !o.headless && x11_keeps_back_buffer(session.window, session.renderer),
-        [shown_window](int w, int h) { return x11_window_is(shown_window, w, h); });
-    SdlRuntime runtime(session.window, session.renderer, draw, o.platform, data);
-    std::unique_ptr<Audio> audio;
-    if (!o.headless) {
-      auto sdl_audio = std::make_unique<SdlAudio>();
-      if (sdl_audio->ok()) audio = std::move(sdl_audio);
-    }
-    // Without a device the table keeps time by the sounds' lengths in frames.
-    if (!audio) audio = std::make_unique<FrameAudio>(runtime);
-    Random random(o.seed);
-    TextDialog dialog;
-    Fireworks fireworks(random);
-    Game g(runtime, draw, *audio, random, dialog, fireworks);
-    SdlInput input;
-    AutoplayState autoplay_state = autoplay_for(startup);
-    FramePacer pacer;
-    WindowShown shown(session.window, o.headless);
-    std::unique_ptr<PerfReport> perf;
-    if (!o.perf.empty()) perf = std::make_unique<PerfReport>();
-
-    init(g, startup);
-    // A window can be resized by dragging its border: its card art is rebuilt over a few
-    // frames, and the first frame opens without it unless it shows a card. A headless run
-    // draws it whole, as its screenshots read it.
-    if (!o.headless && g.window) g.window->card_art.spread = g.window->card_art.lazy_first = true;
-    const long limit = frame_limit(o, replay);
-    for (long frame = 0; limit < 0 || frame < limit; ++frame) {
-      g.input.begin_frame();
-      SdlInput::Outcome outcome;
-      for (SDL_Event e; SDL_PollEvent(&e);) {
-        input.handle(e, g.input, dialog, runtime, outcome);
-        shown.handle(e);
-      }
-      if (outcome.quit) break;
-      const bool resized = outcome.resized && runtime.sync_size();
-      if (resized) window_resized(g);
-      if (outcome.images_lost) window_images_lost(g);
-
-      const std::vector<std::string> shots = apply_replay_frame(replay, frame, g, dialog);
-      if (o.autoplay) autoplay(g, autoplay_state, g.input);
-
-      // A screenshot shows a frame that was really drawn.
-      if (!shots.empty() || (frame + 1 == limit && !o.screenshot.empty())) draw.force_draw();
-      run_window_frame(g, draw, shown, !o.headless, perf.get());
-
-      for (const std::string& shot : shots)
-        if (!save_png_reporting(draw, shot)) status = 1;
-      if (frame == 0 && !o.atlas.empty() && !save_atlas(g, draw, o.atlas)) status = 1;
-      input.follow_dialog(dialog);
-      if (!o.headless) pacer.wait(runtime.frame_rate());
-    }
-
-    if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status = 1;
-    if (perf && !perf->write(o.perf)) {
-      std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
-      status = 1;
-    }
-    if (!o.dump_state.empty()) {
-      std::ofstream out(o.dump_state);
-      out << json_text(dump_state(g), 2) << '\n';
-      if (!out) {
-        std::fprintf(stderr, "pesten: cannot write %s\n", o.dump_state.c_str());
-        status = 1;
-      }
-    }
-  }
-  return status;
+  AppRun run(o, std::move(replay), place_of(o, session, data, prefetch.get()));
+  set_up_drawing(run.draw, session, o.headless);
+  run.start();
+  // A window can be resized by dragging its border: its card art is rebuilt over a few
+  // frames, and the first frame opens without it unless it shows a card. A headless run
+  // draws it whole, as its screenshots read it.
+  if (!o.headless && run.g.window)
+    run.g.window->card_art.spread = run.g.window->card_art.lazy_first = true;
+  run_frames(run, o.headless);
+  run.finish();
+  return run.status();
 }
 
 }  // namespace pesten

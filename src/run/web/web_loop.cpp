@@ -6,27 +6,16 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "core/game.h"
-#include "frame/frame.h"
-#include "platform/fireworks.h"
-#include "platform/headless/frame_audio.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_draw.h"
+#include "core/input.h"
 #include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_runtime.h"
-#include "platform/text_dialog.h"
-#include "run/autoplay.h"
+#include "run/options.h"
 #include "run/replay.h"
-#include "run/sdl/window_frame.h"
-#include "run/sdl/window_shown.h"
-#include "run/state_json.h"
+#include "run/sdl/app_run.h"
 #include "run/web/web_page.h"
-#include "window/window.h"
-#include "window/window_events.h"
 
 namespace pesten {
 namespace {
@@ -34,47 +23,9 @@ namespace {
 constexpr const char* kAssetDir = "/assets";
 constexpr const char* kDataDir = "/save";
 
-// The objects of one run, made once the saved files are in place.
-struct WebRun {
-  SdlDraw draw;
-  SdlRuntime runtime;
-  std::unique_ptr<Audio> audio;
-  Random random;
-  TextDialog dialog;
-  Fireworks fireworks;
-  Game g;
-  SdlInput input;
-  AutoplayState autoplay_state;
-  WindowShown shown;
-
-  WebRun(SDL_Window* window, SDL_Renderer* renderer, int w, int h, const Options& o, bool scripted)
-      : draw(renderer, kAssetDir, w, h, nullptr),
-        runtime(window, renderer, draw, o.platform, o.data_dir.empty() ? kDataDir : o.data_dir),
-        audio(make_audio(runtime, scripted)),
-        random(o.seed),
-        fireworks(random),
-        g(runtime, draw, *audio, random, dialog, fireworks),
-        autoplay_state(autoplay_for(startup_of(o))),
-        // A scripted run draws every frame it is asked to, as a headless one does.
-        shown(window, scripted) {}
-
-  static Startup startup_of(const Options& o) {
-    Startup s;
-    s.match = o.match;
-    s.players = o.players;
-    s.rounds = o.rounds;
-    return s;
-  }
-  // A scripted run keeps time by the sounds' lengths in frames, as a headless run does, so
-  // that it plays the same frames; a player hears the sounds once the page is touched.
-  static std::unique_ptr<Audio> make_audio(Runtime& runtime, bool scripted) {
-    if (!scripted) {
-      auto sdl_audio = std::make_unique<SdlAudio>();
-      if (sdl_audio->ok()) return sdl_audio;
-    }
-    return std::make_unique<FrameAudio>(runtime);
-  }
-};
+std::string data_dir(const Options& o) {
+  return o.data_dir.empty() ? kDataDir : o.data_dir;
+}
 
 // The size and time of the file the game saves into, to see that it was written.
 struct FileStamp {
@@ -90,16 +41,13 @@ FileStamp stamp_of(const std::string& path) {
 
 struct WebApp {
   Options o;
-  Replay replay;
-  long limit = -1;  // frames to run; -1 until the page is closed
+  Replay replay;  // until the run takes it
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<WebRun> run;
-  long frame = 0;
+  std::unique_ptr<AppRun> run;
   double next_ms = 0;
   int page_w = 0, page_h = 0;
   FileStamp saved;  // game.ini as last written back
-  int status = 0;
 };
 
 bool open_window(WebApp& app) {
@@ -123,12 +71,18 @@ bool open_window(WebApp& app) {
 }
 
 void start(WebApp& app) {
-  int w = app.page_w, h = app.page_h;
-  SDL_GetRendererOutputSize(app.renderer, &w, &h);
-  app.run = std::make_unique<WebRun>(app.window, app.renderer, w, h, app.o,
-                                     app.replay.last_frame() >= 0 || app.o.frames.has_value());
-  SDL_StopTextInput();  // on only while the name dialog is open
-  init(app.run->g, WebRun::startup_of(app.o));
+  RunPlace place;
+  place.window = app.window;
+  place.renderer = app.renderer;
+  place.width = app.page_w;
+  place.height = app.page_h;
+  place.asset_dir = kAssetDir;
+  place.data_dir = data_dir(app.o);
+  // A scripted run plays the frames a headless one does; a player hears the sounds once the
+  // page is touched.
+  place.scripted = app.replay.last_frame() >= 0 || app.o.frames.has_value();
+  app.run = std::make_unique<AppRun>(app.o, std::move(app.replay), place);
+  app.run->start();
   app.saved = stamp_of(app.run->runtime.data_dir() + "/game.ini");
 }
 
@@ -151,48 +105,26 @@ void keep_saved(WebApp& app) {
 
 void finish(WebApp& app) {
   emscripten_cancel_main_loop();
-  WebRun& r = *app.run;
-  if (!app.o.screenshot.empty() && !r.draw.save_png(app.o.screenshot)) app.status = 1;
-  if (!app.o.dump_state.empty()) {
-    std::ofstream out(app.o.dump_state);
-    out << dump_state(r.g).dump(2) << '\n';
-    if (!out) app.status = 1;
-  }
-  tell_run_over(app.status);
+  app.run->finish();
+  tell_run_over(app.run->status());
+}
+
+// Escape and the browser's back gesture do what the phone's back key does.
+void take_back_gesture(AppRun& run) {
+  InputState& in = run.g.input;
+  const bool back = std::exchange(page_state().back, false) ||
+                    (!run.dialog.is_open() && in.key_press(Key::escape));
+  if (!back) return;
+  in.key_pressed[static_cast<int>(Key::backspace)] = true;
+  in.key_pressed[static_cast<int>(Key::escape)] = false;
 }
 
 void run_one_frame(WebApp& app) {
-  WebRun& r = *app.run;
-  Game& g = r.g;
-  g.input.begin_frame();
-  SdlInput::Outcome outcome;
-  for (SDL_Event e; SDL_PollEvent(&e);) {
-    r.input.handle(e, g.input, r.dialog, r.runtime, outcome);
-    r.shown.handle(e);
-  }
-  // Escape and the browser's back gesture do what the phone's back key does.
-  const bool back = std::exchange(page_state().back, false) ||
-                    (!r.dialog.is_open() && g.input.key_press(Key::escape));
-  if (back) {
-    g.input.key_pressed[static_cast<int>(Key::backspace)] = true;
-    g.input.key_pressed[static_cast<int>(Key::escape)] = false;
-  }
-  if (outcome.resized && r.runtime.sync_size()) window_resized(g);
-  if (outcome.images_lost) window_images_lost(g);
-
-  const std::vector<std::string> shots = apply_replay_frame(app.replay, app.frame, g, r.dialog);
-  if (app.o.autoplay) autoplay(g, r.autoplay_state, g.input);
-  const bool last = app.frame + 1 == app.limit;
-  if (!shots.empty() || (last && !app.o.screenshot.empty())) r.draw.force_draw();
-  run_window_frame(g, r.draw, r.shown, true, nullptr);
-  for (const std::string& shot : shots)
-    if (!r.draw.save_png(shot)) {
-      std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", shot.c_str());
-      app.status = 1;
-    }
-  r.input.follow_dialog(r.dialog);
+  AppRun& run = *app.run;
+  const SdlInput::Outcome outcome = run.take_events();
+  take_back_gesture(run);
+  run.play_frame(outcome);
   keep_saved(app);
-  ++app.frame;
 }
 
 void step(void* arg) {
@@ -215,9 +147,9 @@ void step(void* arg) {
 
   follow_page(app);
   run_one_frame(app);
-  if (app.frame == 1)
+  if (app.run->frame() == 1)
     EM_ASM({ console.log('pesten: first frame ' + Math.round(performance.now()) + ' ms'); });
-  if (app.limit >= 0 && app.frame >= app.limit) finish(app);
+  if (app.run->over()) finish(app);
 }
 
 }  // namespace
@@ -225,20 +157,11 @@ void step(void* arg) {
 int run_web_app(const Options& o) {
   auto app = std::make_unique<WebApp>();
   app->o = o;
-  if (!o.replay.empty()) {
-    ReplayParse parsed = load_replay(o.replay);
-    if (!parsed.error.empty()) {
-      std::fprintf(stderr, "pesten: %s\n", parsed.error.c_str());
-      tell_run_over(2);
-      return 2;
-    }
-    app->replay = std::move(parsed.replay);
+  if (!read_replay(o, app->replay)) {
+    tell_run_over(2);
+    return 2;
   }
-  if (o.frames)
-    app->limit = *o.frames;
-  else if (app->replay.last_frame() >= 0)
-    app->limit = app->replay.last_frame() + 2;
-  mount_storage(o.data_dir.empty() ? kDataDir : o.data_dir);
+  mount_storage(data_dir(o));
   // The page lives as long as the tab: the run is never freed.
   emscripten_set_main_loop_arg(step, app.release(), 0, 0);
   return 0;
