@@ -49,7 +49,7 @@ class Writer {
   explicit Writer(IniStore& ini) : ini_(ini) {}
   // Seats 1 and 2 always; the others as far as the deal has seats.
   static int seats(const SavedDeal& d) {
-    return std::clamp(d.players, 2, static_cast<int>(d.names.size()));
+    return std::clamp(d.player_count, 2, static_cast<int>(d.names.size()));
   }
   void whole(const std::string& key, int value, double, double, double) {
     ini_.write_real(kSection, key, value);
@@ -87,7 +87,7 @@ class Reader {
   bool ok() const { return ok_; }
 
   // The seats the deal has, as read already.
-  static int seats(const SavedDeal& d) { return d.players; }
+  static int seats(const SavedDeal& d) { return d.player_count; }
 
   // A whole number in lo..hi, else 0. A missing key reads as its default, which must pass too.
   void whole(const std::string& key, int& out, double def, double lo, double hi) {
@@ -167,10 +167,10 @@ void savegame_keys(Visit& v, Deal& d) {
   v.whole("round_current", d.round_current, 4, 1, d.round_total);
   v.whole("mode", d.mode, 4, kStandard, kElimination);
   v.whole("grab_cards", d.grab_cards, 0, 0, kMaxPoints);
-  v.whole("players", d.players, 4, 2, kMostSeatsPlayed);
-  v.whole("current", d.current, 0, 1, d.players);
-  v.whole("direction", d.direction, -1, -1, 1);
-  v.whole("suit", d.suit, -1, -1, kHearts);
+  v.whole("players", d.player_count, 4, 2, kMostSeatsPlayed);
+  v.whole("current", d.current_player, 0, 1, d.player_count);
+  v.whole("direction", d.game_direction, -1, -1, 1);
+  v.whole("suit", d.force_colour, -1, -1, kHearts);
   v.cards("cards_deck", kDeck, d.piles[kDeck]);
   v.cards("cards_stack", kStack, d.piles[kStack]);
   for (int seat = 1; seat <= v.seats(d); ++seat) {
@@ -182,8 +182,8 @@ void savegame_keys(Visit& v, Deal& d) {
   for (const RuleKey& k : rule_keys()) v.extra(k.key, d.rules.*k.field, 0, k.most);
   v.extra("drawn_card", d.drawn, 0, kCardsPerDeck + 1);  // card numbers run to 55
   v.extra("last_card_called", d.called, 0, 1);
-  v.extra("forgot_seat", d.forgot, 0, d.players);
-  v.extra("owing_seat", d.owing, 0, d.players);
+  v.extra("forgot_seat", d.forgot, 0, d.player_count);
+  v.extra("owing_seat", d.owing, 0, d.player_count);
   v.extra("owed_cards", d.owed, 0, kMaxPoints);
   v.extra("bound_recycles", d.bound_recycles, 0, kMostBoundRecycles);
   v.flag("choosing_suit", d.choosing_suit);
@@ -217,7 +217,7 @@ std::optional<SavedDeal> next_deal_of(const Game& g) {
   d.round_current = c.game_round_current;
   d.mode = c.game_mode;
   d.custom = c.kind == MatchKind::custom ? 1 : 0;
-  d.players = c.game_players;
+  d.player_count = c.game_players;
   // A seat that has dropped out is no longer named.
   for (int i = 0; i < c.game_players && i < 6; ++i) {
     d.names[i] = c.player_name[i];
@@ -234,8 +234,8 @@ void resume_between_deals(Game& g, const SavedDeal& d) {
   c.game_round_current = d.round_current;
   c.game_mode = d.mode;
   c.kind = kind_of(d);
-  c.game_players = d.players;
-  c.start_cards = start_cards_for(d.players);
+  c.game_players = d.player_count;
+  c.start_cards = start_cards_for(d.player_count);
   c.player_name = d.names;
   c.points = d.points;
   create_gameplay(g);
@@ -283,11 +283,7 @@ SavedDeal deal_of(const Game& g) {
     d.custom = c->kind == MatchKind::custom ? 1 : 0;
   }
   d.deal = t.deal_number;
-  d.grab_cards = t.grab_cards;
-  d.players = t.player_count;
-  d.current = t.current_player;
-  d.direction = t.game_direction;
-  d.suit = t.force_colour;
+  d.turn() = t.turn();
   d.choosing_suit = t.choose_colour;
   d.ai_level = t.ai_level;
   for (int i = 0; i < 6 && i < t.player_count; ++i) {
@@ -296,7 +292,6 @@ SavedDeal deal_of(const Game& g) {
   }
   for (const Card& c : t.cards)
     if (c.card_position >= 0 && c.card_position < 8) d.piles[c.card_position].push_back(c);
-  d.rules = t.rules;
   if (const int slot = drawn_slot(t); slot != -1) d.drawn = card_to_number(t.cards[slot]) + 1;
   d.called = t.last_card_called;
   d.forgot = t.forgot_seat;
@@ -318,17 +313,17 @@ std::optional<SavedDeal> read_savegame(const IniStore& ini) {
   Reader r(ini);
   SavedDeal d;
   savegame_keys(r, d);
-  if (d.direction == 0) r.fail();
+  if (d.game_direction == 0) r.fail();
   // Only seat 1 chooses a suit, and only within a deal.
-  if (d.choosing_suit && (d.current != 1 || d.between_deals)) r.fail();
+  if (d.choosing_suit && (d.current_player != 1 || d.between_deals)) r.fail();
   // An elimination loses a seat after every deal and still needs two for its last one.
-  if (d.mode == kElimination && d.players - (d.round_total - d.round_current) < 2) r.fail();
+  if (d.mode == kElimination && d.player_count - (d.round_total - d.round_current) < 2) r.fail();
   // Owed cards belong to a seat, and a drawn card is the seat's to move.
   if ((d.owed == 0) != (d.owing == 0)) r.fail();
   // Calls, forgotten calls and owed cards exist only under the "Last card!" rule.
   if (!d.rules.rule_last_card && (d.called || d.forgot || d.owing)) r.fail();
   if (d.drawn != 0) {
-    const auto& hand = d.piles[hand_of(d.current)];
+    const auto& hand = d.piles[hand_of(d.current_player)];
     if (std::none_of(hand.begin(), hand.end(),
                      [&](const Card& c) { return card_to_number(c) + 1 == d.drawn; }))
       r.fail();
@@ -394,8 +389,8 @@ void load_deal(Game& g, const SavedDeal& d) {
   Gameplay& t = *g.gameplay;
   c.game_round_total = d.round_total;
   c.game_round_current = d.round_current;
-  c.game_players = d.players;
-  c.start_cards = start_cards_for(d.players);
+  c.game_players = d.player_count;
+  c.start_cards = start_cards_for(d.player_count);
   c.start = 0;
   c.game_mode = d.mode;
   c.kind = kind_of(d);
@@ -404,11 +399,7 @@ void load_deal(Game& g, const SavedDeal& d) {
   message_create(g, "Game loaded...");
   t.shuffle_cards = 0;
   t.shuffle_perc = 0;
-  t.grab_cards = d.grab_cards;
-  t.player_count = d.players;
-  t.current_player = d.current;
-  t.game_direction = d.direction;
-  t.force_colour = d.suit;
+  t.turn() = d.turn();
   // The chooser opens again, once the message that covers it has gone.
   t.choose_colour = d.choosing_suit;
   t.ai_level = d.ai_level;
@@ -417,7 +408,6 @@ void load_deal(Game& g, const SavedDeal& d) {
   t.game_start = 0;
   t.cards.clear();
   for (const auto& pile : d.piles) t.cards.insert(t.cards.end(), pile.begin(), pile.end());
-  t.rules = d.rules;
   t.drawn_card = d.drawn != 0 ? deck_index(number_to_card(d.drawn - 1, kDeck)) : -1;
   t.last_card_called = d.called;
   t.forgot_seat = d.forgot;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "table/house_rules.h"
+#include "table/table_turn.h"
 
 namespace pesten {
 
@@ -36,14 +36,13 @@ Card number_to_card(int number, int position);
 int card_to_number(const Card& c);
 
 // A saved deal as plain data: what save_gameplay writes and load_gameplay reads.
-struct SavedDeal {
+// The turn's house rules are written only when not 0, so a deal under the game's own rules
+// saves as it always did.
+struct SavedDeal : TableTurn {
   int round_total = 1, round_current = 1, mode = 0;
-  int grab_cards = 0, players = 4, current = 1, direction = 1, suit = -1;
-  std::array<std::string, 6> names{};  // seats beyond `players` are ""
+  std::array<std::string, 6> names{};  // seats beyond player_count are ""
   std::array<int, 6> points{};
   std::array<std::vector<Card>, 8> piles;  // positions 0..7 (deck, stack, hands), list order
-  // Written only when not 0, so a deal under the game's own rules saves as it always did.
-  HouseRules rules;
   int drawn = 0;  // the card number + 1 of a drawn card that may still be laid
   int called = 0, forgot = 0, owing = 0, owed = 0;  // the "Last card!" call
   int choosing_suit = 0;                            // seat 1 has laid a jack and not yet chosen

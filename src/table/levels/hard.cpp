@@ -38,15 +38,15 @@ std::vector<int> wins(const SeatView& v, const std::vector<Option>& options) {
       const Option& o = options[k];
       if (o.index >= 0) {
         playout_lay(w, o.index, o.suit, luck);
-        if (w.hands[v.seat].empty()) {
+        if (w.hands[v.current_player].empty()) {
           ++won[k];
           continue;
         }
       } else {
-        w.forced_suit = o.suit;
-        w.current = next_seat(v.seat, v.direction, v.players);
+        w.force_colour = o.suit;
+        w.current_player = next_seat(v.current_player, v.game_direction, v.player_count);
       }
-      if (play_out(w, luck) == v.seat) ++won[k];
+      if (play_out(w, luck) == v.current_player) ++won[k];
     }
   }
   return won;

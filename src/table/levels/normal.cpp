@@ -99,22 +99,22 @@ double card_score(const SeatView& v, int i) {
   double s = kPointsWeight * card_points(c);
   if (c.card_value == kJoker) s -= kKeepJoker;
   if (c.card_value == kJack) s -= kKeepJack;
-  if (c.card_value == 2 && v.penalty == 0) s -= kKeepTwo;
-  if (only_specials(after, v.seat)) s -= kOnlySpecialsLeft;
+  if (c.card_value == 2 && v.grab_cards == 0) s -= kKeepTwo;
+  if (only_specials(after, v.current_player)) s -= kOnlySpecialsLeft;
   // Cards that could follow it on top; a seven keeps the turn, so laid alone the seat draws.
-  const int followers = layable(after, v.seat);
+  const int followers = layable(after, v.current_player);
   if (c.card_value == 7) s += followers > 0 ? kSevenFollowed : -kSevenAlone;
   s += kPerFollower * followers;
   // A seat with one card cannot answer a penalty: its last card may not be special.
-  const int next = next_seat(after, v.seat);
-  if (v.hand_count[next] == 1 && v.players > 1) {
+  const int next = next_seat(after, v.current_player);
+  if (v.hand_count[next] == 1 && v.player_count > 1) {
     if (c.card_value == 8) s += kStopSkip;
     if (c.card_value == 2) s += kStopTwo;
     if (c.card_value == kJoker) s += kStopJoker;
-    if (c.card_value == kAce && ace_counts(after, v.seat) && v.players > 2) {
+    if (c.card_value == kAce && ace_counts(after, v.current_player) && v.player_count > 2) {
       Gameplay turned = after;
       turned.game_direction = -turned.game_direction;
-      if (v.hand_count[next_seat(turned, v.seat)] != 1) s += kStopAce;
+      if (v.hand_count[next_seat(turned, v.current_player)] != 1) s += kStopAce;
     }
   }
   return s;

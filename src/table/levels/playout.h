@@ -27,10 +27,8 @@ class PlayoutRandom {
 };
 
 // A deal as one guess has it.
-struct World {
-  int players = 4, current = 1, direction = 1, penalty = 0, forced_suit = -1;
+struct World : TableTurn {
   Card top;
-  HouseRules rules;
   std::array<std::vector<Card>, 7> hands;  // by seat
   std::vector<Card> deck;                  // its top last
   std::vector<Card> under;                 // the stack below its top
@@ -40,7 +38,7 @@ struct World {
 std::uint64_t view_seed(const SeatView& v);
 // One guess at the hidden cards, or nullopt when the counts do not add up.
 std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r);
-// The seat to move lays hands[current][index], naming `suit` after a jack (-1: at random),
+// The seat to move lays hands[current_player][index], naming `suit` after a jack (-1: at random),
 // with the card's effects in the table's order.
 void playout_lay(World& w, int index, int suit, PlayoutRandom& r);
 // Plays on from the seat to move; the seat that empties its hand first, or 0 when nobody
