@@ -4,9 +4,9 @@
 // others as the easy level plays. The normal level's judgement is weighed in.
 #include <vector>
 
+#include "table/card_effect.h"
 #include "table/levels/level.h"
 #include "table/levels/playout.h"
-#include "table/rules.h"
 
 namespace pesten {
 namespace {
@@ -43,8 +43,7 @@ std::vector<int> wins(const SeatView& v, const std::vector<Option>& options) {
           continue;
         }
       } else {
-        w.force_colour = o.suit;
-        w.current_player = next_seat(v.current_player, v.game_direction, v.player_count);
+        name_suit(w, o.suit);  // for the jack already laid
       }
       if (play_out(w, luck) == v.current_player) ++won[k];
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "table/card_effect.h"
 #include "table/rules.h"
 
 namespace pesten {
@@ -27,25 +28,11 @@ void draw_card(World& w, int seat, PlayoutRandom& r) {
   w.deck.pop_back();
 }
 
-// The easy level's card under the table's rules: the highest it may lay, of equal values the
-// first; -1 for none.
-int easy_card(const World& w, int seat) {
-  const std::vector<Card>& hand = w.hands[seat];
-  const int held = static_cast<int>(hand.size());
-  int best = -1;
-  for (int i = 0; i < held; ++i) {
-    const Card& c = hand[i];
-    if (best != -1 && c.card_value <= hand[best].card_value) continue;
-    if (card_matches(c, w.top, w.force_colour, w.rules) &&
-        penalty_allows(c, w.grab_cards, w.top, w.rules) &&
-        last_card_allows(c, held, seat, w.player_count, w.rules))
-      best = i;
-  }
-  return best;
-}
-
-void advance(World& w) {
-  w.current_player = next_seat(w.current_player, w.game_direction, w.player_count);
+// Whether the seat to move may lay `c` under the table's rules, holding `held` cards.
+bool may_lay(const World& w, const Card& c, int held) {
+  return card_matches(c, w.top, w.force_colour, w.rules) &&
+         penalty_allows(c, w.grab_cards, w.top, w.rules) &&
+         last_card_allows(c, held, w.current_player, w.player_count, w.rules);
 }
 
 }  // namespace
@@ -103,37 +90,55 @@ std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
   return w;
 }
 
+int easy_card(const World& w) {
+  const std::vector<Card>& hand = w.hands[w.current_player];
+  const int held = static_cast<int>(hand.size());
+  int best = -1;
+  for (int i = 0; i < held; ++i) {
+    if (best != -1 && hand[i].card_value <= hand[best].card_value) continue;
+    if (may_lay(w, hand[i], held)) best = i;
+  }
+  return best;
+}
+
 void playout_lay(World& w, int index, int suit, PlayoutRandom& r) {
-  const int seat = w.current_player;
-  std::vector<Card>& hand = w.hands[seat];
+  std::vector<Card>& hand = w.hands[w.current_player];
   const Card c = hand[index];
   hand.erase(hand.begin() + index);
   w.under.push_back(w.top);
   w.top = c;
   w.force_colour = -1;
-  if (c.card_value == kAce && ace_counts(seat, w.player_count))
-    w.game_direction = -w.game_direction;
-  w.grab_cards += card_penalty(c);
-  if (c.card_value == 7) return;
-  if (c.card_value == 8) advance(w);
-  if (c.card_value == kJack) w.force_colour = suit >= 0 ? suit : r.below(4);
-  advance(w);
+  const CardEffect e = effect_of(c, w.rules, w.current_player, w.player_count);
+  take_effect(w, e);
+  if (e.names_suit) name_suit(w, suit >= 0 ? suit : r.below(4));
+}
+
+void playout_take_penalty(World& w, PlayoutRandom& r) {
+  for (; w.grab_cards > 0; --w.grab_cards) draw_card(w, w.current_player, r);
+}
+
+bool playout_draw(World& w, PlayoutRandom& r) {
+  std::vector<Card>& hand = w.hands[w.current_player];
+  draw_card(w, w.current_player, r);
+  if (w.rules.rule_draw_play && may_lay(w, hand.back(), static_cast<int>(hand.size()))) return true;
+  advance_turn(w);
+  return false;
 }
 
 int play_out(World& w, PlayoutRandom& r) {
   for (int move = 0; move < kMostMoves; ++move) {
     const int seat = w.current_player;
-    const int index = easy_card(w, seat);
-    if (index != -1) {
-      playout_lay(w, index, -1, r);
-      if (w.hands[seat].empty()) return seat;
-    } else if (w.grab_cards > 0) {
-      // The turn stays: the seat chooses again once the penalty is in.
-      for (; w.grab_cards > 0; --w.grab_cards) draw_card(w, seat, r);
-    } else {
-      draw_card(w, seat, r);
-      advance(w);
+    int index = easy_card(w);
+    if (index == -1 && w.grab_cards > 0) {
+      playout_take_penalty(w, r);
+      continue;
     }
+    if (index == -1) {
+      if (!playout_draw(w, r)) continue;
+      index = static_cast<int>(w.hands[seat].size()) - 1;
+    }
+    playout_lay(w, index, -1, r);
+    if (w.hands[seat].empty()) return seat;
   }
   return 0;
 }
