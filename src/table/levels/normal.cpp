@@ -1,7 +1,7 @@
 // The normal level: weighs each card it may lay by what it leaves in hand. It keeps jokers,
-// jacks and twos for when they matter, never keeps only special cards back, lays a card that
-// plays again only with a card to follow, stops a seat about to go out, and sheds high points
-// a little first. After a jack it names the suit it holds most.
+// jacks and twos for when they matter, never keeps back only cards it may not finish on, lays
+// a card that plays again only with a card to follow, stops a seat about to go out, and sheds
+// high points a little first. After a jack it names the suit it holds most.
 #include <array>
 
 #include "match/scoring.h"
@@ -49,10 +49,8 @@ int layable(const Gameplay& t, int seat) {
 bool only_specials(const Gameplay& t, int seat) {
   const std::vector<int> hand = get_cards(t, hand_of(seat));
   if (hand.empty()) return false;
-  for (int slot : hand) {
-    const Card& c = t.cards[slot];
-    if (!is_special(c) || (c.card_value == kAce && !ace_counts(t, seat))) return false;
-  }
+  for (int slot : hand)
+    if (may_finish_on(t, seat, t.cards[slot])) return false;
   return true;
 }
 
