@@ -30,6 +30,13 @@ constexpr Field<Object, Member> handle_field(const char* name, Member Object::*m
   return {name, member, none};
 }
 
+// A member the object inherits from Base, listed as the object's own: the list stays flat.
+template <class Object, class Base, class Member>
+constexpr Field<Object, Member> base_field(const char* name, Member Base::*member) {
+  static_assert(std::is_base_of_v<Base, Object>, "a base field names one of the object's bases");
+  return {name, member, std::nullopt};
+}
+
 template <class Object, class Member>
 constexpr Field<Object, Member, false> left_out(const char* name, Member Object::*member) {
   return {name, member, std::nullopt};
@@ -78,10 +85,13 @@ constexpr std::size_t member_count() {
   return fields_detail::member_count<T>();
 }
 
-// Every member of Object is in the list exactly once, and no name is given twice.
-template <class Object, class... Members, bool... Dumped>
+// Every member of Object is in the list exactly once, and no name is given twice. Bases are
+// the aggregate bases whose members the list holds as the object's own (see base_field).
+template <class... Bases, class Object, class... Members, bool... Dumped>
 constexpr bool lists_every_member(const std::tuple<Field<Object, Members, Dumped>...>& fields) {
-  if (sizeof...(Members) != member_count<Object>()) return false;
+  constexpr std::size_t members =
+      member_count<Object>() - sizeof...(Bases) + (std::size_t{0} + ... + member_count<Bases>());
+  if (sizeof...(Members) != members) return false;
   return std::apply(
       [](const auto&... a) {
         const auto once = [&](const auto& x) {

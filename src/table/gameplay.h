@@ -8,35 +8,30 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "table/house_rules.h"
+#include "table/table_turn.h"
 
 namespace pesten {
 
 class Game;
 
-struct Gameplay {
+// A deal's table: the turn, which the seats' views and the savegame share, and the rest.
+struct Gameplay : TableTurn {
   std::vector<Card> cards;
   int game_start = 1;
-  int player_count = 4;
   int game_cards = 5;
   std::array<std::string, 6> player_name{};
-  int current_player = 1;
-  int game_direction = 1;
   double turn_time = 0;
-  int grab_cards = 0;
   int grabbing_cards = 0;
   int move_card_id = -1;
   int move_card_op = -1;
   double move_card_perc = 0;
   int shuffle_cards = 0;
   double shuffle_perc = 0;
-  int force_colour = -1;
   int choose_colour = 0;
   int end_game = 0;
   int cheat = 0;
   std::string message_text;
   double message_timeout = 0;
-  HouseRules rules;  // as they were when the deal was dealt
   // A card just drawn that may still be laid, by its deck index (slots move when the hand
   // is sorted or the deck recycled); -1 when none.
   int drawn_card = -1;

@@ -11,26 +11,26 @@ namespace pesten {
 inline constexpr std::tuple kGameplayFields{
     field("cards", &Gameplay::cards),
     field("game_start", &Gameplay::game_start),
-    field("player_count", &Gameplay::player_count),
+    base_field<Gameplay>("player_count", &TableTurn::player_count),
     field("game_cards", &Gameplay::game_cards),
     field("player_name", &Gameplay::player_name),
-    field("current_player", &Gameplay::current_player),
-    field("game_direction", &Gameplay::game_direction),
+    base_field<Gameplay>("current_player", &TableTurn::current_player),
+    base_field<Gameplay>("game_direction", &TableTurn::game_direction),
     field("turn_time", &Gameplay::turn_time),
-    field("grab_cards", &Gameplay::grab_cards),
+    base_field<Gameplay>("grab_cards", &TableTurn::grab_cards),
     field("grabbing_cards", &Gameplay::grabbing_cards),
     field("move_card_id", &Gameplay::move_card_id),
     field("move_card_op", &Gameplay::move_card_op),
     field("move_card_perc", &Gameplay::move_card_perc),
     field("shuffle_cards", &Gameplay::shuffle_cards),
     field("shuffle_perc", &Gameplay::shuffle_perc),
-    field("force_colour", &Gameplay::force_colour),
+    base_field<Gameplay>("force_colour", &TableTurn::force_colour),
     field("choose_colour", &Gameplay::choose_colour),
     field("end_game", &Gameplay::end_game),
     field("cheat", &Gameplay::cheat),
     field("message_text", &Gameplay::message_text),
     field("message_timeout", &Gameplay::message_timeout),
-    field("rules", &Gameplay::rules),
+    base_field<Gameplay>("rules", &TableTurn::rules),
     field("drawn_card", &Gameplay::drawn_card),
     field("last_card_called", &Gameplay::last_card_called),
     field("forgot_seat", &Gameplay::forgot_seat),
@@ -43,6 +43,7 @@ inline constexpr std::tuple kGameplayFields{
     field("focus_card", &Gameplay::focus_card),
     field("focus_suit", &Gameplay::focus_suit),
 };
-static_assert(lists_every_member(kGameplayFields), "every member of Gameplay is listed once");
+static_assert(lists_every_member<TableTurn>(kGameplayFields),
+              "every member of Gameplay is listed once");
 
 }  // namespace pesten

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "table/card_effect.h"
 #include "table/gameplay.h"
 #include "table/last_card.h"
 #include "table/rules.h"
@@ -14,32 +15,26 @@ namespace pesten {
 
 namespace {
 
-// The effects of a card laid by `seat`, in their order; `said` ends up as the last message.
+// The effects of a card laid by `seat`, with their messages; `said` ends up as the last one.
 AfterLay card_effects(Game& g, int seat, const Card& c, std::string& said) {
   Gameplay& t = *g.gameplay;
-  if (c.card_value == kAce && ace_counts(t, seat)) {
-    t.game_direction = -t.game_direction;
-    said = "Change the direction...";
-  }
-  t.grab_cards += card_penalty(c);
-  if (c.card_value == 7 || (c.card_value == kKing && t.rules.rule_king)) {
+  const CardEffect e = effect_of(c, t.rules, seat, t.player_count);
+  take_effect(t, e);
+  if (e.reverses) said = "Change the direction...";
+  if (e.plays_again) {
     said = "Play another card...";
     return AfterLay::plays_again;
   }
-  if (c.card_value == 8) {
-    said = "Skip a turn...";
-    advance_turn(t);
-  }
-  if (c.card_value == kJack) {
+  if (e.skips) said = "Skip a turn...";
+  if (e.names_suit) {
     // Seat 1 picks the suit on the chooser; a computer seat picks at random, whatever it holds.
     if (seat == 1) {
       t.choose_colour = 1;
       return AfterLay::chooses_suit;
     }
     said = "Choose a new suit...";
-    t.force_colour = g.random.below(4);
+    name_suit(t, g.random.below(4));
   }
-  advance_turn(t);
   return AfterLay::passes;
 }
 

@@ -119,11 +119,11 @@ int next_seat(int seat, int direction, int players) {
   return next;
 }
 
-int next_seat(const Gameplay& t, int seat) {
+int next_seat(const TableTurn& t, int seat) {
   return next_seat(seat, t.game_direction, t.player_count);
 }
 
-void advance_turn(Gameplay& t) {
+void advance_turn(TableTurn& t) {
   t.current_player = next_seat(t, t.current_player);
 }
 

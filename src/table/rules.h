@@ -5,6 +5,7 @@
 
 #include "cards/card.h"
 #include "table/house_rules.h"
+#include "table/table_turn.h"
 
 namespace pesten {
 
@@ -55,8 +56,8 @@ int preferred_card(const Gameplay& t, int seat);
 // Cards that the card adds to the pending penalty.
 int card_penalty(const Card& c);
 // The seat after `seat` in the direction of play.
-int next_seat(const Gameplay& t, int seat);
+int next_seat(const TableTurn& t, int seat);
 // Passes the turn on by the direction of play.
-void advance_turn(Gameplay& t);
+void advance_turn(TableTurn& t);
 
 }  // namespace pesten

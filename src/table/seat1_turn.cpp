@@ -1,6 +1,7 @@
 // Seat 1, the human, plays by pressing the deck, a card of its hand or a suit, with the pointer
 // or the keys.
 #include "core/game.h"
+#include "table/card_effect.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/last_card.h"
@@ -96,9 +97,8 @@ void seat1_choose_suit(Game& g) {
   else if (g.input.pressed)
     suit = suit_at(metrics(g), g.input.pointer_x, g.input.pointer_y);
   if (suit == -1) return;
-  t.force_colour = suit;
   t.choose_colour = 0;
-  advance_turn(t);
+  name_suit(t, suit);
 }
 
 }  // namespace pesten

@@ -51,6 +51,24 @@ TEST(Fields, AListMustNameEveryMemberOnceUnderItsOwnName) {
   EXPECT_FALSE(lists_every_member(one_name));
 }
 
+struct WithBase : Inner {
+  int c = 0;
+};
+
+// The table holds its turn as a base: the base's members are listed as the table's own.
+TEST(Fields, AnInheritedMemberIsListedAsTheObjectsOwn) {
+  constexpr auto whole = std::tuple{base_field<WithBase>("a", &Inner::a),
+                                    base_field<WithBase>("b", &Inner::b), field("c", &WithBase::c)};
+  constexpr auto missing =
+      std::tuple{base_field<WithBase>("a", &Inner::a), field<WithBase>("c", &WithBase::c)};
+  EXPECT_TRUE(lists_every_member<Inner>(whole));
+  EXPECT_FALSE(lists_every_member<Inner>(missing));
+  std::vector<int> seen;
+  visit_fields(whole, WithBase{{1, 2}, 3},
+               [&](const char*, int value, std::optional<int>) { seen.push_back(value); });
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(Fields, TheVisitSkipsWhatIsLeftOut) {
   constexpr auto fields = std::tuple{left_out("a", &Inner::a), handle_field("b", &Inner::b, -1)};
   std::vector<std::string> seen;

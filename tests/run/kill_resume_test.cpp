@@ -90,7 +90,7 @@ void expect_parses(const std::string& text) {
 void write_deal_near_its_end(const std::string& ini_path, int round_total) {
   SavedDeal d;
   d.round_total = round_total;
-  d.players = 4;
+  d.player_count = 4;
   // Seat 1 is to move and ends the deal with its five of spades.
   const std::vector<std::vector<int>> hands = {{4}, {15, 16}, {41, 42}, {18, 21}};
   std::vector<bool> dealt(56, false);
@@ -248,7 +248,7 @@ KillCounts kill_and_restart(int round_total, int kills, bool from_the_start,
       piles[card.card_position].push_back(card);
     }
     EXPECT_EQ(piles, deal->piles);
-    EXPECT_EQ(j["gameplay"]["current_player"], deal->current);
+    EXPECT_EQ(j["gameplay"]["current_player"], deal->current_player);
   }
   return counts;
 }

@@ -143,6 +143,33 @@ INSTANTIATE_TEST_SUITE_P(
                "2C"}),
     [](const auto& info) { return testing::test_name(info.param.what); });
 
+TEST_F(LevelTest, NormalWeighsCardsByTheHouseRules) {
+  struct Case {
+    const char* key;
+    Choice choice;  // `expected` is the choice without the rule
+    const char* with_rule;
+  };
+  const Case cases[] = {
+      // Laid alone, a card that plays again leaves the seat to draw, as a seven does.
+      {"rule_king", {"king", kNormalLevel, 4, "5H", 0, {"KH", "5C", "9D"}, kFull, "KH"}, "5C"},
+      // A special card may be the last, so keeping only the eight back is no fault.
+      {"rule_finish_special",
+       {"special last", kNormalLevel, 4, "5H", 0, {"KH", "8H"}, kFull, "8H"},
+       "KH"},
+  };
+  for (const Case& c : cases) {
+    for (int rule : {0, 1}) {
+      Gameplay& t = deal(*this, c.choice);
+      ASSERT_TRUE(set_rule(t.rules, c.key, rule));
+      const SeatView v = seat_view(t, 2);
+      const int index = normal_level().choose_card(v);
+      ASSERT_NE(index, -1) << c.key;
+      EXPECT_EQ(name_of(v.hand[index]), rule ? c.with_rule : c.choice.expected)
+          << c.key << " " << rule;
+    }
+  }
+}
+
 TEST_F(LevelTest, EasyLaysWhatTheTableAlwaysLaid) {
   // Every kind of top card against hands from a shuffled deck, under and without a penalty.
   Random random(11);

@@ -4,9 +4,9 @@
 // others as the easy level plays. The normal level's judgement is weighed in.
 #include <vector>
 
+#include "table/card_effect.h"
 #include "table/levels/level.h"
 #include "table/levels/playout.h"
-#include "table/rules.h"
 
 namespace pesten {
 namespace {
@@ -38,15 +38,14 @@ std::vector<int> wins(const SeatView& v, const std::vector<Option>& options) {
       const Option& o = options[k];
       if (o.index >= 0) {
         playout_lay(w, o.index, o.suit, luck);
-        if (w.hands[v.seat].empty()) {
+        if (w.hands[v.current_player].empty()) {
           ++won[k];
           continue;
         }
       } else {
-        w.forced_suit = o.suit;
-        w.current = next_seat(v.seat, v.direction, v.players);
+        name_suit(w, o.suit);  // for the jack already laid
       }
-      if (play_out(w, luck) == v.seat) ++won[k];
+      if (play_out(w, luck) == v.current_player) ++won[k];
     }
   }
   return won;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "table/house_rules.h"
+#include "table/table_turn.h"
 
 namespace pesten {
 
@@ -19,20 +19,16 @@ inline constexpr int kEasyLevel = 0, kNormalLevel = 1, kHardLevel = 2;
 inline constexpr int kLevelCount = 3;
 
 // What a seat may know at its turn: its own hand, the cards laid, how many cards the others
-// and the deck hold, and the table's public state. Never another seat's card.
-struct SeatView {
-  int seat = 1;
-  int players = 4;
-  int direction = 1;
-  int penalty = 0;       // cards the seat must take unless it lays a two or a joker
-  int forced_suit = -1;  // named with the jack on top, -1 when none
-  HouseRules rules;      // the deal's house rules, which every seat knows
-  int decks = 1;         // whole decks in play, extra ones included
+// and the deck hold, and the table's public state. Never another seat's card. The turn is the
+// table's but for current_player: the seat whose view it is, which has already passed the turn
+// on when it names the suit for its jack.
+struct SeatView : TableTurn {
+  int decks = 1;  // whole decks in play, extra ones included
   int deck_count = 0;
   std::vector<Card> hand;           // in hand order
   std::vector<int> playable;        // indexes into `hand` that the rules let it lay
   std::vector<Card> laid;           // the stack, its top last
-  std::array<int, 7> hand_count{};  // by seat, 1..players
+  std::array<int, 7> hand_count{};  // by seat, 1..player_count
   const Card& top() const { return laid.back(); }
 };
 

@@ -1,10 +1,11 @@
 // The normal level: weighs each card it may lay by what it leaves in hand. It keeps jokers,
-// jacks and twos for when they matter, never keeps only special cards back, lays a seven only
-// with a card to follow, stops a seat about to go out, and sheds high points a little first.
-// After a jack it names the suit it holds most.
+// jacks and twos for when they matter, never keeps back only cards it may not finish on, lays
+// a card that plays again only with a card to follow, stops a seat about to go out, and sheds
+// high points a little first. After a jack it names the suit it holds most.
 #include <array>
 
 #include "match/scoring.h"
+#include "table/card_effect.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
 #include "table/rules.h"
@@ -22,16 +23,17 @@ constexpr double kSevenFollowed = 1, kSevenAlone = 3;
 constexpr double kPerFollower = 0.4;
 constexpr double kStopSkip = 6, kStopTwo = 5, kStopJoker = 4, kStopAce = 5;
 
-// The table once the seat has laid v.hand[i], naming `suit` if it is a jack; the seat's turn.
-Gameplay after_laying(const SeatView& v, int i, int suit) {
+// The table once the seat has laid v.hand[i] with effect `e`, naming `suit` if it names one;
+// still the seat's turn.
+Gameplay after_laying(const SeatView& v, int i, int suit, const CardEffect& e) {
   Gameplay t = known_table(v);
   const auto slot = t.cards.begin() + static_cast<long>(v.laid.size()) + i;
   Card c = *slot;
   t.cards.erase(slot);
   c.card_position = kStack;
   t.cards.push_back(c);
-  t.force_colour = c.card_value == kJack ? suit : -1;
-  t.grab_cards += card_penalty(c);
+  t.force_colour = e.names_suit ? suit : -1;
+  t.grab_cards += e.penalty_added;
   return t;
 }
 
@@ -47,10 +49,8 @@ int layable(const Gameplay& t, int seat) {
 bool only_specials(const Gameplay& t, int seat) {
   const std::vector<int> hand = get_cards(t, hand_of(seat));
   if (hand.empty()) return false;
-  for (int slot : hand) {
-    const Card& c = t.cards[slot];
-    if (!is_special(c) || (c.card_value == kAce && !ace_counts(t, seat))) return false;
-  }
+  for (int slot : hand)
+    if (may_finish_on(t, seat, t.cards[slot])) return false;
   return true;
 }
 
@@ -94,27 +94,29 @@ int suit_held_most(const std::vector<Card>& hand) {
 
 double card_score(const SeatView& v, int i) {
   const Card& c = v.hand[i];
-  const int suit = c.card_value == kJack ? suit_held_most(without(v.hand, i)) : -1;
-  const Gameplay after = after_laying(v, i, suit);
+  const CardEffect e = effect_of(c, v.rules, v.current_player, v.player_count);
+  const int suit = e.names_suit ? suit_held_most(without(v.hand, i)) : -1;
+  const Gameplay after = after_laying(v, i, suit, e);
   double s = kPointsWeight * card_points(c);
   if (c.card_value == kJoker) s -= kKeepJoker;
   if (c.card_value == kJack) s -= kKeepJack;
-  if (c.card_value == 2 && v.penalty == 0) s -= kKeepTwo;
-  if (only_specials(after, v.seat)) s -= kOnlySpecialsLeft;
-  // Cards that could follow it on top; a seven keeps the turn, so laid alone the seat draws.
-  const int followers = layable(after, v.seat);
-  if (c.card_value == 7) s += followers > 0 ? kSevenFollowed : -kSevenAlone;
+  if (c.card_value == 2 && v.grab_cards == 0) s -= kKeepTwo;
+  if (only_specials(after, v.current_player)) s -= kOnlySpecialsLeft;
+  // Cards that could follow it on top; a card that keeps the turn, laid alone, leaves the seat
+  // to draw.
+  const int followers = layable(after, v.current_player);
+  if (e.plays_again) s += followers > 0 ? kSevenFollowed : -kSevenAlone;
   s += kPerFollower * followers;
   // A seat with one card cannot answer a penalty: its last card may not be special.
-  const int next = next_seat(after, v.seat);
-  if (v.hand_count[next] == 1 && v.players > 1) {
-    if (c.card_value == 8) s += kStopSkip;
+  const int next = next_seat(after, v.current_player);
+  if (v.hand_count[next] == 1 && v.player_count > 1) {
+    if (e.skips) s += kStopSkip;
     if (c.card_value == 2) s += kStopTwo;
     if (c.card_value == kJoker) s += kStopJoker;
-    if (c.card_value == kAce && ace_counts(after, v.seat) && v.players > 2) {
+    if (e.reverses && v.player_count > 2) {
       Gameplay turned = after;
       turned.game_direction = -turned.game_direction;
-      if (v.hand_count[next_seat(turned, v.seat)] != 1) s += kStopAce;
+      if (v.hand_count[next_seat(turned, v.current_player)] != 1) s += kStopAce;
     }
   }
   return s;

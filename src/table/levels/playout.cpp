@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "table/card_effect.h"
 #include "table/rules.h"
 
 namespace pesten {
@@ -27,25 +28,11 @@ void draw_card(World& w, int seat, PlayoutRandom& r) {
   w.deck.pop_back();
 }
 
-// The easy level's card under the table's rules: the highest it may lay, of equal values the
-// first; -1 for none.
-int easy_card(const World& w, int seat) {
-  const std::vector<Card>& hand = w.hands[seat];
-  const int held = static_cast<int>(hand.size());
-  int best = -1;
-  for (int i = 0; i < held; ++i) {
-    const Card& c = hand[i];
-    if (best != -1 && c.card_value <= hand[best].card_value) continue;
-    if (card_matches(c, w.top, w.forced_suit, w.rules) &&
-        penalty_allows(c, w.penalty, w.top, w.rules) &&
-        last_card_allows(c, held, seat, w.players, w.rules))
-      best = i;
-  }
-  return best;
-}
-
-void advance(World& w) {
-  w.current = next_seat(w.current, w.direction, w.players);
+// Whether the seat to move may lay `c` under the table's rules, holding `held` cards.
+bool may_lay(const World& w, const Card& c, int held) {
+  return card_matches(c, w.top, w.force_colour, w.rules) &&
+         penalty_allows(c, w.grab_cards, w.top, w.rules) &&
+         last_card_allows(c, held, w.current_player, w.player_count, w.rules);
 }
 
 }  // namespace
@@ -61,7 +48,9 @@ std::uint64_t PlayoutRandom::next() {
 std::uint64_t view_seed(const SeatView& v) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
   auto mix = [&h](int x) { h = (h ^ static_cast<std::uint64_t>(x + 1000)) * 0x100000001b3ULL; };
-  for (int x : {v.seat, v.players, v.direction, v.penalty, v.forced_suit, v.deck_count}) mix(x);
+  for (int x : {v.current_player, v.player_count, v.game_direction, v.grab_cards, v.force_colour,
+                v.deck_count})
+    mix(x);
   for (int n : v.hand_count) mix(n);
   for (const Card& c : v.hand) mix(deck_index(c));
   for (const Card& c : v.laid) mix(deck_index(c));
@@ -69,7 +58,7 @@ std::uint64_t view_seed(const SeatView& v) {
 }
 
 std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
-  if (v.laid.empty() || v.players > 6) return std::nullopt;
+  if (v.laid.empty() || v.player_count > 6) return std::nullopt;
   std::array<int, kCardsPerDeck> unseen{};
   unseen.fill(v.decks);
   for (const auto* pile : {&v.hand, &v.laid})
@@ -81,24 +70,19 @@ std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
   for (int k = 0; k < kCardsPerDeck; ++k)
     for (int n = 0; n < unseen[k]; ++n) pool.push_back(deck_card(k, kDeck));
   std::size_t hidden = v.deck_count;
-  for (int s = 1; s <= v.players; ++s)
-    if (s != v.seat) hidden += v.hand_count[s];
+  for (int s = 1; s <= v.player_count; ++s)
+    if (s != v.current_player) hidden += v.hand_count[s];
   if (pool.size() != hidden) return std::nullopt;
   shuffle(pool, r);
 
   World w;
-  w.players = v.players;
-  w.current = v.seat;
-  w.direction = v.direction;
-  w.penalty = v.penalty;
-  w.forced_suit = v.forced_suit;
+  w.turn() = v.turn();
   w.top = v.top();
-  w.rules = v.rules;
   w.under.assign(v.laid.begin(), v.laid.end() - 1);
-  w.hands[v.seat] = v.hand;
+  w.hands[v.current_player] = v.hand;
   auto next = pool.begin();
-  for (int s = 1; s <= v.players; ++s) {
-    if (s == v.seat) continue;
+  for (int s = 1; s <= v.player_count; ++s) {
+    if (s == v.current_player) continue;
     w.hands[s].assign(next, next + v.hand_count[s]);
     next += v.hand_count[s];
   }
@@ -106,36 +90,55 @@ std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
   return w;
 }
 
+int easy_card(const World& w) {
+  const std::vector<Card>& hand = w.hands[w.current_player];
+  const int held = static_cast<int>(hand.size());
+  int best = -1;
+  for (int i = 0; i < held; ++i) {
+    if (best != -1 && hand[i].card_value <= hand[best].card_value) continue;
+    if (may_lay(w, hand[i], held)) best = i;
+  }
+  return best;
+}
+
 void playout_lay(World& w, int index, int suit, PlayoutRandom& r) {
-  const int seat = w.current;
-  std::vector<Card>& hand = w.hands[seat];
+  std::vector<Card>& hand = w.hands[w.current_player];
   const Card c = hand[index];
   hand.erase(hand.begin() + index);
   w.under.push_back(w.top);
   w.top = c;
-  w.forced_suit = -1;
-  if (c.card_value == kAce && ace_counts(seat, w.players)) w.direction = -w.direction;
-  w.penalty += card_penalty(c);
-  if (c.card_value == 7) return;
-  if (c.card_value == 8) advance(w);
-  if (c.card_value == kJack) w.forced_suit = suit >= 0 ? suit : r.below(4);
-  advance(w);
+  w.force_colour = -1;
+  const CardEffect e = effect_of(c, w.rules, w.current_player, w.player_count);
+  take_effect(w, e);
+  if (e.names_suit) name_suit(w, suit >= 0 ? suit : r.below(4));
+}
+
+void playout_take_penalty(World& w, PlayoutRandom& r) {
+  for (; w.grab_cards > 0; --w.grab_cards) draw_card(w, w.current_player, r);
+}
+
+bool playout_draw(World& w, PlayoutRandom& r) {
+  std::vector<Card>& hand = w.hands[w.current_player];
+  draw_card(w, w.current_player, r);
+  if (w.rules.rule_draw_play && may_lay(w, hand.back(), static_cast<int>(hand.size()))) return true;
+  advance_turn(w);
+  return false;
 }
 
 int play_out(World& w, PlayoutRandom& r) {
   for (int move = 0; move < kMostMoves; ++move) {
-    const int seat = w.current;
-    const int index = easy_card(w, seat);
-    if (index != -1) {
-      playout_lay(w, index, -1, r);
-      if (w.hands[seat].empty()) return seat;
-    } else if (w.penalty > 0) {
-      // The turn stays: the seat chooses again once the penalty is in.
-      for (; w.penalty > 0; --w.penalty) draw_card(w, seat, r);
-    } else {
-      draw_card(w, seat, r);
-      advance(w);
+    const int seat = w.current_player;
+    int index = easy_card(w);
+    if (index == -1 && w.grab_cards > 0) {
+      playout_take_penalty(w, r);
+      continue;
     }
+    if (index == -1) {
+      if (!playout_draw(w, r)) continue;
+      index = static_cast<int>(w.hands[seat].size()) - 1;
+    }
+    playout_lay(w, index, -1, r);
+    if (w.hands[seat].empty()) return seat;
   }
   return 0;
 }

@@ -27,10 +27,8 @@ class PlayoutRandom {
 };
 
 // A deal as one guess has it.
-struct World {
-  int players = 4, current = 1, direction = 1, penalty = 0, forced_suit = -1;
+struct World : TableTurn {
   Card top;
-  HouseRules rules;
   std::array<std::vector<Card>, 7> hands;  // by seat
   std::vector<Card> deck;                  // its top last
   std::vector<Card> under;                 // the stack below its top
@@ -40,9 +38,17 @@ struct World {
 std::uint64_t view_seed(const SeatView& v);
 // One guess at the hidden cards, or nullopt when the counts do not add up.
 std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r);
-// The seat to move lays hands[current][index], naming `suit` after a jack (-1: at random),
-// with the card's effects in the table's order.
+// The play-out's moves, as the table makes them. The card the easy level lays for the seat to
+// move: the highest it may lay, of equal values the first; -1 for none.
+int easy_card(const World& w);
+// The seat to move lays hands[current_player][index], naming `suit` after a jack (-1: at
+// random), with the card's effects as on the table.
 void playout_lay(World& w, int index, int suit, PlayoutRandom& r);
+// The seat to move takes the pending penalty; the turn stays, to choose again.
+void playout_take_penalty(World& w, PlayoutRandom& r);
+// The seat to move draws a card. Under rule_draw_play the turn stays while the card drawn, the
+// hand's last, may be laid: true, and only that card may be laid. Otherwise the turn passes.
+bool playout_draw(World& w, PlayoutRandom& r);
 // Plays on from the seat to move; the seat that empties its hand first, or 0 when nobody
 // does within the moves allowed.
 int play_out(World& w, PlayoutRandom& r);

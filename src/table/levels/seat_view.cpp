@@ -7,12 +7,8 @@ namespace pesten {
 
 SeatView seat_view(const Gameplay& t, int seat) {
   SeatView v;
-  v.seat = seat;
-  v.players = t.player_count;
-  v.direction = t.game_direction;
-  v.penalty = t.grab_cards;
-  v.forced_suit = t.force_colour;
-  v.rules = t.rules;
+  v.turn() = t.turn();
+  v.current_player = seat;
   v.decks = static_cast<int>(t.cards.size()) / kCardsPerDeck;
   for (int s = 1; s <= t.player_count && s < static_cast<int>(v.hand_count.size()); ++s)
     v.hand_count[s] = card_count(t, hand_of(s));
@@ -29,15 +25,11 @@ SeatView seat_view(const Gameplay& t, int seat) {
 Gameplay known_table(const SeatView& v) {
   Gameplay t;
   t.game_start = 0;
-  t.player_count = v.players;
-  t.current_player = v.seat;
-  t.game_direction = v.direction;
-  t.grab_cards = v.penalty;
-  t.force_colour = v.forced_suit;
-  t.rules = v.rules;  // the followers it weighs are judged by the deal's own rules
+  // The followers it weighs are judged by the deal's own rules.
+  t.turn() = v.turn();
   t.cards = v.laid;
   for (Card c : v.hand) {
-    c.card_position = hand_of(v.seat);
+    c.card_position = hand_of(v.current_player);
     t.cards.push_back(c);
   }
   return t;
