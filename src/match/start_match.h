@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "match/match_limits.h"
+#include "values/match_limits.h"
 
 namespace pesten {
 

@@ -5,8 +5,8 @@
 
 #include "core/game.h"
 #include "core/pace.h"
-#include "table/house_rules.h"
-#include "table/levels/level.h"
+#include "values/house_rules.h"
+#include "values/levels.h"
 #include "window/card_draw.h"
 #include "window/settings.h"
 #include "window/window.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cards/card.h"
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 

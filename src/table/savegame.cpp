@@ -7,7 +7,6 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "match/gamecontrol.h"
-#include "match/match_limits.h"
 #include "match/scoring.h"
 #include "match/start_match.h"
 #include "table/gameplay.h"
@@ -15,7 +14,8 @@
 #include "table/rules.h"
 #include "table/save_report.h"
 #include "table/table_timing.h"
-#include "window/player_name.h"
+#include "values/match_limits.h"
+#include "values/player_name.h"
 
 namespace pesten {
 namespace {

@@ -21,12 +21,9 @@
 #include "table/table_timing.h"
 #include "window/card_draw.h"
 #include "window/window.h"
-#include "window/window_timing.h"
 
 namespace pesten {
 namespace {
-
-using namespace render;
 
 constexpr int kMaxSeats = 6;
 

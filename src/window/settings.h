@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 

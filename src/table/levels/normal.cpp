@@ -4,11 +4,11 @@
 // After a jack it names the suit it holds most.
 #include <array>
 
-#include "match/scoring.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
 #include "table/rules.h"
 #include "table/table_pile.h"
+#include "values/card_points.h"
 
 namespace pesten {
 namespace {
