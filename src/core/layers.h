@@ -76,7 +76,18 @@ struct AdsExtension {
   int banner_clicks = 0;
 };
 
+// What the app bar's Help and Home and the settings pane's two entries do. Each opens another
+// object's screen, a verb of the frame's, which lends them here at start-up before the window
+// builds the bar.
+struct ScreenActions {
+  LayerAction help = nullptr;        // the rules screen
+  LayerAction home = nullptr;        // back to the main menu
+  LayerAction background = nullptr;  // the menu's background page
+  LayerAction deck = nullptr;        // the menu's card back page
+};
+
 struct PlatformLayers {
+  ScreenActions screens;
   AppBar app_bar;
   SettingsPane settings;
   AdsExtension ads;
