@@ -8,12 +8,12 @@
 #include "core/text.h"
 #include "match/gamecontrol.h"
 #include "match/scoring.h"
-#include "match/start_match.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
 #include "table/rules.h"
 #include "table/save_report.h"
 #include "table/table_timing.h"
+#include "values/match_kind.h"
 #include "values/match_limits.h"
 #include "values/player_name.h"
 
