@@ -77,8 +77,8 @@ struct AdsExtension {
 };
 
 // What the app bar's Help and Home and the settings pane's two entries do. Each opens another
-// object's screen, a verb of the frame's, which lends them here at start-up before the window
-// builds the bar.
+// object's screen, so the window, which builds the bar, names none of them: the frame lends
+// them here at start-up.
 struct ScreenActions {
   LayerAction help = nullptr;        // the rules screen
   LayerAction home = nullptr;        // back to the main menu

@@ -5,8 +5,8 @@ namespace pesten {
 
 class Game;
 
-// Gives the platform's layers the app bar's Help and Home and the settings pane's entries;
-// before the window builds the bar.
+// Lends the platform's layers what the app bar's Help and Home and the settings pane's
+// entries do; init calls it before the window builds the bar.
 void lend_screen_actions(Game& g);
 // The app bar's Help: the rules screen, or the one already open as it stands.
 void open_manual(Game& g);
