@@ -28,4 +28,9 @@ void Game::destroy_all_but_window() {
   destroy(help);
 }
 
+bool overlay_holds(const Game& g, Screen s) {
+  if (g.help) return s != Screen::help;
+  return g.menu && s == Screen::table;
+}
+
 }  // namespace pesten

@@ -31,6 +31,9 @@ struct Gameplay;
 struct ScoreBoard;
 struct Help;
 
+// The screens that lie over one another, from the bottom up.
+enum class Screen { table, score_board, menu, help };
+
 class Game {
  public:
   Game(Runtime& runtime, Draw& draw, Audio& audio, Random& random, Dialog& dialog,
@@ -76,5 +79,9 @@ class Game {
  private:
   std::vector<std::shared_ptr<void>> graveyard_;
 };
+
+// Whether a screen over `s` holds it still: the rules screen holds every screen beneath it,
+// and a menu holds the table too (the score board goes on under the in-game menu).
+bool overlay_holds(const Game& g, Screen s);
 
 }  // namespace pesten

@@ -76,7 +76,18 @@ struct AdsExtension {
   int banner_clicks = 0;
 };
 
+// What the app bar's Help and Home and the settings pane's two entries do. Each opens another
+// object's screen, so the window, which builds the bar, names none of them: the frame lends
+// them here at start-up.
+struct ScreenActions {
+  LayerAction help = nullptr;        // the rules screen
+  LayerAction home = nullptr;        // back to the main menu
+  LayerAction background = nullptr;  // the menu's background page
+  LayerAction deck = nullptr;        // the menu's card back page
+};
+
 struct PlatformLayers {
+  ScreenActions screens;
   AppBar app_bar;
   SettingsPane settings;
   AdsExtension ads;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "frame/screens.h"
 #include "help/help.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
@@ -17,6 +18,7 @@ namespace pesten {
 
 void init(Game& g, const Startup& startup) {
   ads_init(g);
+  lend_screen_actions(g);
   create_window(g);
   if (resumable_savegame(g) && resume_savegame(g)) return;
   if (startup.match) {
@@ -43,13 +45,15 @@ void run_frame(Game& g, bool draw) {
     // A press that closes the rules screen does nothing else.
     const bool help_was_open = g.help != nullptr;
     if (g.help) help_key_backspace(g);
-    if (!help_was_open && g.gameplay) gameplay_key_backspace(g);
+    if (!help_was_open && g.gameplay) table_backspace(g);
   }
   // The keyboard goes to the topmost screen, which keeps its keys from those below.
   if (g.help)
     help_keys(g);
   else if (g.menu)
     menu_keys(g);
+  else if (g.gameplay && g.input.take_key(Key::escape))
+    table_backspace(g);  // Escape at the table is Backspace
   else if (g.gameplay)
     gameplay_key_focus(g);
   if (g.gameplay) gameplay_key_table(g);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "match/match_limits.h"
 #include "match/start_match.h"
+#include "values/match_limits.h"
 
 namespace pesten {
 

@@ -2,7 +2,7 @@
 // force when any is.
 #pragma once
 
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 

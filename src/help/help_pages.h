@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 

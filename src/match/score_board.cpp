@@ -43,7 +43,7 @@ ScoreBoard& create_score_board(Game& g) {
 }
 
 void score_board_step(Game& g) {
-  if (g.help) return;
+  if (overlay_holds(g, Screen::score_board)) return;
   ScoreBoard& b = *g.score_board;
   const double speed = game_speed(g);
   if (b.time == kBoardSoundTime) {

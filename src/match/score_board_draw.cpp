@@ -136,7 +136,7 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
 }  // namespace
 
 void score_board_draw(Game& g) {
-  if (g.help) return;
+  if (overlay_holds(g, Screen::score_board)) return;
   const ScoreBoard& b = *g.score_board;
   const Metrics m = metrics(g);
   Draw& d = g.draw;

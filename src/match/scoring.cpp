@@ -14,20 +14,6 @@
 
 namespace pesten {
 
-int card_points(const Card& c) {
-  switch (c.card_value) {
-    case kAce:
-    case kJack:
-    case kQueen:
-    case kKing:
-      return 11;
-    case kJoker:
-      return 20;
-    default:
-      return c.card_value;
-  }
-}
-
 int get_cards_score(const Gameplay& t, int position) {
   int score = 0;
   for (const Card& c : t.cards)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "values/card_points.h"
 
 namespace pesten {
 
@@ -13,8 +14,6 @@ class Game;
 struct Gameplay;
 struct Gamecontrol;
 
-// 11 for an ace, jack, queen or king, 20 for a joker, the face value for 2 to 10.
-int card_points(const Card& c);
 // The penalty points of the cards at `position`; an empty hand scores 0.
 int get_cards_score(const Gameplay& t, int position);
 // Seat indexes (0 is seat 1) by ascending points; equal points stand in seat order.

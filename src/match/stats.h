@@ -6,26 +6,12 @@
 // quitting breaks a streak. Home keeps the savegame, so that deal counts once it is finished.
 #pragma once
 
-#include <array>
-
 #include "match/start_match.h"
+#include "values/stats_record.h"
 
 namespace pesten {
 
 class Game;
-
-struct Stats {
-  int deals_played = 0;
-  int deals_won = 0;
-  int streak = 0;  // deals won in a row, up to the last one
-  int best_streak = 0;
-  int best_points = -1;  // seat 1's fewest points in a deal; -1 before the first deal
-  int total_points = 0;  // seat 1's points over every deal
-  // By MatchKind: quick, custom, elimination.
-  std::array<int, 3> matches_played{};
-  std::array<int, 3> matches_won{};
-  bool operator==(const Stats&) const = default;
-};
 
 // Reads the section into the window's copy. A section the game cannot have written is set
 // aside as "stats_damaged", and the statistics start again from nothing.

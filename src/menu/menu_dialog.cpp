@@ -1,7 +1,6 @@
 // The name dialog's answer: the new name is normalised and saved.
 #include "core/game.h"
 #include "menu/menu.h"
-#include "window/player_name.h"
 #include "window/settings.h"
 #include "window/window.h"
 

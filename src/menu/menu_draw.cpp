@@ -3,7 +3,6 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
-#include "help/help.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
 #include "menu/menu_focus.h"
@@ -203,7 +202,7 @@ void menu_draw(Game& g) {
     fill_window(g, kWhite, 1);
     return;
   }
-  if (g.help) return;
+  if (overlay_holds(g, Screen::menu)) return;
   const Metrics m = metrics(g);
   if (menu.time > kFadeStart) {
     const double a =

@@ -110,7 +110,7 @@ bool carry_out(Game& g, const MenuEntry& e) {
 
 bool menu_settled(const Game& g) {
   const Menu& m = *g.menu;
-  if (m.dialog_name != kNoDialog || g.help) return false;
+  if (m.dialog_name != kNoDialog || overlay_holds(g, Screen::menu)) return false;
   return m.menu_goto_id == m.menu_id && m.menu_fade_in_perc >= 100;
 }
 

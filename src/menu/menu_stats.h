@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "match/stats.h"
+#include "values/stats_record.h"
 
 namespace pesten {
 

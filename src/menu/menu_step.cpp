@@ -21,7 +21,7 @@ void advance_word(double& scale, double time, double grow, double shrink, double
 
 void menu_step(Game& g) {
   Menu& m = *g.menu;
-  if (m.dialog_name != kNoDialog || g.help) return;
+  if (m.dialog_name != kNoDialog || overlay_holds(g, Screen::menu)) return;
   const double speed = game_speed(g);
   m.time += speed;
   move_menu_cards(g, m.cards);

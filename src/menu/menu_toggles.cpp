@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/game.h"
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 #include "window/window.h"
 
 namespace pesten {

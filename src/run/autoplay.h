@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/input.h"
-#include "match/match_limits.h"
 #include "match/start_match.h"
+#include "values/match_limits.h"
 
 namespace pesten {
 

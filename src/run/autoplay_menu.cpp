@@ -3,11 +3,11 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
-#include "match/match_limits.h"
 #include "menu/menu.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "run/autoplay.h"
+#include "values/match_limits.h"
 #include "window/window.h"
 
 namespace pesten {

@@ -8,7 +8,8 @@ namespace pesten {
 
 bool autoplay_score_board(const Game& g, AutoplayState& s, InputState& in) {
   // A click the board would ignore is no move: wait until it takes one.
-  if (g.help || g.score_board->time < kBoardDismissTime) return false;
+  if (overlay_holds(g, Screen::score_board) || g.score_board->time < kBoardDismissTime)
+    return false;
   s.x = get_width(g) / 2.0;
   s.y = get_height(g) / 2.0;
   in.pointer_x = s.x;

@@ -7,8 +7,8 @@
 
 #include "core/text.h"
 #include "run/run_limits.h"
-#include "table/house_rules.h"
 #include "table/levels/level.h"
+#include "values/house_rules.h"
 #include "window/settings.h"
 
 namespace pesten {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/types.h"
-#include "match/match_limits.h"
 #include "match/start_match.h"
+#include "values/match_limits.h"
 
 namespace pesten {
 

@@ -11,7 +11,6 @@
 #include "frame/frame.h"
 #include "help/help.h"
 #include "match/gamecontrol.h"
-#include "match/match_limits.h"
 #include "match/score_board.h"
 #include "match/scoring.h"
 #include "match/start_match.h"
@@ -30,6 +29,7 @@
 #include "table/savegame.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
+#include "values/match_limits.h"
 #include "window/settings.h"
 
 namespace pesten {

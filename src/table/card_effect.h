@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cards/card.h"
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 #include "table/table_turn.h"
 
 namespace pesten {

@@ -59,7 +59,6 @@ struct Gameplay : TableTurn {
 Gameplay& create_gameplay(Game& g);
 void gameplay_step(Game& g);
 void gameplay_draw(Game& g);
-void gameplay_key_backspace(Game& g);
 void gameplay_key_table(Game& g);  // W, S, R, L (desktop only)
 // Left and Right move the keyboard's focus over seat 1's hand or the suit chooser.
 void gameplay_key_focus(Game& g);

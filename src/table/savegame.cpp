@@ -3,10 +3,12 @@
 #include "core/game.h"
 #include "match/gamecontrol.h"
 #include "match/scoring.h"
-#include "match/start_match.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
 #include "table/save_report.h"
+#include "values/match_kind.h"
+#include "values/match_limits.h"
+#include "values/player_name.h"
 
 namespace pesten {
 namespace {

@@ -7,10 +7,10 @@
 #include "core/ini_store.h"
 #include "core/text.h"
 #include "match/gamecontrol.h"
-#include "match/match_limits.h"
+#include "values/match_limits.h"
 #include "table/levels/level.h"
 #include "table/table_timing.h"
-#include "window/player_name.h"
+#include "values/player_name.h"
 
 namespace pesten {
 namespace {

@@ -53,7 +53,7 @@ bool flight_landed(Game& g) {
 }  // namespace
 
 bool table_stopped(const Game& g) {
-  return g.help || g.menu || g.gameplay->end_game;
+  return overlay_holds(g, Screen::table) || g.gameplay->end_game;
 }
 
 bool card_sound_playing(const Game& g) {

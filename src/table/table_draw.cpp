@@ -21,12 +21,9 @@
 #include "table/table_timing.h"
 #include "window/card_draw.h"
 #include "window/window.h"
-#include "window/window_timing.h"
 
 namespace pesten {
 namespace {
-
-using namespace render;
 
 constexpr int kMaxSeats = 6;
 
@@ -207,7 +204,7 @@ void gameplay_draw(Game& g) {
   }
   if (hovered >= 0) draw_seat1_card({lifted.x, lifted.y - kLiftedCard * m.CH}, hovered);
 
-  if (!t.end_game && !g.menu && !g.help) draw_table_overlays(g);
+  if (!t.end_game && !overlay_holds(g, Screen::table)) draw_table_overlays(g);
   draw_last_card_button(g);
   d.set_alpha(1);
 }

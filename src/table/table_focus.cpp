@@ -24,10 +24,6 @@ void move_focus(const InputState& in, int& focus, int count) {
 }  // namespace
 
 void gameplay_key_focus(Game& g) {
-  if (g.input.take_key(Key::escape)) {
-    gameplay_key_backspace(g);
-    return;
-  }
   // The first key only shows where the focus stands.
   if (!g.key_focus.seen || table_stopped(g)) return;
   Gameplay& t = *g.gameplay;

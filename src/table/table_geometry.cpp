@@ -5,11 +5,8 @@
 #include <numbers>
 
 #include "table/table_timing.h"
-#include "window/window_timing.h"
 
 namespace pesten {
-
-using namespace render;
 
 constexpr double kPi = std::numbers::pi;
 

@@ -10,12 +10,9 @@
 #include "table/table_geometry.h"
 #include "table/table_timing.h"
 #include "window/card_draw.h"
-#include "window/window_timing.h"
 
 namespace pesten {
 namespace {
-
-using namespace render;
 
 void draw_help_icon(Game& g, const Metrics& m) {
   // The store app has a help button of its own in the app bar.

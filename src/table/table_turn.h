@@ -3,7 +3,7 @@
 // so that a copy between any two is one assignment.
 #pragma once
 
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 

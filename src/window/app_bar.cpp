@@ -3,7 +3,6 @@
 
 #include "core/game.h"
 #include "core/layers.h"
-#include "menu/menu.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -29,16 +28,17 @@ void win8_init_app_bar(Game& g) {
   else
     w.ab_element[0] = bar.add(
         {0, "volume", "Sound enabled", "global", "Click to disable all sounds", audio_toggle_mute});
-  w.ab_element[1] = bar.add({0, "help", "Help", "global", "Show the game manual", open_manual});
+  const ScreenActions& screens = g.layers.screens;
+  w.ab_element[1] = bar.add({0, "help", "Help", "global", "Show the game manual", screens.help});
   if (g.gameplay && !g.score_board)
     w.ab_element[2] =
-        bar.add({0, "home", "Home", "selection", "Return to the main menu", return_home});
+        bar.add({0, "home", "Home", "selection", "Return to the main menu", screens.home});
 }
 
 void win8_init_settings(Game& g) {
   if (g.runtime.kind() != PlatformKind::store) return;
-  g.layers.settings.entries.push_back({"Change background", menu_background});
-  g.layers.settings.entries.push_back({"Customize cards", menu_deck});
+  g.layers.settings.entries.push_back({"Change background", g.layers.screens.background});
+  g.layers.settings.entries.push_back({"Customize cards", g.layers.screens.deck});
 }
 
 }  // namespace pesten

@@ -1,4 +1,5 @@
-// The store platform's app bar, settings charm and search charm; sound mute.
+// The store platform's app bar, settings charm and search charm; sound mute. The buttons and
+// entries that open another object's screen do what the frame lent (g.layers.screens).
 #pragma once
 
 namespace pesten {
@@ -9,7 +10,5 @@ void win8_init_search(Game& g);
 void win8_init_app_bar(Game& g);
 void win8_init_settings(Game& g);
 void audio_toggle_mute(Game& g);
-void open_manual(Game& g);
-void return_home(Game& g);
 
 }  // namespace pesten

@@ -9,10 +9,10 @@
 #include "core/game.h"
 #include "core/pace.h"
 #include "core/text.h"
-#include "table/levels/level.h"
 #include "table/save_report.h"
+#include "values/levels.h"
+#include "values/player_name.h"
 #include "window/card_draw.h"
-#include "window/player_name.h"
 #include "window/window.h"
 
 namespace pesten {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 

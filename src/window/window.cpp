@@ -2,8 +2,9 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
-#include "match/match_limits.h"
 #include "match/stats.h"
+#include "values/match_limits.h"
+#include "values/player_name.h"
 #include "window/app_bar.h"
 #include "window/settings.h"
 #include "window/window_timing.h"
@@ -66,6 +67,10 @@ void random_background(Game& g) {
 void random_deck(Game& g) {
   Window& w = *g.window;
   if (w.deck_random) pick_other(g, w.current_deck_switch, w.current_deck);
+}
+
+void filter_name(Game& g) {
+  g.window->player_name = filter_name(g.window->player_name);
 }
 
 }  // namespace pesten

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/types.h"
-#include "match/match_limits.h"
-#include "match/stats.h"
-#include "table/house_rules.h"
+#include "values/house_rules.h"
+#include "values/match_limits.h"
+#include "values/stats_record.h"
 #include "window/card_art.h"
 
 namespace pesten {
@@ -46,6 +46,9 @@ void window_begin_step(Game& g);  // the size poll
 void window_step(Game& g);
 void window_draw(Game& g);
 void window_keys(Game& g);  // F1, F3, F4, F5 held, F11, M (desktop only)
+
+// Normalises window.player_name in place (filter_name).
+void filter_name(Game& g);
 
 void random_background(Game& g);
 void random_deck(Game& g);

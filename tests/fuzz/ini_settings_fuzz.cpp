@@ -8,8 +8,8 @@
 #include "core/pace.h"
 #include "fuzz/fuzz_check.h"
 #include "support/test_game.h"
-#include "table/house_rules.h"
 #include "table/levels/level.h"
+#include "values/house_rules.h"
 #include "window/window.h"
 
 using pesten::fuzz::require;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "window/player_name.h"
+#include "values/player_name.h"
 
 using pesten::fuzz::require;
 

@@ -10,7 +10,7 @@
 #include "menu/menu_layout.h"
 #include "menu/menu_toggles.h"
 #include "support/menu_game.h"
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 #include "window/settings.h"
 
 namespace pesten {

@@ -14,7 +14,7 @@
 #include "match/score_board.h"
 #include "menu/menu.h"
 #include "table/gameplay.h"
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 #include "window/window.h"
 
 namespace pesten {

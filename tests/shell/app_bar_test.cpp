@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/screens.h"
 #include "help/help.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"

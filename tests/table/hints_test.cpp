@@ -7,9 +7,9 @@
 #include "support/card_calls.h"
 #include "support/table_setup.h"
 #include "table/hit_areas.h"
-#include "table/house_rules.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
+#include "values/house_rules.h"
 #include "window/window.h"
 
 namespace pesten {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/screens.h"
 #include "help/help.h"
 #include "match/gamecontrol.h"
 #include "menu/menu.h"
@@ -198,17 +199,17 @@ TEST_F(DealTest, BackspaceOpensTheInGamePageUnlessAnOverlayIsUp) {
          cards_at(hand_of(2), {"KH"})},
         2, 1);
   create_help(g());
-  gameplay_key_backspace(g());
+  table_backspace(g());
   EXPECT_FALSE(g().menu);
   g().destroy(g().help);
-  gameplay_key_backspace(g());
+  table_backspace(g());
   ASSERT_TRUE(g().menu);
   EXPECT_EQ(g().menu->in_game, 1);
   EXPECT_EQ(g().menu->menu_id, 8);
   EXPECT_EQ(g().menu->menu_goto_id, 8);
   EXPECT_EQ(g().menu->time, 100);
   Menu* open = g().menu.get();
-  gameplay_key_backspace(g());
+  table_backspace(g());
   EXPECT_EQ(g().menu.get(), open);
   // While the menu is open the deal stands still.
   const Gameplay before = table();

@@ -1,4 +1,4 @@
-#include "window/player_name.h"
+#include "values/player_name.h"
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,12 @@
 
 #include "cards/card.h"
 #include "table/table_turn.h"
+#include "values/levels.h"
 
 namespace pesten {
 
 class Random;
 struct Gameplay;
-
-inline constexpr int kEasyLevel = 0, kNormalLevel = 1, kHardLevel = 2;
-inline constexpr int kLevelCount = 3;
 
 // What a seat may know at its turn: its own hand, the cards laid, how many cards the others
 // and the deck hold, and the table's public state. Never another seat's card. The turn is the

@@ -4,12 +4,12 @@
 // high points a little first. After a jack it names the suit it holds most.
 #include <array>
 
-#include "match/scoring.h"
 #include "table/card_effect.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
 #include "table/rules.h"
 #include "table/table_pile.h"
+#include "values/card_points.h"
 
 namespace pesten {
 namespace {

@@ -1,9 +1,6 @@
-#include "window/player_name.h"
+#include "values/player_name.h"
 
-#include "core/game.h"
 #include "core/utf8.h"
-#include "window/settings.h"
-#include "window/window.h"
 
 namespace pesten {
 namespace {
@@ -92,10 +89,6 @@ std::string cut_name(const std::string& name) {
   if (s.size() <= kNameLength) return name;
   s.resize(kNameLength);
   return utf8_encode(s);
-}
-
-void filter_name(Game& g) {
-  g.window->player_name = filter_name(g.window->player_name);
 }
 
 }  // namespace pesten

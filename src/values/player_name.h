@@ -5,15 +5,11 @@
 
 namespace pesten {
 
-class Game;
-
 // Lower case with capital initials, accented vowels folded to plain ones, no leading space,
 // no runs of spaces and hyphens, at most 14 characters; repeated until a pass changes nothing.
 std::string filter_name(const std::string& name);
 // The name's first characters, as many as filter_name keeps: a name read from a file is no
 // longer than one the player could have typed, however long the file's.
 std::string cut_name(const std::string& name);
-// Normalises window.player_name in place.
-void filter_name(Game& g);
 
 }  // namespace pesten

@@ -1,7 +1,7 @@
 // --match takes a kind by its exact name: no other case, no spaces, nothing more.
-#include <gtest/gtest.h>
+#include "values/match_kind.h"
 
-#include "match/start_match.h"
+#include <gtest/gtest.h>
 
 namespace pesten {
 namespace {

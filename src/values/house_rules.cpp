@@ -1,4 +1,4 @@
-#include "table/house_rules.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 namespace {
