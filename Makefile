@@ -36,13 +36,15 @@ web-test: build
 deps:
 	@./scripts/install-deps.sh
 
+# The test builds turn the compiler's warnings into errors; the web and fuzz builds keep them
+# as warnings (other compilers, other warnings).
 build: deps
-	cmake -S . -B build -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B build -G Ninja -DPESTEN_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPESTEN_SANITIZE=ON \
-	  -DPESTEN_HEADER_CHECKS=OFF $(CMAKE_FLAGS)
+	  -DPESTEN_HEADER_CHECKS=OFF -DPESTEN_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 
 lint: build

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, playing and testing need, when they are missing.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+PACKAGES="cmake ninja-build g++ pkg-config clang-format clang-tidy libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
 librsvg2-common nlohmann-json3-dev libgtest-dev fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri \
 desktop-file-utils appstream xvfb clang libclang-rt-14-dev ccache"
 

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The formatting check, then clang-tidy over src/ when it is installed (scripts/tidy.py, which
-# checks again only the files that changed). Either fails on a finding.
+# The formatting check, then clang-tidy over src/ and every header alone (scripts/tidy.py, which
+# checks again only the files that changed). Either fails on a finding, and so does a machine
+# without clang-tidy: a lint that skips would pass what it never saw.
 # Usage: lint.sh BUILD_DIR [JOBS]   (BUILD_DIR holds compile_commands.json)
 set -e
 cd "$(dirname "$0")/.."
@@ -13,8 +14,8 @@ echo "lint: formatting clean"
 
 tidy=$(command -v clang-tidy || command -v clang-tidy-14 || true)
 if [ -z "$tidy" ]; then
-  echo "lint: clang-tidy is not installed; skipped"
-  exit 0
+  echo "lint: clang-tidy is not installed (scripts/install-deps.sh installs it)" >&2
+  exit 1
 fi
 if ! python3 scripts/tidy.py "$build" "$jobs" "$tidy"; then
   grep -A3 "error:" "$build/clang-tidy.log" >&2 || cat "$build/clang-tidy.log" >&2

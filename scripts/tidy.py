@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""clang-tidy over every source file under src/, remembering the files it found clean.
+"""clang-tidy over every source file under src/ and every header alone, remembering the files
+it found clean.
 
-A file is clean for good once clang-tidy passed it with the same checks, the same version and
-the same preprocessed text (comments kept, for NOLINT), so only the files whose text or
-includes changed are checked again. The clean marks are kept in ~/.cache/pesten-tidy, with
-the tree's own path taken out, so that another clone of the tree shares them.
+The headers are compiled alone in the build's header checks (PESTEN_HEADER_CHECKS), so one
+that no source includes is seen too. A file is clean for good once clang-tidy passed it with
+the same checks, the same version, the same way of running it and the same preprocessed text:
+that text holds every header the file reaches, with its path and comments (for NOLINT), so a
+changed header is checked again in each file that includes it. The clean marks are kept in
+~/.cache/pesten-tidy, with the tree's own path taken out, so that another clone of the tree
+shares them.
 
 usage: tidy.py BUILD_DIR JOBS CLANG_TIDY     (BUILD_DIR holds compile_commands.json)
 Exit 1 when clang-tidy finds a fault (its whole output goes to BUILD_DIR/clang-tidy.log).
@@ -36,7 +40,8 @@ def cache_dir():
 def sources(build):
     entries = json.loads((build / "compile_commands.json").read_text())
     src = str(ROOT / "src") + "/"
-    return [e for e in entries if e["file"].startswith(src)]
+    headers = str(build / "header_checks") + "/"
+    return [e for e in entries if e["file"].startswith((src, headers))]
 
 
 def key(entry, salt):
@@ -58,7 +63,8 @@ def key(entry, salt):
 def main():
     build, jobs, tidy = Path(sys.argv[1]).resolve(), int(sys.argv[2]), sys.argv[3]
     version = subprocess.run([tidy, "--version"], capture_output=True).stdout
-    salt = version + (ROOT / ".clang-tidy").read_bytes()
+    # This script too: how it runs clang-tidy decides what passes.
+    salt = version + (ROOT / ".clang-tidy").read_bytes() + Path(__file__).read_bytes()
     marks = cache_dir()
 
     def check(entry):
@@ -77,8 +83,13 @@ def main():
             mark.touch()
         return entry["file"], run.returncode, run.stdout + run.stderr, False
 
+    files = sources(build)
+    if not any("/header_checks/" in e["file"] for e in files):
+        print(f"lint: {build} has no header checks; configure it with -DPESTEN_HEADER_CHECKS=ON",
+              file=sys.stderr)
+        return 1
     with ThreadPoolExecutor(max(1, jobs)) as pool:
-        results = list(pool.map(check, sources(build)))
+        results = list(pool.map(check, files))
     failed = [r for r in results if r[1] != 0]
     with open(build / "clang-tidy.log", "w") as log:
         for name, code, output, _ in results:

@@ -16,7 +16,7 @@ struct Startup {
   std::optional<MatchKind> match;
   int players = kCustomPlayersDefault;
   int rounds = kCustomRoundsDefault;
-  std::optional<std::uint64_t> deal;  // the first deal by its number
+  std::optional<std::uint64_t> deal = {};  // the first deal by its number
 };
 
 // The start-up sequence: ads, the settings object, then a resumed deal, the match that the

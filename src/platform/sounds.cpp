@@ -32,9 +32,12 @@ std::vector<std::int16_t> riffle() {
     t += 0.021 - 0.011 * swell + noise.uniform(-0.002, 0.002);
   }
   // The bridge: a quick run of small flaps, dying away.
-  for (t = 0.78; t < 0.93; t += noise.uniform(0.0035, 0.006))
+  t = 0.78;
+  while (t < 0.93) {
     mix.noise_burst(noise, t, 0.006, 0.0003, 0.0012, noise.uniform(2000, 3600), 1.0,
                     0.5 * std::exp(-(t - 0.78) / 0.08));
+    t += noise.uniform(0.0035, 0.006);
+  }
   mix.noise_burst(noise, 0.93, 0.06, 0.001, 0.012, 420, 0.9, 0.9);
   mix.tone(0.93, 0.06, 150, {1.0}, 0.001, 0.015, 0.12);
   return mix.finish(0.8);

@@ -166,7 +166,7 @@ TEST(MenuDraw, LabelsFitTheirButtons) {
   // The recording font is 10 pixels a character: 30 characters fit 120 pixels at 0.4.
   // A "#" is a letter of the name, drawn on the one line with the rest.
   for (const Case& c : {Case{"Ann", 0.5}, Case{"", 0.5}, Case{std::string(30, 'x'), 0.4},
-                        Case{std::string(15, 'x') + "#" + std::string(14, 'x'), 0.4}}) {
+                        Case{std::string(15, 'x') + '#' + std::string(14, 'x'), 0.4}}) {
     MenuGame t;
     t.window().player_name = c.name;
     t.settled_menu(3);

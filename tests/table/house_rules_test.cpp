@@ -42,7 +42,9 @@ TEST_P(HouseRuleLays, RefusalFollowsTheRuleInForce) {
   EXPECT_EQ(refusal(t, c.seat, slot), c.expected) << c.what;
   // Under the game's own rules the answer may differ; the rule alone makes the difference.
   t.rules = {};
-  if (c.value != 0) EXPECT_NE(refusal(t, c.seat, slot), c.expected) << c.what << " (rule off)";
+  if (c.value != 0) {
+    EXPECT_NE(refusal(t, c.seat, slot), c.expected) << c.what << " (rule off)";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,7 +40,7 @@ struct MeshTraits {
   bool exact = false;   // every pixel's centre falls on a texel's: no filtering needed
 };
 
-class SdlDraw : public StatefulDraw {
+class SdlDraw final : public StatefulDraw {
  public:
   // asset_dir holds fonts/ and sprites/. The screen starts at w x h pixels. Sprites that
   // `prefetch` (if any) rasterized ahead are taken from it.

@@ -73,8 +73,10 @@ void SdlDraw::sprite_tiled(SpriteId s, double alpha) {
   const SDL_Color c = vertex_colour(kWhite, alpha);
   const double u = t->content_w / t->w, v = t->content_h / t->h;
   Mesh& m = scratch();
-  for (double ty = 0; ty < target_h(); ty += h) {
-    for (double tx = 0; tx < target_w(); tx += w) {
+  // Each tile placed from its row and column: a sum of fractional sizes would drift.
+  for (int row = 0; row * h < target_h(); ++row) {
+    for (int col = 0; col * w < target_w(); ++col) {
+      const double tx = col * w, ty = row * h;
       const int i = m.add({tx, ty}, c, 0, 0);
       m.add({tx + w, ty}, c, u, 0);
       m.add({tx + w, ty + h}, c, u, v);
