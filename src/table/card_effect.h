@@ -3,8 +3,8 @@
 #pragma once
 
 #include "cards/card.h"
-#include "values/house_rules.h"
 #include "table/table_turn.h"
+#include "values/house_rules.h"
 
 namespace pesten {
 

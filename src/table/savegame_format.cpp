@@ -7,9 +7,9 @@
 #include "core/ini_store.h"
 #include "core/text.h"
 #include "match/gamecontrol.h"
-#include "values/match_limits.h"
 #include "table/levels/level.h"
 #include "table/table_timing.h"
+#include "values/match_limits.h"
 #include "values/player_name.h"
 
 namespace pesten {
