@@ -2,12 +2,16 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+# make test turns the compiler's warnings into errors; make play keeps them warnings, so that a
+# newer compiler's new warning does not stop a player's build.
+WERROR ?= OFF
 
 .PHONY: play test lint deps build build-asan clean web serve-web web-test fuzz
 
 play: build
 	./build/pesten
 
+test: WERROR = ON
 test: build build-asan
 	./scripts/lint.sh build $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -36,10 +40,9 @@ web-test: build
 deps:
 	@./scripts/install-deps.sh
 
-# The test builds turn the compiler's warnings into errors; the web and fuzz builds keep them
-# as warnings (other compilers, other warnings).
+# The web and fuzz builds keep warnings as warnings (other compilers, other warnings).
 build: deps
-	cmake -S . -B build -G Ninja -DPESTEN_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B build -G Ninja -DPESTEN_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
