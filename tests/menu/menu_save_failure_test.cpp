@@ -10,6 +10,7 @@
 #include "menu/menu_pages.h"
 #include "menu/menu_toggles.h"
 #include "support/menu_game.h"
+#include "table/gameplay.h"
 #include "values/house_rules.h"
 
 namespace pesten {
@@ -116,6 +117,17 @@ TEST_F(MenuSaveFailure, EveryFailedPressIsToldAndAMendedDiskSavesAgain) {
   EXPECT_TRUE(shows("Game saved"));
   EXPECT_EQ(t.window().hints, 0);
   EXPECT_EQ(restarted().hints, 0);
+}
+
+TEST_F(MenuSaveFailure, OverTheTableTheMenuSaysIt) {
+  Gameplay& table = create_gameplay(t.game);
+  table.message_text = "";
+  const int page = setting_page(Setting::hints);
+  t.settled_menu(page, 1);
+  t.click(1);
+  EXPECT_TRUE(shows(kCannot));  // on the menu, not under its veil on the table
+  EXPECT_EQ(table.message_text, "");
+  EXPECT_EQ(t.window().hints, 1);
 }
 
 TEST_F(MenuSaveFailure, TheNameKeepsTheSavedOne) {
