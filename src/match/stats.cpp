@@ -68,12 +68,12 @@ Stats& own(Game& g) {
   return g.window->stats;
 }
 
-void save(Game& g) {
+bool save(Game& g) {
   Stats& s = own(g);
   g.ini.open();
   g.ini.delete_section(kSection);
   for (const StatKey& k : kKeys) g.ini.write_real(kSection, k.key, k.field(s));
-  close_and_report(g);
+  return close_and_report(g);
 }
 
 }  // namespace
@@ -131,10 +131,10 @@ void count_quit_match(Game& g) {
   }
 }
 
-void reset_stats(Game& g) {
-  if (!g.window) return;
+bool reset_stats(Game& g) {
+  if (!g.window) return true;
   own(g) = Stats{};
-  save(g);
+  return save(g);
 }
 
 const Stats& stats(const Game& g) {

@@ -23,7 +23,8 @@ void count_abandoned_deal(Game& g);
 void count_match(Game& g, MatchKind kind, bool won);
 // The player ends the match: whatever of it is not counted yet counts as played and lost.
 void count_quit_match(Game& g);
-void reset_stats(Game& g);
+// False when game.ini could not take the reset: load_stats reads back the figures it keeps.
+bool reset_stats(Game& g);
 const Stats& stats(const Game& g);
 
 }  // namespace pesten

@@ -1,6 +1,7 @@
 // Every menu screen: the main menu, the match and settings pages and the in-game menu.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/dialog.h"
@@ -30,6 +31,9 @@ struct Menu {
   double zub1_scale = 0, zub2_scale = 0;
   std::vector<MenuCard> cards;
   int focus_code = 1;  // the keyboard's focus, a selection code
+  // A line over the page for a while, as the table's message banner ("Cannot save the game").
+  std::string notice_text;
+  double notice_timeout = 0;
 };
 
 // Creates the menu on the main page; a menu that is open is replaced, never doubled.
@@ -38,6 +42,8 @@ void menu_begin_step(Game& g);
 void menu_step(Game& g);
 void menu_draw(Game& g);
 void menu_dialog_result(Game& g, const DialogResult& result);
+// Shows `text` over the open menu's page, replacing a notice still showing.
+void menu_notice(Game& g, const std::string& text);
 // Opens the main menu at the end of a match. A menu that is already open (the in-game menu
 // over the score board) becomes the main menu, so there is never a second one.
 Menu& open_main_menu(Game& g);

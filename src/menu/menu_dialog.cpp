@@ -12,7 +12,8 @@ void menu_dialog_result(Game& g, const DialogResult& result) {
   if (result.confirmed && !result.text.empty() && g.window) {
     g.window->player_name = result.text;
     filter_name(g);
-    save_setting(g, Setting::name);
+    // A name the file did not take would be gone at the next start: the page shows the old one.
+    if (!save_setting(g, Setting::name)) load_setting(g, Setting::name);
   }
   g.menu->dialog_name = kNoDialog;
 }

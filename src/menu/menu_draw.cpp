@@ -7,6 +7,7 @@
 #include "menu/menu_cards.h"
 #include "menu/menu_focus.h"
 #include "menu/menu_layout.h"
+#include "menu/menu_notice.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_stats.h"
 #include "menu/menu_timing.h"
@@ -217,11 +218,13 @@ void menu_draw(Game& g) {
     menu_draw_sound(g, menu, a);
     g.draw.set_alpha(1);
   }
-  if (menu.in_game) return;
-  draw_title_word(g, 0, m.W / 2.0 - 128 * m.S, menu.zub1_scale);
-  draw_title_word(g, 1, m.W / 2.0 + 128 * m.S, menu.zub2_scale);
-  g.draw.sprite(SpriteId::badge, 0, m.W - 24 * m.S, m.H - 32 * m.S, 0.125 * m.S, 0.125 * m.S, 0,
-                kWhite, 0.2);
+  if (!menu.in_game) {
+    draw_title_word(g, 0, m.W / 2.0 - 128 * m.S, menu.zub1_scale);
+    draw_title_word(g, 1, m.W / 2.0 + 128 * m.S, menu.zub2_scale);
+    g.draw.sprite(SpriteId::badge, 0, m.W - 24 * m.S, m.H - 32 * m.S, 0.125 * m.S, 0.125 * m.S, 0,
+                  kWhite, 0.2);
+  }
+  draw_menu_notice(g, menu);
 }
 
 }  // namespace pesten

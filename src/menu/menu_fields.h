@@ -20,6 +20,9 @@ inline constexpr std::tuple kMenuFields{
     field("zub2_scale", &Menu::zub2_scale),
     field("cards", &Menu::cards),
     field("focus_code", &Menu::focus_code),
+    // Drawn only: no press and no step waits for the notice.
+    left_out("notice_text", &Menu::notice_text),
+    left_out("notice_timeout", &Menu::notice_timeout),
 };
 static_assert(lists_every_member(kMenuFields), "every member of Menu is listed once");
 

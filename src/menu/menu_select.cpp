@@ -96,7 +96,8 @@ bool carry_out(Game& g, const MenuEntry& e) {
     case MenuAction::figures:
       return false;
     case MenuAction::reset_stats:
-      reset_stats(g);
+      // The figures the file keeps after a reset it did not take, not the zeros.
+      if (!reset_stats(g)) load_stats(g);
       m.menu_goto_id = stats_page();
       return false;
     case MenuAction::sound:

@@ -3,6 +3,7 @@
 #include "core/metrics.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
+#include "menu/menu_notice.h"
 #include "menu/menu_timing.h"
 
 namespace pesten {
@@ -24,6 +25,7 @@ void menu_step(Game& g) {
   if (m.dialog_name != kNoDialog || overlay_holds(g, Screen::menu)) return;
   const double speed = game_speed(g);
   m.time += speed;
+  step_menu_notice(m, speed);
   move_menu_cards(g, m.cards);
   if (m.time < kTitleStart) return;
   advance_word(m.zub1_scale, m.time, kZub1Grow, kZub1Shrink, kZub1End, speed);

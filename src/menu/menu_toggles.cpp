@@ -63,13 +63,18 @@ void menu_toggle_next(Game& g, int toggle) {
     const RuleKey& k = rule_keys()[toggle];
     int& v = w.house_rules.*k.field;
     v = v < k.most ? v + 1 : 0;
-    save_house_rule(g, k);
+    // A choice the file did not take would be gone at the next start: the button shows what
+    // the file holds, beside the message that saving failed.
+    if (!save_house_rule(g, k)) load_house_rule(g, k);
     return;
   }
   const MenuSetting& s = *setting_of(toggle);
   int& v = w.*s.field;
   v = v >= s.lo && v < s.hi ? v + 1 : s.lo;
-  save_setting(g, s.setting);
+  if (!save_setting(g, s.setting)) {
+    load_setting(g, s.setting);
+    return;
+  }
   if (s.menu.changed) s.menu.changed(g);
 }
 

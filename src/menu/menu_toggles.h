@@ -28,6 +28,7 @@ int menu_toggle_of(Setting s);
 // The button's words: its label and, on the last line, its value.
 std::string menu_toggle_words(const Window& w, int toggle);
 // Moves the toggle on and saves it; the rules apply from the next deal, the settings at once.
+// A toggle that cannot be saved goes back to the value game.ini still holds.
 void menu_toggle_next(Game& g, int toggle);
 
 }  // namespace pesten

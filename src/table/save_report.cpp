@@ -4,20 +4,26 @@
 #include <string>
 
 #include "core/game.h"
+#include "menu/menu.h"
 #include "table/gameplay.h"
 
 namespace pesten {
 
-void close_and_report(Game& g) {
+bool close_and_report(Game& g) {
   const bool was_failing = !g.ini.write_error().empty();
-  g.ini.close();
+  const bool saved = g.ini.close();
   const bool failing = !g.ini.write_error().empty();
-  // Only a change is news: a player warned once need not be warned at every card.
-  if (failing == was_failing) return;
+  // Only a change is news at the table: a player warned once need not be warned at every card.
+  // A press in the menus whose choice is not kept is told so every time.
+  if (failing == was_failing && !(failing && !saved && g.menu)) return saved;
   const std::string text =
       failing ? "Cannot save the game: " + g.ini.write_error() : std::string("Game saved");
   std::fprintf(stderr, "pesten: %s (%s)\n", text.c_str(), g.ini.path().c_str());
-  if (g.gameplay) message_create(g, text);
+  if (g.menu)
+    menu_notice(g, text);
+  else if (g.gameplay)
+    message_create(g, text);
+  return saved;
 }
 
 }  // namespace pesten

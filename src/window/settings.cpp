@@ -167,13 +167,18 @@ void load_rule(Game& g, const RuleKey& k) {
 
 }  // namespace
 
-void save_house_rule(Game& g, const RuleKey& k) {
+bool save_house_rule(Game& g, const RuleKey& k) {
   g.ini.open();
   g.ini.write_real(kSection, k.key, g.window->house_rules.*k.field);
-  close_and_report(g);
+  return close_and_report(g);
 }
 
-void save_setting(Game& g, Setting s) {
+void load_house_rule(Game& g, const RuleKey& k) {
+  g.ini.open();
+  load_rule(g, k);
+}
+
+bool save_setting(Game& g, Setting s) {
   const SettingKey& k = kKeys[static_cast<int>(s)];
   const Window& w = *g.window;
   g.ini.open();
@@ -187,7 +192,11 @@ void save_setting(Game& g, Setting s) {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
   }
-  close_and_report(g);
+  return close_and_report(g);
+}
+
+void load_setting(Game& g, Setting s) {
+  load(g, kKeys[static_cast<int>(s)]);
 }
 
 std::span<const MenuSetting> menu_settings() {

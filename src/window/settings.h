@@ -40,10 +40,14 @@ struct MenuSetting {
 // The settings with a menu label, in the table's order.
 std::span<const MenuSetting> menu_settings();
 
-// Writes one key from the window's fields.
-void save_setting(Game& g, Setting s);
-// Writes one house rule from the window's rules for the next deal.
-void save_house_rule(Game& g, const RuleKey& k);
+// Writes one key from the window's fields; false when game.ini could not take it.
+bool save_setting(Game& g, Setting s);
+// Writes one house rule from the window's rules for the next deal; false as above.
+bool save_house_rule(Game& g, const RuleKey& k);
+// Reads one key from game.ini into the window's fields again: after a failed save, the
+// value the file still holds.
+void load_setting(Game& g, Setting s);
+void load_house_rule(Game& g, const RuleKey& k);
 // Reads every key into a new window's fields, in the table's order.
 void load_settings(Game& g);
 
