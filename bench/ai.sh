@@ -1,7 +1,8 @@
 #!/bin/sh
 # The computer levels against each other: four-seat quick deals for each pairing, seat 1's
 # share of deals won with its 95 % interval (equal play wins 25 %), and how long the choices
-# took. Usage: bench/ai.sh [BUILD_DIR] [DEALS] [JOBS]
+# took. Usage: bench/ai.sh [BUILD_DIR] [DEALS] [JOBS]; PAIRINGS="seat1:others ..." picks the
+# pairings, RULES=K=V,... the house rules of every deal.
 set -eu
 build=${1:-build}
 deals=${2:-10000}
@@ -24,7 +25,7 @@ for pairing in $pairings; do
   done
 done | xargs -P "$jobs" -L 1 sh -c '
   "$0" --simulate "$4" --match quick --seed "$(( $3 + 1 ))" --seat1 "$1" --ai "$2" \
-    --perf "'"$out"'/$1-$2-$3.perf" > "'"$out"'/$1-$2-$3.json" || echo "pesten exited $? ($1 against $2)" >&2
+    --perf "'"$out"'/$1-$2-$3.perf" '"${RULES:+--rules $RULES}"' > "'"$out"'/$1-$2-$3.json" || echo "pesten exited $? ($1 against $2)" >&2
 ' "$game"
 
 python3 - "$out" $pairings <<'PY'

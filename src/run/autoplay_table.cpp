@@ -77,16 +77,27 @@ Point suit_point(const Game& g, int suit) {
   return centre(suit_area(metrics(g), area));
 }
 
+// Whether seat 1 at `level` calls as it lays its second-to-last card: as that level's computer
+// seats do, a forgetful level forgetting by the deal's own numbers.
+bool level_calls(const Game& g, int level) {
+  if (!level_forgets_calls(level)) return true;
+  PlayoutRandom r(view_seed(seat_view(*g.gameplay, 1)));
+  return r.below(kForgetOneIn) != 0;
+}
+
 // A level's choice for seat 1: the card it lays, where that card can be pressed, or the
-// deck; its own choice when the level's card lies out of reach.
-std::optional<Point> level_card(const Game& g, const Level& level) {
+// deck; its own choice when the level's card lies out of reach. Before laying its
+// second-to-last card it presses "Last card!", unless the level forgets.
+std::optional<Point> level_card(const Game& g, int number) {
   const Gameplay& t = *g.gameplay;
-  const int index = level.choose_card(seat_view(t, 1));
+  const int index = level_of(number).choose_card(seat_view(t, 1));
   if (index == -1) return centre(deck_area(g));
   const std::vector<int> hand = get_cards(t, hand_of(1));
   if (index >= static_cast<int>(hand.size()) || refusal(t, 1, hand[index]) != Refusal::none)
     return std::nullopt;
-  return uncovered_point(g, index, hand[index]);
+  const std::optional<Point> p = uncovered_point(g, index, hand[index]);
+  if (p && last_card_button_shown(g) && level_calls(g, number)) return centre(last_card_area(g));
+  return p;
 }
 
 // A level that leaves the suit to chance gets one from the deal's own numbers: the
@@ -105,7 +116,7 @@ bool autoplay_table(const Game& g, AutoplayState& s, InputState& in) {
   Point p;
   if (g.gameplay->choose_colour) {
     p = level ? level_suit(g, *level) : suit_to_choose(g);
-  } else if (auto chosen = level ? level_card(g, *level) : std::nullopt) {
+  } else if (auto chosen = level ? level_card(g, *s.seat1_level) : std::nullopt) {
     p = *chosen;
   } else if (auto card = card_to_lay(g)) {
     // About to lay its second-to-last card: it calls first.

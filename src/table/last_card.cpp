@@ -15,8 +15,6 @@ namespace pesten {
 namespace {
 
 constexpr const char* kCall = "Last card!";
-// The computer level that sometimes forgets to call, and how often: one time in four.
-constexpr int kForgetOneIn = 4;
 
 const std::string& name_of(const Gameplay& t, int seat) {
   return t.player_name[seat - 1];
@@ -29,11 +27,15 @@ void owe(Gameplay& t, int seat) {
 }
 
 bool computer_forgets(Game& g) {
-  if (g.gameplay->ai_level != kEasyLevel) return false;
+  if (!level_forgets_calls(g.gameplay->ai_level)) return false;
   return g.random.below(kForgetOneIn) == 0;
 }
 
 }  // namespace
+
+bool level_forgets_calls(int level) {
+  return level == kEasyLevel;
+}
 
 bool last_card_button_shown(const Game& g) {
   if (!seat1_may_act(g)) return false;

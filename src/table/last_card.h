@@ -14,6 +14,11 @@ struct Gameplay;
 
 // Cards a forgotten or false call costs.
 inline constexpr int kCallPenalty = 2;
+// How often a level that forgets its call forgets it: one time in four.
+inline constexpr int kForgetOneIn = 4;
+
+// Whether seats at this computer level sometimes forget to call: only the easy level's do.
+bool level_forgets_calls(int level);
 
 // Whether seat 1 may call now: in its turn, with two cards in hand, not called yet.
 bool last_card_button_shown(const Game& g);
@@ -24,8 +29,8 @@ void draw_last_card_button(Game& g);
 void seat1_call_last_card(Game& g);
 
 // As `seat` lays a card from a hand of `held` cards: its call, shown as the returned text
-// ("" when none is due or made), or a forgotten one noted for later. A computer seat on the
-// easy level forgets one time in four.
+// ("" when none is due or made), or a forgotten one noted for later. A computer seat forgets
+// as its level does.
 std::string last_card_lay(Game& g, int seat, int held);
 // Seat 1 draws or takes a penalty after calling: a false call, paid at once.
 void last_card_no_lay(Game& g);
