@@ -20,4 +20,13 @@ void close_and_report(Game& g) {
   if (g.gameplay) message_create(g, text);
 }
 
+OneCommit::OneCommit(Game& g) : g_(g) {
+  g_.ini.begin_batch();
+}
+
+OneCommit::~OneCommit() {
+  g_.ini.end_batch();
+  close_and_report(g_);
+}
+
 }  // namespace pesten
