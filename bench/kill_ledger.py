@@ -154,10 +154,8 @@ def expected(prev, cur):
         return [before], "no end"
     if cs == "between":
         return [ended(before, p, False)], "deal end"
-    finished = any(not h for h in hands(p))
-    if finished:
-        return [ended(before, p, True)], "match end"
-    # A hand left over: the deck ran out (the deal ends) or the player ended the match.
+    # The deal ended, or the player ended the match: also a deal whose hand had emptied, when
+    # the kill came before its end was saved and the resumed table had not ended it yet.
     return [ended(before, p, True), quit(before, p, True)], "match end or quit"
 
 

@@ -1,10 +1,10 @@
 """One worker of kills.sh: kills the game in its own data folder again and again, keeping the
 ledger of every game.ini it commits, and prints one line a kill:
-    OUTCOME MOMENT EVENT LEDGER [why]
+    OUTCOME MOMENT EVENT LEDGER AIM [why]
 OUTCOME as kill_check.py judges the restart; MOMENT random, write, fsync or rename; EVENT what
 the kill was aimed at (a deal's end, a match's end, a quit, or none: a random moment);
 LEDGER "counted" when every file committed since the last kill holds the [stats] that the
-ledger recomputes, else "miscounted".
+ledger recomputes, else "miscounted"; AIM "aimed", or "missed" (below).
 
 A kill aimed at an event is rehearsed first: the same run from the same file and seed, traced
 but not killed, shows which commit ends a deal, a match or (with the in-game menu's "End game"
