@@ -126,8 +126,17 @@ std::optional<std::string> IniStore::unescape(const std::string& stored) {
   return out;
 }
 
+void IniStore::begin_batch() {
+  if (batch_depth_ == 0) open();
+  ++batch_depth_;
+}
+
+void IniStore::end_batch() {
+  if (batch_depth_ > 0) --batch_depth_;
+}
+
 void IniStore::open() {
-  if (memory_only_) return;
+  if (memory_only_ || in_batch()) return;
   sections_.clear();
   dirty_ = false;
   std::ifstream in(path_, std::ios::binary);
@@ -163,6 +172,7 @@ void IniStore::open() {
 }
 
 bool IniStore::close() {
+  if (in_batch()) return true;
   if (memory_only_) dirty_ = false;
   if (!dirty_) return true;
   std::ostringstream out;
@@ -191,6 +201,7 @@ bool IniStore::close() {
     ::close(dfd);
   }
   dirty_ = false;
+  ++commits_;
   write_error_.clear();
   return true;
 }

@@ -5,7 +5,8 @@
 // renamed over the old one, so a crash never leaves a half-written file. Texts are quoted and
 // escaped, so any text reads back exactly and can never add or change another key. A missing
 // or unreadable file, section or key reads as its default; a damaged line is skipped, and so
-// is a line longer than the game ever writes.
+// is a line longer than the game ever writes. What one event changes is written in one
+// commit: between begin_batch() and end_batch() the file is neither read nor written.
 #pragma once
 
 #include <optional>
@@ -25,6 +26,15 @@ class IniStore {
   bool close();
   // Why the last write failed ("No space left on device"); empty once a write succeeds.
   const std::string& write_error() const { return write_error_; }
+  // One event's changes, however many parts of the game make them, are committed together,
+  // so that a kill leaves the file as it was before the event or after it. Inside a batch
+  // open() keeps what is in memory and close() writes nothing; batches nest, and after the
+  // outermost end_batch() the next close() writes them all.
+  void begin_batch();
+  void end_batch();
+  bool in_batch() const { return batch_depth_ > 0; }
+  // Files written since the store was made.
+  int commits() const { return commits_; }
 
   double read_real(const std::string& section, const std::string& key, double def) const;
   std::string read_string(const std::string& section, const std::string& key,
@@ -64,6 +74,8 @@ class IniStore {
   std::vector<Section> sections_;
   bool dirty_ = false;
   bool memory_only_ = false;
+  int batch_depth_ = 0;
+  int commits_ = 0;
   std::string write_error_;
 };
 

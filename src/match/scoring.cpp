@@ -73,18 +73,24 @@ DealResult settle_deal(Gamecontrol& c, const Gameplay& t) {
   return r;
 }
 
+void count_ended_deal(Game& g) {
+  if (!g.gamecontrol || !g.gameplay) return;
+  const Gameplay& t = *g.gameplay;
+  count_deal(g, card_count(t.cards, hand_of(1)) == 0, get_cards_score(t, hand_of(1)));
+  // Scored on a copy: the match controller scores the deal itself on its next step.
+  Gamecontrol c = *g.gamecontrol;
+  const DealResult r = settle_deal(c, t);
+  if (go_to_next_deal(c, r.lose != 0)) return;
+  count_match(g, c.kind, r.win != 0);
+  g.gamecontrol->counted = true;
+}
+
 void score_deal(Game& g) {
   Gamecontrol& c = *g.gamecontrol;
-  const int own_points = get_cards_score(*g.gameplay, hand_of(1));
   const DealResult r = settle_deal(c, *g.gameplay);
-  count_deal(g, card_count(g.gameplay->cards, hand_of(1)) == 0, own_points);
   // The match is over when it would not go on to another deal.
   Gamecontrol after = c;
   const bool match_over = !go_to_next_deal(after, r.lose != 0);
-  if (match_over) {
-    count_match(g, c.kind, r.win != 0);
-    c.counted = true;
-  }
   ScoreBoard& b = create_score_board(g);
   b.player_total = r.seats;
   for (int k = 0; k < r.seats; ++k) {

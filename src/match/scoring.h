@@ -34,6 +34,9 @@ struct DealResult {
 // Scores the finished deal on `t` into the match: its points added, and in an elimination
 // the points cleared and the last-ranked seat dropped.
 DealResult settle_deal(Gamecontrol& c, const Gameplay& t);
+// The deal that has just ended in the statistics, and its match when it was the last deal:
+// counted as the deal ends, in the commit that saves its end, and never again.
+void count_ended_deal(Game& g);
 // Adds the deal's points, creates the score board and fills it with the ranking, the
 // headline and the outcome.
 void score_deal(Game& g);

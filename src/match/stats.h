@@ -1,7 +1,7 @@
 // The player's statistics, kept in the "stats" section of game.ini.
 //
 // What counts: a deal when a hand empties, won when it was seat 1's; a match when its last
-// deal is scored, won when the board calls it won. Ending a match from the in-game menu counts
+// deal ends, won when the board calls it won. Ending a match from the in-game menu counts
 // the deal under way as played and lost, with no points, and the match as played and lost, so
 // quitting breaks a streak. Home keeps the savegame, so that deal counts once it is finished.
 #pragma once

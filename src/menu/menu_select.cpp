@@ -8,6 +8,7 @@
 #include "menu/menu_pages.h"
 #include "menu/menu_toggles.h"
 #include "shell/ads.h"
+#include "table/save_report.h"
 #include "table/savegame.h"
 #include "window/app_bar.h"
 #include "window/window.h"
@@ -20,6 +21,9 @@ constexpr const char* kNamePrompt = "#What is your name?#";
 // The match is over: the table, its controller and the savegame go; the menu stays as the
 // main menu, whose page is already open.
 void end_match(Game& g) {
+  // The quit's counts and the savegame's removal in one commit: after a kill the match is
+  // either still saved and uncounted, or counted and gone, never resumed to count again.
+  const OneCommit commit(g);
   count_quit_match(g);
   g.destroy_match_objects();
   g.particles.clear();  // the board's fireworks would go on over the main menu

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/game.h"
+#include "match/scoring.h"
 #include "table/card_effect.h"
 #include "table/gameplay.h"
 #include "table/last_card.h"
 #include "table/rules.h"
+#include "table/save_report.h"
 #include "table/savegame.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
@@ -83,8 +85,12 @@ void end_deal(Game& g) {
   Gameplay& t = *g.gameplay;
   t.cheat = 1;
   t.end_game = 1;
+  // The savegame and the statistics in one commit: after a kill the deal is either still
+  // under way or saved as ended and counted, never ended and left out.
+  const OneCommit commit(g);
   // A match that goes on is kept, as its next deal will start; the last deal's save goes.
   save_gameplay(g);
+  count_ended_deal(g);
 }
 
 void end_deal_deck_spent(Game& g) {

@@ -26,4 +26,13 @@ bool close_and_report(Game& g) {
   return saved;
 }
 
+OneCommit::OneCommit(Game& g) : g_(g) {
+  g_.ini.begin_batch();
+}
+
+OneCommit::~OneCommit() {
+  g_.ini.end_batch();
+  close_and_report(g_);
+}
+
 }  // namespace pesten

@@ -11,4 +11,17 @@ class Game;
 // shows "Game saved". In the menus every failed write is shown: each answers a press.
 bool close_and_report(Game& g);
 
+// One event's writes to game.ini, however many verbs make them, as one commit: made when the
+// object goes out of scope, and reported as close_and_report() reports it.
+class OneCommit {
+ public:
+  explicit OneCommit(Game& g);
+  ~OneCommit();
+  OneCommit(const OneCommit&) = delete;
+  OneCommit& operator=(const OneCommit&) = delete;
+
+ private:
+  Game& g_;
+};
+
 }  // namespace pesten

@@ -88,6 +88,46 @@ TEST(IniStore, WriteReplacesTheFileAtomically) {
   EXPECT_NE(slurp(path).find("\"Bob\""), std::string::npos);
 }
 
+TEST(IniStore, ABatchIsOneCommitOfEverythingInIt) {
+  testing::TempDir dir;
+  const std::string path = dir.file("game.ini");
+  IniStore s(path);
+  s.open();
+  s.write_real("stats", "deals_played", 1);
+  s.write_real("savegame", "players", 4);
+  ASSERT_TRUE(s.close());
+  const std::string before = slurp(path);
+  ASSERT_EQ(s.commits(), 1);
+
+  // Two verbs of one event, each opening and closing the store as it does on its own, with
+  // a nested batch inside.
+  s.begin_batch();
+  s.open();
+  s.delete_section("savegame");
+  EXPECT_TRUE(s.close());
+  s.begin_batch();
+  s.open();
+  EXPECT_FALSE(s.section_exists("savegame"));  // the open kept the change in memory
+  s.write_real("stats", "deals_played", 2);
+  s.close();
+  s.end_batch();
+  s.close();
+  EXPECT_EQ(slurp(path), before);
+  EXPECT_EQ(s.commits(), 1);
+  s.end_batch();
+  ASSERT_TRUE(s.close());
+  EXPECT_EQ(s.commits(), 2);
+
+  IniStore r(path);
+  r.open();
+  EXPECT_FALSE(r.section_exists("savegame"));
+  EXPECT_EQ(r.read_real("stats", "deals_played", 0), 2);
+  // Out of the batch the store reads the disk again.
+  r.write_real("stats", "deals_played", 9);
+  r.open();
+  EXPECT_EQ(r.read_real("stats", "deals_played", 0), 2);
+}
+
 TEST(IniStore, SectionsCanBeDeletedAndMovedAside) {
   testing::TempDir dir;
   IniStore s(dir.file("game.ini"));
