@@ -25,7 +25,8 @@ bin_, out, deals, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.arg
 rules = {"rule_draw_play": 1, "rule_king": 1, "rule_jack_anything": 1, "rule_stacking": 2,
          "rule_finish_special": 1, "rule_last_card": 1}
 levels = ["easy", "normal", "hard"]
-configs = ["quick"] + [f"custom:{p}:{r}" for p in (2, 3, 4, 5) for r in (1, 2, 3)] + ["elimination"]
+configs = ["quick"] + [f"custom:{p}:{r}" for p in (2, 3, 4, 5) for r in (1, 2, 3)]
+configs.append("elimination")
 matches = max(1, (deals * 10 + 271) // 272)
 i = 0
 for n, c in enumerate(configs, 1):
