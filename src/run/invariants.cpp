@@ -27,7 +27,7 @@ void check_cards(const Gameplay& t, std::vector<std::string>& out) {
   }
   bool counts_wrong = seen[kDeckSize] != 0;
   for (int k = 0; k < kDeckSize; ++k) counts_wrong |= seen[k] != decks;
-  if (n == 0 || n % kDeckSize != 0)
+  if (n == 0 || n % kDeckSize != 0 || n > kMostDecks * kDeckSize)
     out.push_back("the table holds " + std::to_string(n) + " cards");
   if (!misplaced && !counts_wrong) return;
   for (int i = 0; i < n; ++i) {

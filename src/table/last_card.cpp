@@ -5,6 +5,7 @@
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/levels/level.h"
+#include "table/play.h"
 #include "table/step_gates.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
@@ -109,8 +110,14 @@ void take_owed_card(Game& g) {
     owe(t, t.forgot_seat);
     t.forgot_seat = 0;
   }
-  // As with a single draw: an empty deck here has nothing left to recycle.
-  if (card_count(t, kDeck) == 0) add_extra_deck(g);
+  // As with a single draw: an empty deck here has nothing left to recycle, so a fresh deck
+  // comes in below the bound; at the bound every card but the top is held, and the deal ends
+  // as it stands with the cards still owed.
+  if (card_count(t, kDeck) == 0 && room_for_extra_deck(t)) add_extra_deck(g);
+  if (card_count(t, kDeck) == 0) {
+    end_deal_deck_spent(g);
+    return;
+  }
   move_card(g, hand_of(t.owing_seat));
   if (t.owing_seat == 1) sort_cards(t, hand_of(1));
   if (--t.owed_cards == 0) t.owing_seat = 0;

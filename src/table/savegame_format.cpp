@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "match/gamecontrol.h"
 #include "table/levels/level.h"
+#include "table/rules.h"
 #include "table/table_timing.h"
 #include "values/match_limits.h"
 #include "values/player_name.h"
@@ -256,6 +257,12 @@ std::optional<SavedDeal> read_savegame(const IniStore& ini) {
   const int decks = whole_decks(d.piles);
   if (decks == 0 || d.piles[kStack].empty() || d.grab_cards > decks * kPenaltyPerDeck)
     return std::nullopt;
+  // A hand empties only on a card it may finish on, which then lies on top of the stack: any
+  // other top was never laid as a finish, and resumed it would end the deal on it.
+  for (int seat = 1; seat <= d.player_count; ++seat)
+    if (d.piles[hand_of(seat)].empty() &&
+        !may_finish_on(d.piles[kStack].back(), seat, d.player_count, d.rules))
+      return std::nullopt;
   return d;
 }
 }  // namespace pesten

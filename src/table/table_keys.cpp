@@ -24,12 +24,14 @@ void play_top_card(Game& g, int seat) {
 
 void gameplay_key_table(Game& g) {
   if (g.runtime.kind() != PlatformKind::desktop) return;
-  // No other gate: these act under a menu, the rules screen and the score board too.
+  // No other gate: these act under a menu, the rules screen and, but for R, the score board.
   const InputState& in = g.input;
   if (in.key_press(Key::w) && g.gameplay) play_top_card(g, 1);
   if (in.key_press(Key::s) && g.gameplay) shuffle_deck(g);
-  // A fresh deal of the same match; creating it replaces the table of this one.
-  if (in.key_press(Key::r) && g.gameplay) create_gameplay(g);
+  // A fresh deal of the same match; creating it replaces the table of this one. Not under the
+  // score board: the deal it shows is over and scored, and the match has moved on (an
+  // elimination's seats have dropped out), so a table dealt there belongs to no deal.
+  if (in.key_press(Key::r) && g.gameplay && !g.score_board) create_gameplay(g);
   if (in.key_press(Key::l) && g.gameplay) {
     // Seats 2 to player_count, each as likely; with two seats always seat 2.
     const int r = 1 + g.random.below(g.gameplay->player_count - 1);

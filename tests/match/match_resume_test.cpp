@@ -157,6 +157,27 @@ TEST_F(MatchResume, EliminationResumesWithoutTheSeatsThatDroppedOut) {
   expect_opens_the_menu();
 }
 
+// The desktop's table keys under the board leave the match as the board saved it: R deals no
+// table there (once it dealt one with the seats left and the game saved what it could not
+// read back), and a card laid or a deck shuffled under it is never saved.
+TEST_F(MatchResume, TableKeysUnderTheBoardKeepTheSavedMatch) {
+  start(MatchKind::elimination, 4, 3);
+  play_out({12, 0, 25, 7});
+  ASSERT_EQ(g.score_board->alt_text, "TIM DROPS OUT!");
+  const Gameplay* table = g.gameplay.get();
+  const std::string saved = tg.read_ini();
+  for (Key k : {Key::w, Key::s, Key::l, Key::r}) {
+    tg.key(k);
+    tg.frames(60);
+    g.input.key_held.fill(false);
+  }
+  EXPECT_EQ(g.gameplay.get(), table);
+  tg.frames(300);
+  EXPECT_EQ(tg.read_ini(), saved);
+  expect_kept_through_the_board(
+      {kElimination, 2, 3, 3, 6, {"You", "Mary", "Alan", "", "", ""}, {0, 0, 0}});
+}
+
 TEST_F(MatchResume, EliminationLostBySeatOneDoesNotResume) {
   start(MatchKind::elimination, 4, 3);
   play_out({30, 0, 25, 7});

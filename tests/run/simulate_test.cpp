@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
+#include "cards/card.h"
 #include "run/invariants.h"
 #include "support/build_paths.h"
 #include "support/table_setup.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 namespace {
@@ -166,6 +169,19 @@ TEST_F(InvariantTest, CatchABrokenTable) {
   table().move_card_id = 200;
   check_invariants(g(), problems);
   EXPECT_EQ(problems.size(), 2u + 1u + 1u + 1u) << ::testing::PrintToString(problems);
+}
+
+// Whole decks are counted too: a third deck is past the bound however well it is formed.
+TEST_F(InvariantTest, TheTableHoldsAtMostTwoDecks) {
+  const std::pair<int, std::size_t> cases[] = {{1, 0}, {kMostDecks, 0}, {kMostDecks + 1, 1}};
+  for (const auto& [decks, problems_found] : cases) {
+    create_gameplay(g());
+    for (int d = 1; d < decks; ++d)
+      for (Card c : build_deck()) table().cards.push_back(c);
+    std::vector<std::string> problems;
+    check_invariants(g(), problems);
+    EXPECT_EQ(problems.size(), problems_found) << decks << " decks";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Penalty chains cannot grow the cards in play without end: at the bound of decks a penalty
 // the deck cannot serve is let off, the deck is refilled from the stack a bounded number of
-// times, and a draw from nothing ends the deal as it stands.
+// times, and a draw from nothing (or cards owed for a call) ends the deal as it stands.
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
@@ -73,6 +73,29 @@ TEST(DeckBound, ADrawBelowTheBoundTakesFromAFreshDeck) {
   EXPECT_EQ(t.cards.size(), static_cast<std::size_t>(2 * kDeckSize));
   EXPECT_EQ(card_count(t, hand_of(2)), held + 1);
   EXPECT_EQ(t.end_game, 0);
+}
+
+// Cards owed for a "Last card!" call come from a fresh deck below the bound, as a draw's do;
+// at the bound the deal ends as it stands, the owed cards untaken, and no third deck comes in.
+TEST(DeckBound, OwedCardsFromAnEmptyDeckKeepTheBound) {
+  struct Case {
+    int decks;
+    int owed_after, end_game;
+  };
+  const Case cases[] = {{1, 1, 0}, {kMostDecks, 2, 1}};
+  for (const Case& c : cases) {
+    testing::TestGame tg;
+    Gameplay& t = all_in_hands(tg.game, c.decks);
+    t.rules.rule_last_card = 1;
+    t.owing_seat = 2;
+    t.owed_cards = 2;
+    const int held = card_count(t, hand_of(2));
+    gameplay_step(tg.game);
+    EXPECT_EQ(t.cards.size(), static_cast<std::size_t>(2 * kDeckSize)) << c.decks << " decks";
+    EXPECT_EQ(card_count(t, hand_of(2)), held + 2 - c.owed_after) << c.decks << " decks";
+    EXPECT_EQ(t.owed_cards, c.owed_after) << c.decks << " decks";
+    EXPECT_EQ(t.end_game, c.end_game) << c.decks << " decks";
+  }
 }
 
 // Refills of the deck count only once every deck is in play; the one after the last allowed

@@ -363,6 +363,51 @@ TEST_F(Savegame, DamagedSavegamesAreSetAsideAndTheMenuOpens) {
   }
 }
 
+// A deal saved as a hand empties resumes and ends on the card laid. A special card on top of
+// an empty hand was never laid as a finish where the rules refuse it: such a save is set
+// aside (resumed, it ended the deal on that card in its first frame).
+TEST_F(Savegame, AnEmptyHandResumesOnlyOnACardItMayFinishOn) {
+  struct Case {
+    const char* what;
+    int top, finish_special;
+    bool resumes;
+  };
+  const Case cases[] = {{"a five", 5, 0, true},
+                        {"a two", 2, 0, false},
+                        {"a jack", kJack, 0, false},
+                        {"a two where a special card may finish", 2, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.ini.open();
+    g.ini.delete_section("savegame_damaged");
+    g.ini.close();
+    five_seat_deal();
+    Gameplay& t = *g.gameplay;
+    t.grab_cards = 0;
+    t.rules.rule_finish_special = c.finish_special;
+    for (Card& card : t.cards)
+      if (card.card_position == hand_of(2)) card.card_position = kDeck;
+    // The stack's top trades faces with a card of the value wanted, so the decks stay whole.
+    Card& top = t.cards[card_top(t, kStack, false)];
+    const auto other = std::find_if(t.cards.begin(), t.cards.end(), [&](const Card& k) {
+      return k.card_value == c.top && k.card_position != kStack;
+    });
+    ASSERT_NE(other, t.cards.end());
+    std::swap(top.card_colour, other->card_colour);
+    std::swap(top.card_value, other->card_value);
+    save_gameplay(g);
+
+    ASSERT_EQ(resume(), c.resumes);
+    if (c.resumes) {
+      for (int i = 0; i < 200 && !g.gameplay->end_game; ++i) tg.frame();
+      EXPECT_EQ(g.gameplay->end_game, 1);
+    } else {
+      EXPECT_TRUE(g.menu);
+      EXPECT_NE(tg.read_ini().find("[savegame_damaged]"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(Savegame, AValidSavegameStillResumesAfterTheDamagedOneWasSetAside) {
   five_seat_deal();
   save_gameplay(g);
