@@ -49,14 +49,7 @@ class OneCommit : public ::testing::Test {
   }
   double stat(const char* key) const { return file().read_real("stats", key, 0); }
 
-  void end_game_from_menu() {
-    open_in_game_menu(g);
-    for (int i = 0; i < 20; ++i) tg.frame();
-    const MenuPoint p = menu_target_centre(metrics(g), 1);
-    tg.release(p.x, p.y);
-    tg.frame();
-    ASSERT_FALSE(g.gamecontrol);
-  }
+  void end_game_from_menu() { testing::end_game_from_menu(tg); }
 
   testing::TestGame tg;
   Game& g = tg.game;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "match/gamecontrol.h"
+#include "menu/menu.h"
+#include "menu/menu_layout.h"
 #include "table/gameplay.h"
 
 namespace pesten::testing {
@@ -46,6 +48,16 @@ void name_seats(Game& g, const std::vector<std::string>& names) {
     g.gamecontrol->player_name[i] = names[i];
     if (g.gameplay) g.gameplay->player_name[i] = names[i];
   }
+}
+
+void end_game_from_menu(TestGame& tg) {
+  Game& g = tg.game;
+  open_in_game_menu(g);
+  for (int i = 0; i < 20; ++i) tg.frame();
+  const MenuPoint p = menu_target_centre(metrics(g), 1);
+  tg.release(p.x, p.y);
+  tg.frame();
+  ASSERT_FALSE(g.gamecontrol);
 }
 
 }  // namespace pesten::testing

@@ -17,6 +17,8 @@ void end_deal(Game& g, const std::vector<int>& points);
 // Ends the deal as end_deal does, but lets the table end it itself, as a hand empties, and
 // steps until the score board shows.
 void play_out(TestGame& tg, const std::vector<int>& points);
+// "End game" in the in-game menu, pressed as the player presses it.
+void end_game_from_menu(TestGame& tg);
 // Gives the match and its current deal these seat names.
 void name_seats(Game& g, const std::vector<std::string>& names);
 
