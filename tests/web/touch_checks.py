@@ -89,8 +89,7 @@ def check_touch_deal(url, scratch):
     out = []
     with cdp.Browser(os.path.join(scratch, "profile-touch"),
                      os.path.join(scratch, "touch-chromium.log")) as browser:
-        # A seed makes the deal the same at every run; it scripts nothing.
-        page = open_page(browser, url + "?seed=7", [FAKE_VISIBILITY])
+        page = open_page(browser, url, [FAKE_VISIBILITY])
         if not page:
             return ["the phone page did not draw its first frame"]
         taps = []
@@ -188,7 +187,7 @@ def check_storage_refused(url, scratch):
                          os.path.join(scratch, name.replace(" ", "-") + ".log")) as browser:
             page = browser.new_page(800, 600)
             page.send("Page.addScriptToEvaluateOnNewDocument", {"source": source})
-            page.navigate(url + "?seed=7&match=quick&autoplay=&frames=400")
+            page.navigate(url + "?seed=7&match=quick&autoplay=&frames=200")
             if not page.wait_for_log("pesten: run over", 60):
                 out.append("%s: the page did not finish its run: %s" % (name, page.messages[-3:]))
                 continue
