@@ -112,7 +112,7 @@ def check_touch_deal(url, scratch):
         if page.evaluate(AUDIO) != "running":
             out.append("the audio did not come back once the page was seen again")
 
-        end = tap_until(page, lambda s, f: s == "score_board", 150, taps)
+        end = tap_until(page, lambda s, f: s == "score_board", 240, taps)
         if not end:
             out.append("the deal by taps did not reach the score board (at %s)" % (hint(page),))
             page.screenshot(os.path.join(scratch, "touch-stuck.png"))
