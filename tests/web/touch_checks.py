@@ -32,8 +32,8 @@ PHONE = dict(width=360, height=640, scale=2, mobile=True, touch=True)
 
 
 def problems(page, start=0):
-    """Console errors and warnings. SDL's audio still runs on a ScriptProcessorNode, whose
-    deprecation note DevTools shows under Issues, not in the console."""
+    """Console errors and warnings, the browser's own too. Its deprecation notes are left out:
+    the one there is says that SDL's audio still runs on a ScriptProcessorNode."""
     with page._cond:
         found = page.messages[start:]
     return ["%s: %s" % (lv, t) for lv, t in found
