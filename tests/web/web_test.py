@@ -4,8 +4,9 @@ desktop build playing the same replay with the same seed.
 
 usage: web_test.py WEB_DIR PESTEN_BINARY SCRATCH_DIR
 Python's standard library only: a small server on 127.0.0.1 serves the page and takes the
-files the page sends back (PUT /upload/NAME); Chromium runs in real time and is stopped by its
-own process id once the page says that its run is over.
+files the page sends back (PUT /upload/NAME); Chromium runs in real time under the DevTools
+protocol (cdp.py), which reads the page's console and closes the browser once the page says
+that its run is over.
 """
 import http.server
 import json
@@ -18,6 +19,9 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+import cdp
+import touch_checks
 
 WEB_DIR, PESTEN, SCRATCH = sys.argv[1:4]
 SEED = 7
@@ -55,37 +59,31 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def run_page(server, query, size, profile, out_dir, timeout=180):
-    """Loads the page; returns its console lines once it says the run is over."""
+    """Loads the page; returns its console messages, (level, text), once it says the run is over."""
     os.makedirs(out_dir, exist_ok=True)
     server.upload_dir = out_dir
     url = "http://127.0.0.1:%d/index.html?%s" % (server.server_port, urllib.parse.urlencode(query))
-    log_path = os.path.join(out_dir, "chromium.log")
-    with open(log_path, "wb") as log:
-        chrome = subprocess.Popen(
-            ["chromium", "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
-             "--enable-unsafe-swiftshader", "--window-size=%d,%d" % size,
-             "--user-data-dir=" + profile, "--autoplay-policy=no-user-gesture-required",
-             "--enable-logging=stderr", "--v=0", url], stdout=log, stderr=log)
-    over = False
-    deadline = time.time() + timeout
-    while time.time() < deadline and chrome.poll() is None:
-        time.sleep(0.5)
-        if b"pesten: run over" in open(log_path, "rb").read():
-            over = True
-            break
-    # The write-back to the browser's storage finishes after the last frame.
-    time.sleep(1.5)
-    chrome.kill()
-    chrome.wait()
-    lines = [l for l in open(log_path, "rb").read().decode("utf-8", "replace").splitlines()
-             if "CONSOLE" in l]
+    with cdp.Browser(profile, os.path.join(out_dir, "chromium.log")) as browser:
+        page = browser.new_page(*size)
+        page.navigate(url)
+        over = page.wait_for_log("pesten: run over", timeout) is not None
+        # The write-back to the browser's storage may finish after the last frame.
+        if over:
+            deadline = time.time() + 10
+            while time.time() < deadline and page.evaluate("!!Module.pestenSaving"):
+                time.sleep(0.1)
+        messages = list(page.messages)
     if not over:
-        fail("the page at %s did not finish its run:\n  %s" % (url, "\n  ".join(lines[-10:])))
-    return lines
+        fail("the page at %s did not finish its run:\n  %s"
+             % (url, "\n  ".join(t for _, t in messages[-10:])))
+    return messages
 
 
-def console_errors(lines):
-    return [l for l in lines if ":ERROR:CONSOLE" in l or "Uncaught" in l]
+def console_errors(messages):
+    """Errors and warnings, the browser's own (WebGL's...) too; deprecation notes are left
+    out, as in touch_checks.problems."""
+    return [t for level, t in messages
+            if level in ("error", "warning") and not t.startswith("deprecation:")]
 
 
 def read_png(path):
@@ -197,7 +195,7 @@ def main():
                                       "dump-state": "state.json", "upload": "1"},
                              size, os.path.join(SCRATCH, "profile-" + tag), web_dir)
             for e in console_errors(lines):
-                fail("console error at %s: %s" % (tag, e))
+                fail("console error or warning at %s: %s" % (tag, e))
             try:
                 web_state = json.load(open(os.path.join(web_dir, "state.json")))
                 if web_state != json.load(open(os.path.join(desk_dir, "state.json"))):
@@ -223,6 +221,13 @@ def main():
         except (OSError, ValueError) as e:
             fail("no state after the reload: %s" % e)
         check_deal_by_number(server)
+
+        # As on a phone: touch only, and the audio only after a gesture.
+        url = "http://127.0.0.1:%d/index.html" % server.server_port
+        for check in (touch_checks.check_touch_deal, touch_checks.check_refused_audio,
+                      touch_checks.check_storage_refused):
+            for text in check(url, SCRATCH):
+                fail(text)
     finally:
         server.shutdown()
     print("%d failure(s)" % len(failures))
