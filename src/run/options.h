@@ -49,5 +49,7 @@ ParseResult parse_options(int argc, const char* const* argv);
 std::string usage();
 // What every option does, for --help.
 std::string option_help();
+// Every option as the man page's roff paragraphs (.TP), from the same table.
+std::string option_manual();
 
 }  // namespace pesten

@@ -26,7 +26,8 @@ TEST(Packaging, DesktopEntryAndMetainfoPassTheirValidators) {
   const Case cases[] = {
       {"desktop-file-validate", "desktop-file-validate", "nl.pesten.Pesten.desktop"},
       // --no-net: the validator must not reach out for the URLs it finds.
-      {"appstreamcli", "appstreamcli validate --no-net", "nl.pesten.Pesten.metainfo.xml"}};
+      {"appstreamcli", "appstreamcli validate --no-net --pedantic",
+       "nl.pesten.Pesten.metainfo.xml"}};
   testing::TempDir dir;
   int checked = 0;
   for (const Case& c : cases) {
