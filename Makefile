@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points: `make play` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man page, from the option table (src/run/man), and the changelog, both compressed as
 # Debian installs them.
 add_executable(pesten_man_page src/run/man/man_page.cpp)

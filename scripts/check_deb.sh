@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build folder into a folder of its own and runs
 # lintian on it: an error or a warning fails. Exit 77 (skipped) without lintian or
 # dpkg-shlibdeps.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: `install-deps.sh game` what building and
 # playing the game needs, `install-deps.sh` (or `all`) that and what the tests need too.
 set -e

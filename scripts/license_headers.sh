@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The SPDX licence line at the top of every source file, in the comment style of its kind
 # (after a #! line, after an HTML doctype).
 # Usage: license_headers.sh --check   list the files without it, exit 1 if any

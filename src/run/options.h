@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: a public interface, so names are kept stable.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The man page's options come from the option table: every option the usage names has a
 // paragraph with words, and the words cannot break the roff around them.
 #include <gtest/gtest.h>

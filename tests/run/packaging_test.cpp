@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu entry and the software-centre description pass the desktop's own validators, when
 // they are installed (desktop-file-utils, appstream).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the man page: its template with every option of the game's one option table.
 // man_page TEMPLATE OUTPUT VERSION
 #include <fstream>
