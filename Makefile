@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points: `make play` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -6,9 +7,9 @@ CMAKE_FLAGS ?=
 # newer compiler's new warning does not stop a player's build.
 WERROR ?= OFF
 
-.PHONY: play test lint deps build build-asan clean web serve-web web-test fuzz
+.PHONY: play test lint deps deps-game build build-play build-asan clean web serve-web web-test fuzz
 
-play: build
+play: build-play
 	./build/pesten
 
 test: WERROR = ON
@@ -40,10 +41,22 @@ web-test: build
 deps:
 	@./scripts/install-deps.sh
 
+deps-game:
+	@./scripts/install-deps.sh game
+
 # The web and fuzz builds keep warnings as warnings (other compilers, other warnings).
 build: deps
-	cmake -S . -B build -G Ninja -DPESTEN_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DPESTEN_HEADER_CHECKS=ON \
+	  -DPESTEN_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
+
+# The game alone: a fresh build/ is configured without the tests (no GoogleTest) and without
+# the header checks; one that `make test` configured keeps its settings. Either way only the
+# program and its assets are built.
+build-play: deps-game
+	cmake -S . -B build -G Ninja $(if $(wildcard build/CMakeCache.txt),,-DBUILD_TESTING=OFF \
+	  -DPESTEN_HEADER_CHECKS=OFF) -DPESTEN_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS) --target pesten
 
 build-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPESTEN_SANITIZE=ON \

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The computer levels against each other: four-seat quick deals for each pairing, seat 1's
 # share of deals won with its 95 % interval (equal play wins 25 %), and how long the choices
 # took. Usage: bench/ai.sh [BUILD_DIR] [DEALS] [JOBS]; PAIRINGS="seat1:others ..." picks the

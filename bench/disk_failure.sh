@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A full disk and a read-only disk while the game saves (errors injected with strace): the
 # game says "Cannot save the game: REASON", plays on, and game.ini stays byte for byte as it was.
 # Then the same faults under the menus' saves (the name, a house rule, the computer level, an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's floor: what any SDL2 program pays for a window on this machine. An empty
 // window on the same accelerated renderer as the game, drawing about 110 quads a frame at 60
 // frames per second with the game's frame pacing; it writes the game's --perf figures.

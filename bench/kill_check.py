@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One kill's outcome, for kills.sh: game.ini as the kill left it against the state that the
 restart dumped: "resumed", "menu", "unreadable REASON" or "lost REASON"."""
 import json

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The ledger of kills.sh: every game.ini the game committed, read from strace's log of its
 writes and renames, and the statistics that the ledger's savegames say the file must hold.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One worker of kills.sh: kills the game in its own data folder again and again, keeping the
 ledger of every game.ini it commits, and prints one line a kill:
     OUTCOME MOMENT EVENT LEDGER AIM [why]

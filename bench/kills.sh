@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills the game with SIGKILL while it plays and saves, and starts it again each time: one kill
 # in five at a random moment, the others (strace injection) at one write, the fsync or the
 # rename of a save that ends a deal, a match, or a match ended from the in-game menu. Every

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game beside the platform's floor (bench/floor.cpp), in one run under Xvfb:
 #   - the time to the first presented frame, the minimum of five starts;
 #   - the resident memory five seconds after the start;

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays many deals headless over every match kind and seat count, under the game's own rules
 # and under random house rules and levels, on all cores, and prints deals, frames, frames per
 # second per core, violations and livelocks.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets: the game's code without the SDL2 backends, over a headless Game.
 # `ninja pesten_fuzzers` builds them all; scripts/fuzz.sh runs them.
 add_library(pesten_fuzz_support STATIC tests/support/test_game.cpp)

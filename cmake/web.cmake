@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build, configured with emcmake and the prefix of scripts/web/build-libs.sh
 # (see scripts/web/build.sh). Nothing here may ask emscripten for a port: ports download.
 find_package(SDL2 CONFIG REQUIRED)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in their own folder and runs each for SECONDS, all at
 # once, from a copy of its checked-in corpus. Fails on any finding (the input is kept in
 # BUILD_DIR/findings/); skips with a note when clang or its fuzzer runtime is missing.

@@ -1,9 +1,23 @@
 #!/bin/sh
-# Installs the Debian packages that building, playing and testing need, when they are missing.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that are missing: `install-deps.sh game` what building and
+# playing the game needs, `install-deps.sh` (or `all`) that and what the tests need too.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config clang-format clang-tidy libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-librsvg2-common nlohmann-json3-dev libgtest-dev fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri \
-desktop-file-utils appstream xvfb clang libclang-rt-14-dev ccache strace"
+# The game: its compiler and build tools, libraries, fonts, SVG loader and GL/EGL drivers.
+GAME="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+librsvg2-common nlohmann-json3-dev fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri"
+# The tests: GoogleTest, the lint, the validators, the fuzz build, the package's check, and
+# ccache for the many rebuilds.
+TEST="clang-format clang-tidy libgtest-dev desktop-file-utils appstream xvfb clang libclang-rt-14-dev \
+ccache strace lintian dpkg-dev file"
+case "${1:-all}" in
+  game) PACKAGES="$GAME" ;;
+  all) PACKAGES="$GAME $TEST" ;;
+  *)
+    echo "usage: install-deps.sh [game|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The formatting check, then clang-tidy over src/ and every header alone (scripts/tidy.py, which
-# checks again only the files that changed). Either fails on a finding, and so does a machine
-# without clang-tidy: a lint that skips would pass what it never saw.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The formatting and licence-line checks, then clang-tidy over src/ and every header alone
+# (scripts/tidy.py, which checks again only the files that changed). Each fails on a finding,
+# and so does a machine without clang-tidy: a lint that skips would pass what it never saw.
 # Usage: lint.sh BUILD_DIR [JOBS]   (BUILD_DIR holds compile_commands.json)
 set -e
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ jobs=${2:-$(nproc)}
 git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' |
   xargs clang-format --dry-run -Werror
 echo "lint: formatting clean"
+./scripts/license_headers.sh --check
 
 tidy=$(command -v clang-tidy || command -v clang-tidy-14 || true)
 if [ -z "$tidy" ]; then

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """clang-tidy over every source file under src/ and every header alone, remembering the files
 it found clean.
 

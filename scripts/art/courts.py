@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Court figures (jack, queen, king in each suit) and the three jokers.
 
 A court is drawn on a 160 x 240 canvas, twice the card body at scale 1 (the card draws it at

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's own lettering: a rounded stroke font, drawn as centre lines with round caps.
 
 Letters are on a grid with the cap height 10 (y down, 0 at the top); each has its width.

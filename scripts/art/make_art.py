@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's pictures: assets/sprites/*.svg and assets/icon/pesten.svg.
 
 Run from anywhere: python3 scripts/art/make_art.py. The output is deterministic, so the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The score board's pop-up artworks: a word pair for a win or a loss, cards for neither."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four suit shapes as paths, drawn in a box from -1 to 1 and then placed."""
 
 from svglib import transform

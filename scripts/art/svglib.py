@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small helpers for writing the game's SVG art by code.
 
 Only what SDL2_image's SVG renderer draws is used: paths, basic shapes, linear and radial

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Seamless table backgrounds, 512 x 512 tiles, and the card-back texture, 256 x 256.
 
 Every speck, fibre and blotch that crosses an edge is drawn again one tile over, so the

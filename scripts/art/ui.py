@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Menu faces, the plain button, arrows, help icon, title word, badge and score artworks."""
 
 import math

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records a golden set from BUILD_DIR and compares it byte for byte with a base: a recorded
 # set (a folder), or a git revision, which is built in a temporary worktree and recorded.
 # Usage: compare.sh BUILD_DIR BASE_DIR|REV

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares a golden recording with a base when the state dumps only gained keys.
 
 Usage: compare_added.py BASE_DIR NEW_DIR OBJECT.KEY...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records a golden set: scripted headless runs of BUILD_DIR/pesten, each keeping its state
 # dump, last frame, game.ini and stderr, so that two builds can be compared byte for byte
 # (compare.sh). Usage: record.sh BUILD_DIR OUT_DIR

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the static wasm libraries the browser build links (SDL2, FreeType, SDL2_ttf, SDL2_image,
 # SDL2_mixer) from Debian's source packages, at the versions the desktop build uses, and prints
 # the folder that holds them. The folder is keyed by those versions, emscripten's and this

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make web`: the game for a browser in build-web/ (index.html, .js, .wasm, .data with the assets).
 # The libraries are built once into a cache folder keyed by their versions (build-libs.sh).
 # Usage: build.sh [OUTDIR]   Needs Debian's emscripten (installed when missing, as root).

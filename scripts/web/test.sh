@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make test`'s browser part: builds the web page and plays it in headless Chromium against the
 # desktop build in BUILD_DIR. Skipped, with a note, where Debian's emscripten cannot be installed.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card record: three whole numbers, copied by value.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pile operations on a deal's card list. The list holds every card of the deal; a card's pile
 // is its position, and a pile's top is its last card in list order. The card in flight is
 // named by its slot in the list (-1 when none flies).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects: play once, ask whether one is playing, master volume.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An asynchronous text-input dialog. Its answer arrives later as a DialogResult that the loop
 // hands to the menu.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing layer: a drawing state and the primitives that the game draws with.
 // Coordinates are window pixels (origin top left, y down); angles are degrees,
 // counter-clockwise on screen. The world transform applies to every primitive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An object's fields, listed once beside its header as (name, member) pairs. The state dump
 // walks the list, and lists_every_member fails the build while a member of the object is
 // missing from it: a member added later is dumped, or left out on purpose, never forgotten.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running game: the platform's services and the live objects, one slot per kind.
 //
 // At most one object of each kind is alive. Code reaches "the" object of a kind through its

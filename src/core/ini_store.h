@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // game.ini: named sections of keys holding numbers or texts.
 //
 // A store is opened (read from disk), read and written in memory, and closed (written back).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's input, as plain data: the loop fills it before the frame's handlers run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's focus: hidden until a key that moves or selects is used, hidden again when
 // the pointer moves, so that a pointer player never sees it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own stand-ins for the platform's interface layers: the store's app bar, its settings
 // pane and search charm, and the mobile ads extension. The game talks to them only through
 // the store and ads calls (app_bar.h, ads.h); the frame gives them the pointer before any

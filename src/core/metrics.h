@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen metrics: every size on screen derives from the window's current size, evaluated on
 // every call so that a resize takes effect at once.
 #pragma once

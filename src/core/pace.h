@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's pace, side by side: a computer seat's wait, a card's flight, the shuffle, and
 // the lengths of the sounds the table waits for. Together they set how long a move takes: a
 // computer's move is its 46-frame wait, a three-frame take-card sound and a 10-frame flight,

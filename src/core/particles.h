@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Particle effects drawn above everything: firework bursts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one source of randomness. Uniform reals in [a, b); whole numbers as the floor of
 // one. Reseeding without a fixed seed draws fresh entropy; with a fixed seed every reseed takes
 // its seed from one master generator, so a run is reproducible to the frame.

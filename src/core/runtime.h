@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and frame loop as the game sees them: size, frame rate, platform kind.
 #pragma once
 

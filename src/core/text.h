@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading words and numbers out of texts: game.ini's lines, --replay's lines, the command line
 // and the SVG files' sizes.
 #pragma once

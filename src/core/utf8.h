@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text as Unicode characters: UTF-8 decoding and encoding, and the casing of letters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the frame: the phases of every live object in their fixed order.
 #pragma once
 

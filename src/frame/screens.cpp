@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verbs that open one object's screen from another's: the app bar's Help and Home, and
 // Backspace or Escape at the table. The frame lies above every object, so it owns them, and
 // lends the bar's to the platform's layers.

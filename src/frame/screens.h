@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verbs that open one object's screen from another's, which the frame owns.
 #pragma once
 

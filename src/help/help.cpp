@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules screen: opened at page 1, a release turns a page, the last one closes it.
 #include "help/help.h"
 

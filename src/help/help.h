@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules screen: eight pages over a half-dark veil, and one more for the house rules in
 // force when any is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules screen's drawing: a half-dark veil, the page's lines, its example card and the
 // footer.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules screen's eight pages: short lines, and the example card beside six of them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules screen's clock and text spacing. Frames are counted at 60 a second; every step is
 // multiplied by game_speed().
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One match: mode, deals, seat names and cumulative points.
 #pragma once
 

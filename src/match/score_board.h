@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results after a deal, shown over the table until the player dismisses them.
 #pragma once
 

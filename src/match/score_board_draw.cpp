@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score board over the table: veil, ranking, the two artworks and the headline.
 #include <algorithm>
 #include <string>

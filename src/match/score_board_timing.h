@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score board's moments, in frames at 60 frames per second.
 #pragma once
 

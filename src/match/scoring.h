@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring a finished deal: penalty points, the ranking and what the match mode makes of it.
 #pragma once
 

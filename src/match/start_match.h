@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a match, as the menu's buttons and the --match option do.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's statistics, kept in the "stats" section of game.ini.
 //
 // What counts: a deal when a hand empties, won when it was seat 1's; a match when its last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics record's fields, as the state dump shows them inside the window's.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu screen: the main menu, the match and settings pages and the in-game menu.
 #pragma once
 

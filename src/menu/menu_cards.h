@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's decoration: 55 cards falling and twirling down two columns.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the menu and the ways it is opened.
 #include "core/game.h"
 #include "menu/menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog's answer: the new name is normalised and saved.
 #include "core/game.h"
 #include "menu/menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's drawing: buttons with their faces, arrows, falling cards, title and badge.
 #include <string>
 

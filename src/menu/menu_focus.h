@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's keyboard: the arrows move a focus over the page's targets, Enter selects it,
 // Escape goes back, all through the same selection as a release over the target.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the menu's targets lie: three square buttons and two arrows, the same squares for the
 // hit test and for the hover highlight.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice over the menu's page: the table's message banner, drawn over the menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's pages and what every target does on each of them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's begin_step: a release over a target, looked up in the page's entries.
 #include "core/game.h"
 #include "help/help.h"

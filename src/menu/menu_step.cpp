@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's step: its clock, the falling cards, the title words and the page flips.
 #include "core/game.h"
 #include "core/metrics.h"

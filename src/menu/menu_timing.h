@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's clock marks, steps, decoration constants and sizes. Frames are counted at 60 a second;
 // every step is multiplied by game_speed().
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons after the settings page: one toggle a house rule of the rule table, then one a
 // setting with a menu label in the settings table. A press moves the toggle to its next
 // value, wrapping to the first.

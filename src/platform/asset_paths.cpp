@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/asset_paths.h"
 
 #include <filesystem>
@@ -5,7 +6,7 @@
 // The installed assets' folder relative to the installed program; the build sets it from
 // its install folders.
 #ifndef PESTEN_ASSETS_FROM_BIN
-#define PESTEN_ASSETS_FROM_BIN "../share/pesten/assets"
+#define PESTEN_ASSETS_FROM_BIN "../share/games/pesten/assets"
 #endif
 
 namespace pesten {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's assets are: beside the program in a build tree, or in the data folder of
 // an installed game, found from the program's own folder so an installed tree can be moved.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Firework bursts drawn above everything, through the drawing layer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sounds, synthesized by our own code. Their lengths set the table's pace: the
 // table waits while a take-card or shuffle sound plays.
 #pragma once

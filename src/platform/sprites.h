@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped pictures: file names and origins. A sprite with one frame is
 // assets/sprites/NAME.svg; one with several is NAME_0.svg, NAME_1.svg, ... Its size at scale
 // 1 is the SVG's own width and height, in pixels at a 600-pixel window side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks for the game's synthesized sounds: seeded noise, a band-pass filter, tones
 // and a mix buffer in seconds. Pure arithmetic, so every run makes the same samples.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog: an in-window modal layer with a prompt, a text field, OK and Cancel.
 // The loop feeds it typed text and keys; its answer is taken by the frame and handed to the
 // menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated person for --autoplay and --simulate: it plays seat 1 through the real input
 // path, pressing and releasing the pointer where a sensible player would.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated person at the menu: it walks the pages to the match it was asked to play.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autopilot at the table: it plays seat 1 as a sensible player would, by pressing where
 // the player would press, and never where the rules would refuse.
 #include <algorithm>

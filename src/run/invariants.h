@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's invariants, checked by the simulator after every frame.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON as text for a file or stdout. Texts come from game.ini and the player, so they may hold
 // bytes that are no UTF-8: those are written as U+FFFD rather than stopping the run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/options.h"
 
 #include <algorithm>
@@ -92,6 +93,7 @@ struct OptionRow {
   const char* value = nullptr;       // as the usage shows it; none for a flag
   const char* help_value = nullptr;  // as --help shows it, where shorter than `value`
   std::string help = "";             // --help's lines, joined by '\n'; empty: the usage only
+  const char* manual = nullptr;      // the manual's words where --help has none
   Handler handle = nullptr;
   const Need* needs = nullptr;
   // The usage's layout: a new line before it, and inside the brackets of the option before.
@@ -156,8 +158,14 @@ std::string range(int least, int most) {
 // Every option once, in the order the usage and --help list them.
 const std::vector<OptionRow>& option_table() {
   static const std::vector<OptionRow> rows = {
-      {.name = "--help", .alias = "-h", .handle = set_flag<&Options::help>},
-      {.name = "--version", .alias = "-v", .handle = set_flag<&Options::version>},
+      {.name = "--help",
+       .alias = "-h",
+       .manual = "print the usage and every option, then exit",
+       .handle = set_flag<&Options::help>},
+      {.name = "--version",
+       .alias = "-v",
+       .manual = "print the version, then exit",
+       .handle = set_flag<&Options::version>},
       {.name = "--data-dir",
        .value = "DIR",
        .help = "where game.ini and screenshots live (default: the user's\n"
@@ -362,6 +370,33 @@ std::string option_help() {
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
       text.insert(at + 1, kTextColumn, ' ');
     out += head + text + "\n";
+  }
+  return out;
+}
+
+std::string option_manual() {
+  // roff takes '-' for a hyphen and '\\' as its escape; a line starting with '.' or '\''
+  // would be a request. --help's line breaks are the terminal's.
+  const auto roff = [](const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+      if (c == '\\')
+        out += "\\e";
+      else if (c == '-')
+        out += "\\-";
+      else
+        out += c == '\n' ? ' ' : c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+  };
+  std::string out;
+  for (const OptionRow& row : option_table()) {
+    out += ".TP\n";
+    if (row.alias) out += "\\fB" + roff(row.alias) + "\\fR, ";
+    out += "\\fB" + roff(row.name) + "\\fR";
+    if (row.value) out += " \\fI" + roff(row.value) + "\\fR";
+    out += "\n" + roff(row.manual ? row.manual : row.help) + "\n";
   }
   return out;
 }

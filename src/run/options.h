@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: a public interface, so names are kept stable.
 #pragma once
 
@@ -49,5 +50,7 @@ ParseResult parse_options(int argc, const char* const* argv);
 std::string usage();
 // What every option does, for --help.
 std::string option_help();
+// Every option as the man page's roff paragraphs (.TP), from the same table.
+std::string option_manual();
 
 }  // namespace pesten

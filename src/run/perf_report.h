@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --perf: how a run went, as one JSON object after its last frame: frames run and drawn, the
 // time from the process's start to its first frame on screen, the CPU time and peak memory of
 // the whole process, and the main thread's time per frame in the steps, in recording and

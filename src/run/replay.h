@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted input for --replay: one event a line, "FRAME EVENT ARGS", frames counted from 0,
 // "#" starts a comment. Parsed in full before the first frame, so a bad line stops the run
 // before anything happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounds on the numbers a command line or a replay may give.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --simulate: whole matches played headless by the autopilot, as fast as the machine goes,
 // with the table's invariants checked after every frame.
 #pragma once

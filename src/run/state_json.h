@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The objects' fields as JSON, under their own names (--dump-state), from the fields lists
 // beside the objects' headers (menu/menu_fields.h and the like). The none marker is null.
 #pragma once

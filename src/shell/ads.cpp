@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mobile ads, through our stand-in for the ads extension: a placeholder banner at the
 // bottom centre while a menu shows, and interstitial requests, logged and counted.
 #include "shell/ads.h"

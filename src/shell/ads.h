@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mobile ads extension (android platform kind only).
 #pragma once
 

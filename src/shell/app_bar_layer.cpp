@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app bar as the player sees it: its buttons' places and their drawing.
 #include <algorithm>
 

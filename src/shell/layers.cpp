@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's layers take the frame's input before the game: a press that lands on one
 // of them (or dismisses one) is kept from the objects below until it is released.
 #include "shell/layers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's layers at work: where their parts lie on the window, what takes the frame's
 // input before the objects see it, and their drawing above every object.
 #pragma once

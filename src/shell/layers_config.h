@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes and timings of our own platform layers: the store's app bar and settings pane and the
 // mobile ads banner. Lengths ending in _s are in units of the drawing scale S (a 600-pixel
 // window side); the rest are pixels or frames at 60 frames per second.

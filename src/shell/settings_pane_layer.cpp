@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings pane as the player sees it: a column over the right edge listing the entries.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a laid card does to the turn, written once for the table, the normal level's weighing
 // and the hard level's play-outs, so that the levels plan for the game on the table.
 #pragma once

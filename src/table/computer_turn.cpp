@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer seats: wait, then lay the card that the table's level chooses, or draw.
 #include "core/game.h"
 #include "core/metrics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new deal: a fresh deck, shuffled, and a random first seat.
 #include "core/game.h"
 #include "match/gamecontrol.h"

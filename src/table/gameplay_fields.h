@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's fields, as the state dump shows them.
 #pragma once
 

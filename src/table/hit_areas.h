@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where seat 1's presses land: the deck, the cards of its hand and the suit chooser. The table
 // draws these same rectangles, so a press acts on what the player sees under the pointer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Last card!" call under rule_last_card: a seat calls as it lays its second-to-last
 // card; one that forgets takes 2 cards once the turn has passed on, and so does seat 1 when
 // it calls and then draws instead of laying.

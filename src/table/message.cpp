@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's message banner: a new message replaces one still showing.
 #include "core/game.h"
 #include "table/gameplay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seat's moves at its turn: lay a card with its effects, draw one, or start taking a
 // penalty. Seat 1 makes them by pressing, the computer seats by choice.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What seat 1 hears when a card is refused: the game's short texts, or with hints the reason
 // in plain words.
 #pragma once

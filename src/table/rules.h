@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which card may be laid, and who moves next: plain predicates over the table's state. Seat 1
 // and the computer seats ask the same questions; the answers differ only where a rule names
 // the seat (the ace).

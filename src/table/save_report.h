@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing game.ini back, and telling the player when that starts or stops failing.
 #pragma once
 

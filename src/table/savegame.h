@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "savegame" section of game.ini: the deal in progress with the match around it, saved
 // from the table and the match and put back on them.
 #pragma once

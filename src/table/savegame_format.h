@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The savegame section's format: a saved deal as plain data, and its keys in game.ini, which
 // the reader checks for any value that the game could not have written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seat 1, the human, plays by pressing the deck, a card of its hand or a suit, with the pointer
 // or the keys.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each seat's row of cards lies: plain functions of the window size, the seat count and
 // the hand's size, evaluated afresh on every call.
 #pragma once

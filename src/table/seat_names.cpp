@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seats' name labels, each placed by its seat's edge of the table on a dark backing.
 #include "core/game.h"
 #include "core/metrics.h"

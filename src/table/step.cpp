@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal's frame: a fixed sequence of checks. Its order is the table's pacing: nothing is
 // played while a card sound plays, the deck is shuffled or a card flies.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of the table's frame that hold play, by name. The step runs them in its fixed
 // order; the autoplayer asks seat1_may_act, built from the same checks, before it presses.
 #pragma once

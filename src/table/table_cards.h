@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's own card movements, outside any seat's choice: dealing, taking a pending
 // penalty, recycling the stack and adding an extra deck.
 #pragma once

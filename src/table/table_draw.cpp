@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card table of the current deal, drawn afresh in every frame from the deal's state.
 #include <algorithm>
 #include <array>

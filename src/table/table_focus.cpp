@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's keyboard: Left and Right move the focus, Escape opens the in-game menu as
 // Backspace does. Laying and drawing by key happen at seat 1's turn, where a press would.
 #include <algorithm>

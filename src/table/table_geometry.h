@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the table's drawn pieces lie: plain functions of the window's metrics, so that tests
 // can check them without drawing. The pieces that take presses use the table's hit areas.
 #pragma once

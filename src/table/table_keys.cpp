@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's table keys: cards moved and deals restarted without the rules, for trying
 // out the table.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's options that the table reads from the window: the pace and the hints. Without
 // a window (a bare table in a test) the table plays as it always did.
 #pragma once

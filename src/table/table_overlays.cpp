@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overlays above the table: help icon, shuffle banner, message, penalty, suit chooser.
 #include "table/table_overlays.h"
 

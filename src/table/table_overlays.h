@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banners and buttons drawn over the table while the deal runs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pile operations on the table's own card list, and the card movements that play their
 // sounds: a shuffle, a draw from the deck, a card laid on the stack.
 #pragma once

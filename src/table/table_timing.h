@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's timings, fixed amounts and drawn sizes. Frame counts are at 60 frames per second;
 // every per-frame step is multiplied by game_speed(), so the pace is the same at 30.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whose turn it is and what the cards laid ask of it: the part of the table that the rules
 // read. The table, a seat's view, a play-out and the savegame each hold it under these names,
 // so that a copy between any two is one assignment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card's penalty points in a hand left at the end of a deal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house rules a deal is played under: each 0 is the game's own rule. One table of rule
 // keys names them for the settings, the savegame, the menu page, the rules screen and the
 // simulator.

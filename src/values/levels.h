@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer seats' levels by number, as [settings], the savegame and the menu keep them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of match, and the cards a deal gives each seat.
 #pragma once
 

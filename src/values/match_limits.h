@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seats and deals a custom match may have, and the counts that the menu's custom page,
 // --match custom and the simulation start from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's statistics as kept in the "stats" section of game.ini; match/stats.h counts
 // them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's app bar, settings charm and search charm, as the game sets them up.
 #include "window/app_bar.h"
 

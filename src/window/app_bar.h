@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store platform's app bar, settings charm and search charm; sound mute. The buttons and
 // entries that open another object's screen do what the frame lent (g.layers.screens).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the app bar's sound button does, also the settings page's switch and the desktop's M
 // key.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the size-dependent card art is drawn: at once, or spread over the frames after a
 // resize with what the screen shows first.
 #include "window/card_art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card art that depends on the window's size: the five backs and the atlas. A rebuild
 // makes every image at once, so that they get the same ids however the drawing is spread,
 // and then draws them a cell at a time: all in the frame of the rebuild, or (`spread`) the

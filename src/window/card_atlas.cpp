@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card atlas: every face and back drawn once per window size, then copied per card.
 #include "window/card_atlas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card atlas's cells: 10 x 6 cells of (CW + 10) x (CH + 10) pixels, the 55 faces
 // suit-major, then the five back designs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five back designs: blue dots with the title, red lattice, green sunburst, yin and
 // yang, gold suits on a texture.
 #include "window/card_backs.h"

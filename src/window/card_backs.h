@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five card-back designs, drawn into images of the window's size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces and backs: drawn once per window size into the atlas, then copied from it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One card drawn at its body's top-left: halo, body, then a face or a back, then shading.
 #include "window/card_face.h"
 

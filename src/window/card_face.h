@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of drawing a card, in their order, which the atlas uses apart: every card's halo
 // and body are the same, so it draws them once and copies them into every cell; the corner
 // indices and pips are drawn large and filtered down for smooth edges; the pictures, which

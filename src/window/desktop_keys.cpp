@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's window keys: F5, F4 and F3 held set typical phone sizes, F1 held saves
 // screenshots, F11 toggles fullscreen, M the sound.
 #include "window/desktop_keys.h"

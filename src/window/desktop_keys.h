@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop developer keys: window sizes, screenshots and the table keys.
 #pragma once
 

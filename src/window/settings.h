@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "settings" section of game.ini: background, card back, the player's name, the options
 // (hints, four colours, the pace, sound on or off), the house rules and the computer seats'
 // level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings object: alive for the whole run. Holds the player's settings, the custom
 // game's choices, the sound state and the images that depend on the window size.
 #pragma once

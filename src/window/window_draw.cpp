@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bottom layer of every frame: the tiled table background with its cross-fade, and the
 // images that depend on the window's size, built whenever they are missing.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events of the window that the loop passes on to the game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size poll of the phone and mobile platforms, and the window-resized event elsewhere.
 #include "core/game.h"
 #include "shell/ads.h"

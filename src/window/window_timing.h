@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window object's timings, and the sizes, colours and opacities of the drawn cards and their
 // atlas, in one place. Lengths marked "× S" are designed for a 600-pixel window side and scaled
 // with it; frames are at 60 a second.

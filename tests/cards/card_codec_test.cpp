@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one numbering of the cards, and the two that follow it: the atlas's face cells and the
 // savegame's card numbers.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check that an object's field list names every member: it must count the members of the
 // shapes the objects have (arrays, containers, optionals and records each one member), and
 // refuse a list that misses a member, names one twice, or gives two members one name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that cannot be written leaves the old file as it was and no temporary file behind.
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every hit test in the game (table, menu, name dialog, store layers) counts a point on a
 // rectangle's border as inside; a point a hair past it is outside.
 #include <gtest/gtest.h>

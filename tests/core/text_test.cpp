@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one number reader in its three forms, as each caller relies on it: the command line,
 // --replay and the savegame's card lists read numbers exactly; game.ini's numbers and escapes
 // and the SVG sizes read as C's strtod and strtol do.

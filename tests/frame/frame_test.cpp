@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's order and the modal gates, through whole frames of a real game.
 #include "frame/frame.h"
 

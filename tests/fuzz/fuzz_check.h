@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a fuzz target does on a finding: says what broke and aborts, so libFuzzer keeps the
 // input that did it.
 #pragma once

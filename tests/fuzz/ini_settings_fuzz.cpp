@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as game.ini: the store reads them without harm, and the settings that a new
 // window reads from them are all in their ranges.
 #include <cstddef>

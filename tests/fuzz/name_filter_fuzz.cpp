@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a typed name: the filter's output is valid UTF-8 of at most 14 characters,
 // and filtering it again changes nothing.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a replay: parsed in full or refused with the file and line, never both; the
 // events of a good one are in frame order, inside the run's bounds, and apply without harm.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as the savegame: start-up resumes it or sets it aside for the menu. A resumed deal
 // plays 40 frames, once its shuffle sound is over, with every table invariant holding, and every
 // save the game writes, the resumed deal's included, reads back as what was written.

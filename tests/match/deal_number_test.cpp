@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deal's number: dealt again from it, every seat gets the same cards; it is kept in the
 // savegame, and a savegame without it still resumes.
 #include <gtest/gtest.h>

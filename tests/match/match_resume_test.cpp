@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match of several deals closed between two deals: the next start goes on with its next
 // deal, as the board's dismissal would have started it; a match that is over stays over.
 #include <gtest/gtest.h>

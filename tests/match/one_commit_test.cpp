@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one event changes in game.ini is one commit: a deal's end saves the savegame's new
 // state and the counts together, and ending a match from the menu counts it and removes its
 // savegame together. A kill between two commits of one event would leave the file counted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score board's draw, checked through the recorded drawing calls.
 #include <gtest/gtest.h>
 

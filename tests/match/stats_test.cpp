@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics: what a won, lost or abandoned deal and match count, that they outlast the
 // run, and that a damaged section costs neither the settings nor the savegame.
 #include "match/stats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus and the rules screen from the keyboard, and the sound switch.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages after the settings page, built from the rule table and the settings table.
 #include "menu/menu_pages.h"
 

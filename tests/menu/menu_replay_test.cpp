@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game, headless, driven through its menus by scripted input and the autopilot.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that fails in the menus: the player is told on the page, and the page shows what
 // game.ini still holds, which is also what the next start reads.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, run headless as a player's scripts would run it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program against hostile files and numbers: it starts, draws and says what it did.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

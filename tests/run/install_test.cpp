@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -33,13 +34,14 @@ using testing::read_file;
 using testing::TempDir;
 
 TEST(AssetDir, BesideTheProgramFirstThenTheInstalledDataFolder) {
-  EXPECT_EQ(asset_dir_candidates("/opt/game/bin"),
-            (std::vector<std::string>{"/opt/game/bin/assets", "/opt/game/share/pesten/assets"}));
+  EXPECT_EQ(
+      asset_dir_candidates("/opt/game/games"),
+      (std::vector<std::string>{"/opt/game/games/assets", "/opt/game/share/games/pesten/assets"}));
   const auto only = [](const std::string& want) {
     return [want](const std::string& dir) { return dir == want; };
   };
-  EXPECT_EQ(find_asset_dir("/usr/bin", only("/usr/share/pesten/assets")),
-            "/usr/share/pesten/assets");
+  EXPECT_EQ(find_asset_dir("/usr/games", only("/usr/share/games/pesten/assets")),
+            "/usr/share/games/pesten/assets");
   EXPECT_EQ(find_asset_dir("/b", only("/b/assets")), "/b/assets");
   EXPECT_EQ(find_asset_dir("/b", only("/elsewhere")), std::nullopt);
 }
@@ -58,12 +60,18 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   ASSERT_EQ(run_command("'" + testing::cmake_path() + "' --install '" + testing::build_dir() +
                         "' --prefix '" + prefix + "' > '" + root.file("install.log") + "' 2>&1"),
             0);
-  for (const char* f : {"bin/pesten", "share/applications/nl.pesten.Pesten.desktop",
-                        "share/metainfo/nl.pesten.Pesten.metainfo.xml",
-                        "share/icons/hicolor/scalable/apps/pesten.svg",
-                        "share/pesten/assets/fonts/DejaVuSans.ttf", "share/doc/pesten/copyright"})
+  for (const char* f :
+       {"games/pesten", "share/applications/nl.pesten.Pesten.desktop",
+        "share/metainfo/nl.pesten.Pesten.metainfo.xml",
+        "share/icons/hicolor/scalable/apps/pesten.svg",
+        "share/games/pesten/assets/fonts/DejaVuSans.ttf", "share/doc/pesten/copyright",
+        "share/doc/pesten/changelog.gz", "share/man/man6/pesten.6.gz"})
     EXPECT_TRUE(fs::is_regular_file(fs::path(prefix) / f)) << f;
-  EXPECT_EQ(find_asset_dir(prefix + "/bin"), prefix + "/share/pesten/assets");
+  EXPECT_EQ(find_asset_dir(prefix + "/games"), prefix + "/share/games/pesten/assets");
+  // The fonts are fonts-dejavu-core's, linked to rather than copied.
+  for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+    EXPECT_TRUE(fs::is_symlink(fs::path(prefix) / "share/games/pesten/assets/fonts" / font))
+        << font;
   const std::string desktop = read_file(prefix + "/share/applications/nl.pesten.Pesten.desktop");
   EXPECT_NE(desktop.find("\nExec=pesten\n"), std::string::npos);
   EXPECT_NE(desktop.find("\nIcon=pesten\n"), std::string::npos);
@@ -73,7 +81,7 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
 
   // The build keeps its symbols for debugging; the installed program has none.
   const auto built_sections = testing::elf_section_names(testing::game_binary_path());
-  const auto sections = testing::elf_section_names(prefix + "/bin/pesten");
+  const auto sections = testing::elf_section_names(prefix + "/games/pesten");
   ASSERT_TRUE(built_sections && sections);
   const auto has = [](const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -84,7 +92,7 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
     EXPECT_FALSE(has(*sections, debug)) << "the installed program keeps " << debug;
 
   const std::string args = " --frames 5 --seed 2 --size 480x320 --screenshot ";
-  ASSERT_EQ(run_headless(prefix + "/bin/pesten", root.path(),
+  ASSERT_EQ(run_headless(prefix + "/games/pesten", root.path(),
                          "--data-dir installed" + args + "installed.png"),
             0);
   ASSERT_EQ(run_headless(testing::game_binary_path(), root.path(),

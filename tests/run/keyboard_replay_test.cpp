@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game played from the keyboard alone, through the real binary and its replay.
 #include <gtest/gtest.h>
 

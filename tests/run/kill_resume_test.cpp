@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, killed at random moments of a match and started again: it resumes the
 // saved deal, or the match's next deal when killed between two; once the match is over it
 // opens the menu; and game.ini always parses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started for a window where none can be opened, the program says so on one line and stops,
 // instead of running on unseen.
 #include <gtest/gtest.h>

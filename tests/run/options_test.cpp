@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's flags: each spelling sets its flag and nothing else, and a flag never
 // takes a value.
 #include "run/options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu entry and the software-centre description pass the desktop's own validators, when
 // they are installed (desktop-file-utils, appstream).
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ TEST(Packaging, DesktopEntryAndMetainfoPassTheirValidators) {
   const Case cases[] = {
       {"desktop-file-validate", "desktop-file-validate", "nl.pesten.Pesten.desktop"},
       // --no-net: the validator must not reach out for the URLs it finds.
-      {"appstreamcli", "appstreamcli validate --no-net", "nl.pesten.Pesten.metainfo.xml"}};
+      {"appstreamcli", "appstreamcli validate --no-net --pedantic",
+       "nl.pesten.Pesten.metainfo.xml"}};
   testing::TempDir dir;
   int checked = 0;
   for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --perf: its figures, and what the real program reports of a table that stands still.
 #include "run/perf_report.h"
 

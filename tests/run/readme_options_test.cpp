@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's "Command line" table against --help: every option it names is one the program
 // takes, spelled with the same value, and a default it states is the one --help states.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches of every kind played headless: every save reads back as the deal it saved.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches played headless by the autopilot: every kind of match and seat count ends
 // with no broken invariant, and a seed fixes the whole run.
 #include <gtest/gtest.h>

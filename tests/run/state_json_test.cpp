@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --dump-state: the values of the fields the dump gained, in the dump's formats (a handle's
 // none and a missing number as null, a long seed as text, records as objects or arrays), and
 // the house rules' table, by which the rules are dumped, naming every rule.

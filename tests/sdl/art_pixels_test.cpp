@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card art as the real renderer draws it: faces whose corner indices never touch their
 // pips, backs that are smooth and whose lines grow with the window, and court pictures that
 // differ from suit to suit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the card art for people to look at, drawn headless by the real renderer into
 // the build folder's screenshots/: the card atlas (every face and back) and the menu's title
 // at several window sizes, and each table background filling a large window. Nothing is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text and sprite caches level off: however many distinct lines and sizes are drawn, the
 // bytes they keep never pass their budgets.
 #include <algorithm>

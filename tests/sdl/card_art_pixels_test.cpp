@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card art spread over frames, as a resizable window builds it, against the art built
 // whole in one frame: every frame and the finished atlas have the same pixels.
 #include <gtest/gtest.h>

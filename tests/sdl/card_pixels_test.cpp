@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the real renderer makes of the cards: the atlas's pixels, the backs, a turned and
 // scaled card, the back cross-fade and the rebuild after a drop.
 #include <gtest/gtest.h>

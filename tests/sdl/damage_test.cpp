@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame is redrawn only where its drawing differs from the last drawn frame's: the
 // changed region of two call lists, and on the real renderer a moved card, a changed label
 // and a fade step each redrawn within their own region, with the pixels of a full redraw.

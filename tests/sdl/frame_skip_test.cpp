@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame that shows what the window already shows is not drawn again, on the real renderer:
 // a still table costs no drawing, anything that changes the picture is drawn, the window's
 // events and screenshots make a frame be drawn, and offscreen images are always really drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F11 on an X server that no window manager looks after (Xvfb, package xvfb): the window
 // really covers the screen, and the size the game lays out for is the window's real one.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules pages measured with the game's own font: every line stays clear of the footer and
 // inside the window, whatever the window's shape.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprites rasterized ahead are exactly those the first frame rasterizes, at its sizes.
 #include "platform/sdl/raster_prefetch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks, not tests: run with
 //   build/pesten_tests --gtest_also_run_disabled_tests --gtest_filter='RenderBenchmark.*'
 // They print the CPU and wall time of a table frame and of rebuilding the size-dependent

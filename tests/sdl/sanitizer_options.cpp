@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL tests' sanitizer defaults, in one place.
 //
 // Under AddressSanitizer: the dynamic TLS blocks of loaded libraries are not tracked. With

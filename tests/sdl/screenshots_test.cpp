@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of representative tables, drawn headless by the real renderer into the build
 // folder's screenshots/ for people to look at. They are not compared with stored pictures;
 // the checks here only make sure that each state was reached. The states are set up by hand

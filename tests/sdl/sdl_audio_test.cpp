@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound through SDL2_mixer on the dummy audio driver.
 #include "platform/sdl/sdl_audio.h"
 

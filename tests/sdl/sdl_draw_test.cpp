@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel checks of the SDL drawing layer where a fault would show on screen.
 #include <SDL_image.h>
 

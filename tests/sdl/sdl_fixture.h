@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real SDL renderer on the offscreen driver for pixel tests of the drawing layer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game drawn by the real SDL renderer on the offscreen driver, with the game's own
 // assets: for pixel tests of what the game draws and for screenshots.
 #pragma once

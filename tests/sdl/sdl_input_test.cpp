@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL events into the frame's input and the name dialog.
 #include "platform/sdl/sdl_input.h"
 

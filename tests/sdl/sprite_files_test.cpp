@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped pictures, checked as the game's SVG renderer reads them: every sprite of the
 // table has its files, they rasterize, the table backgrounds repeat without a seam, and the
 // court pictures leave the card's corner indices clear.

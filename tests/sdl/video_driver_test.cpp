@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which video drivers show the window: the fallback that draws into memory does not, unless
 // it was asked for by name.
 #include <gtest/gtest.h>

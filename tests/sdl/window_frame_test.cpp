@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame that is cheaper drawn in full goes straight to the window, and the frame texture
 // catches up only when it is wanted: the window gets the texture's pixels, a screenshot reads
 // the frame on screen even after a texture it drew from changed, and the partial redraws that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's app bar and settings charm with the real table, score board and menu.
 #include <gtest/gtest.h>
 

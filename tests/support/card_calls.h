@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the cards that a recorded frame copied from the atlas.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section names of an ELF file, read from its own headers, so that a test can tell a
 // stripped program (no .debug_* and no .symtab) without binutils.
 #pragma once

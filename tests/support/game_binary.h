@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real game binary headless, as a player's machine would run it, and reads what it
 // leaves behind: the state after its last frame and its game.ini.
 #pragma once

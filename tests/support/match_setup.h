@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up a finished deal by hand: hands worth given points, names of our choosing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A windowless game with the settings object and a menu at hand, for the menu's tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the files that a run of the program leaves: PNG screenshots and the like.
 #pragma once
 

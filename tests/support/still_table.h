@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table that stands still: a saved five-seat deal with ten cards in every hand and seat 1
 // to play, as game.ini holds it; and where seat 1's cards lie, for a pointer to hover over.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the platform's own layers in tests: the app bar's buttons, clicks on them and
 // on the settings pane.
 #pragma once

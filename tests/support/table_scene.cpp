@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/table_scene.h"
 
 namespace pesten::testing {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table set up by hand for drawing tests: the window with its atlas, and a deal whose
 // cards the test places.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card table set up by hand for the table's tests: cards written in short notation, a
 // deal already in play, and helpers that run frames until the table is ready for a move.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game without a window for tests: recorded drawing, frame-timed audio, a fixed seed and a
 // fresh data folder of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Penalty chains cannot grow the cards in play without end: at the bound of decks a penalty
 // the deck cannot serve is let off, the deck is refilled from the stack a bounded number of
 // times, and a draw from nothing (or cards owed for a call) ends the deal as it stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hints for new players: a refused card explained in plain words, and seat 1's cards that may
 // not be laid dimmed; without hints the table reads and looks as it always did.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house rules kept: in [settings] for the next deal, and with a deal in its savegame.
 #include <gtest/gtest.h>
 

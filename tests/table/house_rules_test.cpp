@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house rules: what may be laid under each, what a laid or drawn card does, and the
 // "Last card!" call with its penalties, through the same functions every seat plays by.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer levels' choices: each level picks among the cards the rules allow, the easy
 // one as the table always has, the others by what they keep back, and none by a hidden card.
 #include <gtest/gtest.h>

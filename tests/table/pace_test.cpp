@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace: a computer seat's wait and a card's flight at normal, relaxed and fast, counted
 // frame by frame on a table.
 #include <gtest/gtest.h>

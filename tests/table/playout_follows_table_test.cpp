@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hard level's play-outs plan for the game on the table: a deal played on the table and
 // the same moves made in a play-out's world leave the same state after every card, under each
 // house rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player hears once that saving fails, and once that it works again.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seat rows and name labels against worked examples at 800 x 480 and 480 x 800.
 #include "table/seat_layout.h"
 

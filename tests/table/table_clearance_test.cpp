@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table draws over itself stays clear of what the player must see: the banners and
 // the suit chooser of the piles, the turn arrow of every name, at every window shape.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal's frame: dealing round the table, the first stack card, taking a penalty,
 // recycling the stack, the extra deck, the end of the deal and the in-game menu.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seat 1 played from the keyboard: the focus, and keys that act exactly as presses do.
 #include <gtest/gtest.h>
 

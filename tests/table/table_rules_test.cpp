@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play rules as a table of cases: what may be laid, what a laid card does, and where
 // seat 1 and the computer seats differ.
 #include <gtest/gtest.h>

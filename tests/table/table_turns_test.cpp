@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turns: seat 1's presses on its hand, the deck and the suit chooser, and the computer
 // seats' wait.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --match takes a kind by its exact name: no other case, no spaces, nothing more.
 #include "values/match_kind.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser build in Debian's headless Chromium (WebGL through SwiftShader), against the
 desktop build playing the same replay with the same seed.
 

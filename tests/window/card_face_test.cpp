@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces, backs and the atlas, checked through the recorded drawing calls.
 #include <gtest/gtest.h>
 

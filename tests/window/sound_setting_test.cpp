@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound on or off: saved as `sound` in [settings], read at start, switched with M.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's draw: backgrounds with their cross-fade, the five back images, the atlas.
 #include <gtest/gtest.h>
 

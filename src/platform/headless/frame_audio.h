@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Audio without a device: keeps time by each sound's length, counted in frames, so that a
 // headless run paces the table exactly as a window does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A runtime without a window: a size, a frame rate and a platform kind, as plain fields.
 #pragma once
 

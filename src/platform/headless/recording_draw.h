@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing layer that draws nothing and records every call: for tests, which assert the
 // geometry of what is drawn, and for runs that need no pixels (--simulate).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 2D affine transform, x' = a x + c y + tx, y' = b x + d y + ty, composed the way the
 // drawing layer's transform calls compose: each operation applies after the current one.
 #pragma once

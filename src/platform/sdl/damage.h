@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where one frame's pixels can differ from the last drawn frame's: each draw call knows the
 // screen rectangle it can touch and a key for everything that decides its pixels, and the
 // calls that appeared, vanished or changed between the two frames make the changed region.

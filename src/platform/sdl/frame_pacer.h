@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a window at the game's frame rate by sleeping until each frame's deadline; it never
 // spins. After a stall (a dragged window, a slow disk) it starts counting afresh instead of
 // running a burst of frames to catch up.

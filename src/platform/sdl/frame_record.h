@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame's drawing for the screen, kept until the frame ends instead of going to the GPU at
 // once: the geometry for SDL_RenderGeometry and the clears, in order, with a running hash over
 // all that decides the frame's pixels (the vertices, which carry the calls' parameters and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/leak_check.h"
 
 #if defined(__SANITIZE_ADDRESS__)

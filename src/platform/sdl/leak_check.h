@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under AddressSanitizer: keeps the GL libraries loaded until exit. Mesa leaves memory
 // reachable only from its own globals; when SDL_Quit unloads the driver, the leak checker
 // reports that memory as leaked from an unknown module and hides any real leak among it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites rasterized ahead on other cores. Before the window exists, start-up can tell which
 // pictures its first frame will draw and at which scales (first_frame_sprites); opening the
 // window and its renderer takes long enough to rasterize most of them meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects through SDL2_mixer. The sounds are synthesized on a worker thread at start-up
 // so the first frame does not wait; a sound asked for before they are ready is skipped.
 // While the device stands still (a browser's audio before the player's first gesture, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing layer on an accelerated SDL_Renderer. Every primitive becomes triangles for
 // SDL_RenderGeometry with the world transform applied to its vertices; the write mask and the
 // subtractive blend are custom blend modes. Drawing into offscreen targets goes to the GPU at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites, runtime images and text: textured quads placed at a point, scaled, turned about
 // that point, then taken through the world transform.
 #include <algorithm>

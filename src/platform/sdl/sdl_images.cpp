@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runtime images and drawing targets: textures made at their first use, kept spares, the
 // drawing aids; reading their pixels back and writing PNG files.
 #include <SDL_image.h>

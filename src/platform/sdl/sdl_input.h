@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL events into the frame's input: mouse buttons and touch act as the pointer, keys as the
 // game's keys; while the name dialog is open, typing, editing keys and pointer presses go to
 // the dialog instead.

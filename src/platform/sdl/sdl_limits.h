@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Budgets of the SDL drawing layer: how much it caches and how large it rasterizes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the game sees it: its size in real pixels, the frame rate, the platform kind.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes as triangles: rectangles, rounded rectangles, circles, ellipses, triangles, lines.
 // Rectangles run over whole pixels, (x1, y1) to (x2, y2) inclusive.
 #include <algorithm>

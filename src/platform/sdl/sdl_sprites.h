@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped SVG art, rasterized at the pixel size each sprite is drawn at so it stays crisp
 // at every window size. A missing or broken file draws nothing and is reported once.
 #pragma once

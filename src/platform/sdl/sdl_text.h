@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text through SDL2_ttf: each line rendered white at the pixel size it is drawn at and tinted
 // by vertex colours, so one cached texture serves every colour and text stays crisp.
 #pragma once

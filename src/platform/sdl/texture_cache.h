@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bounded least-recently-used cache of textures rendered at one size (text lines, sprites
 // rasterized at the size they are drawn at). Over budget, the oldest entries are destroyed.
 #pragma once

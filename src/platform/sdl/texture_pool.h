@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing targets given back, kept for a frame in case one of the same size is asked for:
 // a window being resized frees its card images and makes them again at the new size, most
 // often the same as the old, and making a large target costs far more than clearing one.

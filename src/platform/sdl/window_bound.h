@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest window the game draws into: a larger one is cut to it, with a note on stderr.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What SDL does not say about an X11 window. Without a window manager nobody acts on SDL's
 // request for a fullscreen window: the window keeps its size while SDL reports the screen's.
 // Mesa's software rasterizer shows a frame by copying the window's back buffer out, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's run: the window (or the offscreen driver), the services and the frame loop.
 #pragma once
 

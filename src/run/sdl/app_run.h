@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up and the frame body that the desktop and the browser share: the services and the
 // game, made once the window is there, then one frame at a time and the files asked for after
 // the last. Each platform keeps only its own: opening the window, pacing, its extra keys.

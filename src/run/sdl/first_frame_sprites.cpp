@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/sdl/first_frame_sprites.h"
 
 #include <algorithm>

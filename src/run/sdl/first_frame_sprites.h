@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which sprites the first frame will rasterize, and at which scales, found before the window
 // opens: start-up and the first frame run on a throwaway game whose drawing layer draws
 // nothing and only notes the sprites asked for, with the real settings and savegame read into

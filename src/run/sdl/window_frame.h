@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame in the window: the steps, then the drawing, which goes to the GPU only when it
 // shows something new (or must be drawn), then the present; timed for --perf.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's events say about drawing: whether anyone can see the window (a minimised
 // or hidden one is not drawn), and whether the window lost what it showed (uncovered, resized,
 // restored, a reset graphics device), so that the next frame must be drawn even if it is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's run in a browser: the page's canvas, game.ini in the browser's storage, and
 // frames on the browser's animation frames at the game's frame rate.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of the page around it (src/run/web/shell.html).
 #pragma once
 

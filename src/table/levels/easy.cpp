@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The easy level: the highest card it may lay, of equal values the first in hand order (the
 // one received last); a jack names a suit at random, whatever it holds.
 #include "table/levels/level.h"

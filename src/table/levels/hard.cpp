@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hard level: for each card it may lay (and each suit after a jack) it plays the deal out
 // on many guesses at the hidden cards, consistent with every card it has seen and the others'
 // hand counts, and lays the card that most often lets it go out first. The guesses play the

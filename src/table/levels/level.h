@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's levels: each chooses, from what its seat may know, which card to lay (or to
 // draw) and which suit to name after its jack. The rules stay the table's: a level only picks
 // among the cards that refusal() lets the seat lay.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of levels, by the number that game.ini and the savegame keep.
 #include "table/levels/level.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal level: weighs each card it may lay by what it leaves in hand. It keeps jokers,
 // jacks and twos for when they matter, never keeps back only cards it may not finish on, lays
 // a card that plays again only with a card to follow, stops a seat about to go out, and sheds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deal played out to its end from a guess at the hidden cards: the hard level's lookahead.
 // The guess deals the cards the seat has not seen to the others' hands and the deck, by their
 // counts; the play follows the table's rules, every seat laying the easy level's card. It
