@@ -18,7 +18,7 @@ bool close_and_report(Game& g) {
   if (failing == was_failing && !(failing && !saved && g.menu)) return saved;
   const std::string text =
       failing ? "Cannot save the game: " + g.ini.write_error() : std::string("Game saved");
-  std::fprintf(stderr, "pesten: %s (%s)\n", text.c_str(), g.ini.path().c_str());
+  std::fprintf(stderr, "%s (%s)\n", text.c_str(), g.ini.path().c_str());
   if (g.menu)
     menu_notice(g, text);
   else if (g.gameplay)

@@ -12,7 +12,7 @@ namespace pesten {
 SdlAudio::SdlAudio() {
   // Mono 16-bit at the synthesizer's rate; SDL converts to whatever the device wants.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-    std::fprintf(stderr, "pesten: no sound: %s\n", Mix_GetError());
+    std::fprintf(stderr, "Cannot play sounds: %s\n", Mix_GetError());
     return;
   }
   open_ = true;

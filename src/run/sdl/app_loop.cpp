@@ -25,7 +25,7 @@ namespace {
 
 // A window that was wanted and cannot be shown ends the run with the way out in the message.
 std::string no_window(const Options& o, const std::string& reason) {
-  return "cannot open a window: " + reason +
+  return "Cannot open a window: " + reason +
          (o.headless ? "" : " (use --headless to run without a display)");
 }
 
@@ -61,7 +61,7 @@ struct SdlSession {
       // Without a sound device the game plays on in silence; SdlAudio says why.
       SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
-    if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    if (TTF_Init() != 0) return std::string("Cannot start SDL_ttf: ") + TTF_GetError();
     ttf = true;
     return "";
   }
@@ -169,7 +169,7 @@ int run_app(const Options& o, int, char**) {
   SdlSession session;
   std::unique_ptr<RasterPrefetch> prefetch;
   if (const std::string error = open_session(o, data, session, prefetch); !error.empty()) {
-    std::fprintf(stderr, "pesten: %s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
 

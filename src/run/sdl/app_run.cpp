@@ -46,7 +46,7 @@ std::unique_ptr<Audio> make_audio(Runtime& runtime, bool scripted) {
 
 bool save_png_reporting(SdlDraw& draw, const std::string& path) {
   if (draw.save_png(path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
+  std::fprintf(stderr, "Cannot write the screenshot %s\n", path.c_str());
   return false;
 }
 
@@ -54,11 +54,11 @@ bool save_png_reporting(SdlDraw& draw, const std::string& path) {
 bool save_atlas(Game& g, SdlDraw& draw, const std::string& path) {
   finish_card_art(g);
   if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
-    std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
+    std::fprintf(stderr, "Cannot write the atlas: there is none after the first frame\n");
     return false;
   }
   if (draw.save_image_png(g.window->sprite_cards, path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
+  std::fprintf(stderr, "Cannot write the atlas %s\n", path.c_str());
   return false;
 }
 
@@ -66,7 +66,7 @@ bool save_state(const Game& g, const std::string& path) {
   std::ofstream out(path);
   out << json_text(dump_state(g), 2) << '\n';
   if (out) return true;
-  std::fprintf(stderr, "pesten: cannot write %s\n", path.c_str());
+  std::fprintf(stderr, "Cannot write %s\n", path.c_str());
   return false;
 }
 
@@ -85,7 +85,7 @@ bool read_replay(const Options& o, Replay& replay) {
   if (o.replay.empty()) return true;
   ReplayParse parsed = load_replay(o.replay);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "pesten: %s\n", parsed.error.c_str());
+    std::fprintf(stderr, "Cannot play the replay %s\n", parsed.error.c_str());
     return false;
   }
   replay = std::move(parsed.replay);
@@ -145,7 +145,7 @@ void AppRun::play_frame(const SdlInput::Outcome& outcome) {
 void AppRun::finish() {
   if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status_ = 1;
   if (perf_ && !perf_->write(o.perf)) {
-    std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+    std::fprintf(stderr, "Cannot write %s\n", o.perf.c_str());
     status_ = 1;
   }
   if (!o.dump_state.empty() && !save_state(g, o.dump_state)) status_ = 1;
