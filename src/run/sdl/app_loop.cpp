@@ -4,11 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "platform/asset_paths.h"
+#include "platform/data_folder.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/leak_check.h"
 #include "platform/sdl/raster_prefetch.h"
@@ -83,25 +84,45 @@ struct SdlSession {
   }
 };
 
-// Beside the program in a build tree, or in the installed data folder.
-std::string asset_dir() {
+std::string program_dir() {
   char* base = SDL_GetBasePath();
   std::string dir = base ? base : "./";
   SDL_free(base);
-  return find_asset_dir(dir).value_or(dir + "assets");
+  return dir;
 }
 
+// Beside the program in a build tree, or in the installed data folder; nullopt when neither
+// holds them, and the game would run a black table.
+std::optional<std::string> asset_dir() {
+  return find_asset_dir(program_dir());
+}
+
+// --data-dir, else the user's data folder, where SDL makes it; empty without a home folder.
 std::string data_dir(const Options& o) {
   std::string dir = o.data_dir;
   if (dir.empty()) {
-    char* pref = SDL_GetPrefPath("", "pesten");
-    dir = pref ? pref : ".";
-    SDL_free(pref);
+    if (char* pref = SDL_GetPrefPath("", "pesten")) {
+      dir = pref;
+      SDL_free(pref);
+    } else {
+      // SDL could not make it: named as SDL names it, so the player is told which folder.
+      const char* xdg = SDL_getenv("XDG_DATA_HOME");
+      const char* home = SDL_getenv("HOME");
+      if (xdg && *xdg)
+        dir = std::string(xdg) + "/pesten";
+      else if (home && *home)
+        dir = std::string(home) + "/.local/share/pesten";
+    }
   }
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
   return dir;
+}
+
+// Why this run can save nothing, in the words the player sees; empty when it can save.
+std::string unsaved_reason(const std::string& dir, const FolderLock& lock) {
+  if (dir.empty()) return "Cannot save the game: there is no home folder (HOME is not set)";
+  if (lock.state() != FolderLock::State::unwritable) return "";
+  return "Cannot save the game: the folder " + dir + " cannot be written (" + lock.reason() + ")";
 }
 
 // The window's way of drawing: which of the renderer's shortcuts it can take.
@@ -131,12 +152,12 @@ void run_frames(AppRun& run, bool headless) {
 // window opens, other cores work out which pictures the first frame draws and rasterize them.
 // Not before SDL starts: it reads X's input method tables a character at a time, which takes
 // several times as long once a second thread makes stdio lock every read.
-std::string open_session(const Options& o, const std::string& data, SdlSession& session,
-                         std::unique_ptr<RasterPrefetch>& prefetch) {
+std::string open_session(const Options& o, const std::string& assets, const std::string& data,
+                         SdlSession& session, std::unique_ptr<RasterPrefetch>& prefetch) {
   std::string error = session.start(o);
   if (!error.empty()) return error;
   std::future<std::unique_ptr<RasterPrefetch>> prefetching =
-      std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
+      std::async(std::launch::async, [&, sprites = assets + "/sprites"] {
         return std::make_unique<RasterPrefetch>(sprites,
                                                 first_frame_sprites(o, startup_of(o), data));
       });
@@ -145,14 +166,14 @@ std::string open_session(const Options& o, const std::string& data, SdlSession& 
   return error;
 }
 
-RunPlace place_of(const Options& o, const SdlSession& session, const std::string& data,
-                  RasterPrefetch* prefetch) {
+RunPlace place_of(const Options& o, const SdlSession& session, const std::string& assets,
+                  const std::string& data, RasterPrefetch* prefetch) {
   RunPlace place;
   place.window = session.window;
   place.renderer = session.renderer;
   place.width = o.width;
   place.height = o.height;
-  place.asset_dir = asset_dir();
+  place.asset_dir = assets;
   place.data_dir = data;
   place.prefetch = prefetch;
   place.scripted = o.headless;
@@ -165,15 +186,29 @@ RunPlace place_of(const Options& o, const SdlSession& session, const std::string
 int run_app(const Options& o, int, char**) {
   Replay replay;
   if (!read_replay(o, replay)) return 2;
+  const std::optional<std::string> assets = asset_dir();
+  if (!assets) {
+    std::fprintf(stderr, "Cannot find the game's pictures and fonts: no assets folder in %s\n",
+                 program_dir().c_str());
+    return 1;
+  }
   const std::string data = data_dir(o);
+  // Held until the run is over: a second copy on this folder would overwrite this one's deal.
+  const FolderLock lock(data);
+  if (lock.state() == FolderLock::State::busy) {
+    std::fprintf(stderr, "Pesten is already running (on %s)\n", data.c_str());
+    return 1;
+  }
   SdlSession session;
   std::unique_ptr<RasterPrefetch> prefetch;
-  if (const std::string error = open_session(o, data, session, prefetch); !error.empty()) {
+  if (const std::string error = open_session(o, *assets, data, session, prefetch); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
 
-  AppRun run(o, std::move(replay), place_of(o, session, data, prefetch.get()));
+  RunPlace place = place_of(o, session, *assets, data, prefetch.get());
+  place.unsaved = unsaved_reason(data, lock);
+  AppRun run(o, std::move(replay), place);
   set_up_drawing(run.draw, session, o.headless);
   run.start();
   // A window can be resized by dragging its border: its card art is rebuilt over a few
@@ -182,6 +217,8 @@ int run_app(const Options& o, int, char**) {
   if (!o.headless && run.g.window)
     run.g.window->card_art.spread = run.g.window->card_art.lazy_first = true;
   run_frames(run, o.headless);
+  // Closed at once in the player's eyes; the sound device and the drivers take a moment more.
+  if (!o.headless) SDL_HideWindow(session.window);
   run.finish();
   return run.status();
 }

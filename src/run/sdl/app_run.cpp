@@ -9,6 +9,7 @@
 #include "run/json_text.h"
 #include "run/sdl/window_frame.h"
 #include "run/state_json.h"
+#include "table/save_report.h"
 #include "window/card_art.h"
 #include "window/window.h"
 #include "window/window_events.h"
@@ -103,6 +104,7 @@ AppRun::AppRun(const Options& options, Replay replay, const RunPlace& place)
       g(runtime, draw, *audio, random, dialog, fireworks),
       shown(place.window, place.scripted),
       to_window_(place.to_window),
+      unsaved_(place.unsaved),
       replay_(std::move(replay)),
       limit_(frame_limit(o, replay_, place.scripted)),
       autoplay_(autoplay_for(startup_of(o))) {
@@ -111,7 +113,12 @@ AppRun::AppRun(const Options& options, Replay replay, const RunPlace& place)
 
 void AppRun::start() {
   SDL_StopTextInput();  // on only while the name dialog is open
+  if (!unsaved_.empty()) keep_nothing(g);
   init(g, startup_of(o));
+  if (!unsaved_.empty()) {
+    std::fprintf(stderr, "%s\n", unsaved_.c_str());
+    show_on_top(g, unsaved_);
+  }
 }
 
 SdlInput::Outcome AppRun::take_events() {
