@@ -1,6 +1,7 @@
 #include "run/sdl/app_loop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -23,6 +24,9 @@
 
 namespace pesten {
 namespace {
+
+constexpr const char* kWindowClass = "pesten";
+constexpr int kSmallestWindowW = 320, kSmallestWindowH = 400;
 
 // A window that was wanted and cannot be shown ends the run with the way out in the message.
 std::string no_window(const Options& o, const std::string& reason) {
@@ -47,6 +51,9 @@ struct SdlSession {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Real pixels on high-DPI screens (other systems take SDL_WINDOW_ALLOW_HIGHDPI).
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // The class the menu entry's StartupWMClass names, and the entry's own name on Wayland.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "nl.pesten.Pesten");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     keep_gl_drivers_loaded();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_window(o, SDL_GetError());
@@ -67,7 +74,7 @@ struct SdlSession {
     return "";
   }
   // The window and its renderer, once started.
-  std::string open_window(const Options& o) {
+  std::string open_window(const Options& o, const std::string& assets) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
     int w = o.width, h = o.height;
@@ -75,6 +82,14 @@ struct SdlSession {
     window =
         SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) return no_window(o, SDL_GetError());
+    if (!o.headless) {
+      if (SDL_Surface* icon = IMG_Load((assets + "/icon/pesten.svg").c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+      }
+      // The smallest window the table is laid out for: a phone's width, a wide window's height.
+      SDL_SetWindowMinimumSize(window, kSmallestWindowW, kSmallestWindowH);
+    }
     std::string error;
     renderer = create_accelerated_renderer(window, error);
     // The renderer's own bound is known only once it is there.
@@ -161,7 +176,7 @@ std::string open_session(const Options& o, const std::string& assets, const std:
         return std::make_unique<RasterPrefetch>(sprites,
                                                 first_frame_sprites(o, startup_of(o), data));
       });
-  error = session.open_window(o);
+  error = session.open_window(o, assets);
   if (error.empty()) prefetch = prefetching.get();
   return error;
 }
