@@ -174,6 +174,7 @@ const std::vector<OptionRow>& option_table() {
                "\n(default 960x540, else the size the window last had)",
        .handle =
            [](Parsing& p, const std::string& v) {
+             p.o.size_given = true;
              return parse_size(v, p.o.width, p.o.height, p.error);
            }},
       {.name = "--platform",

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/ini_store.h"
 #include "platform/asset_paths.h"
 #include "platform/data_folder.h"
 #include "platform/sdl/frame_pacer.h"
@@ -20,6 +21,8 @@
 #include "platform/sdl/x11_window.h"
 #include "run/sdl/app_run.h"
 #include "run/sdl/first_frame_sprites.h"
+#include "run/sdl/window_place.h"
+#include "window/settings.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -27,6 +30,8 @@ namespace {
 
 constexpr const char* kWindowClass = "pesten";
 constexpr int kSmallestWindowW = 320, kSmallestWindowH = 400;
+// Frames after which the window stands where the system placed it.
+constexpr long kPlaceSettledFrames = 10;
 
 // A window that was wanted and cannot be shown ends the run with the way out in the message.
 std::string no_window(const Options& o, const std::string& reason) {
@@ -39,6 +44,7 @@ struct SdlSession {
   bool sdl = false, ttf = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  WindowPlace at;  // where the last run left the window; its size is already in the options
   ~SdlSession() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -79,8 +85,10 @@ struct SdlSession {
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
     int w = o.width, h = o.height;
     clamp_window_size(w, h, kLargestWindowSide);
-    window =
-        SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (at.state == 1) flags |= SDL_WINDOW_MAXIMIZED;
+    const bool placed = at.x != kNoPlace && at.y != kNoPlace;
+    window = SDL_CreateWindow("Pesten", placed ? at.x : SDL_WINDOWPOS_CENTERED,
+                              placed ? at.y : SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) return no_window(o, SDL_GetError());
     if (!o.headless) {
       if (SDL_Surface* icon = IMG_Load((assets + "/icon/pesten.svg").c_str())) {
@@ -153,12 +161,17 @@ void set_up_drawing(SdlDraw& draw, const SdlSession& session, bool headless) {
 }
 
 // Frames until the run is over or the window is closed, at the game's rate on screen.
-void run_frames(AppRun& run, bool headless) {
+void run_frames(AppRun& run, bool headless, PlaceFollower* follower, WindowPlace& opened) {
   FramePacer pacer;
   while (!run.over()) {
     const SdlInput::Outcome outcome = run.take_events();
     if (outcome.quit) break;
     run.play_frame(outcome);
+    if (follower) {
+      follower->follow(run.runtime.fullscreen());
+      // Where the system puts the window while it is shown is where it opened.
+      if (run.frame() <= kPlaceSettledFrames) opened = follower->place(run.runtime.fullscreen());
+    }
     if (!headless) pacer.wait(run.runtime.frame_rate());
   }
 }
@@ -198,23 +211,57 @@ RunPlace place_of(const Options& o, const SdlSession& session, const std::string
 
 }  // namespace
 
-int run_app(const Options& o, int, char**) {
+// The window's place that the last run saved, unless --size says otherwise; none for a
+// headless run, which has no place on a screen.
+WindowPlace saved_place(const Options& o, const std::string& data) {
+  if (o.headless || o.size_given || data.empty()) return {};
+  IniStore ini(data + "/game.ini");
+  Window w;
+  read_window_place(ini, w);
+  WindowPlace p = place_of(w);
+  if (p.w < kSmallestWindowW || p.h < kSmallestWindowH) p.w = p.h = 0;
+  if (p.w == 0) p.x = p.y = kNoPlace;
+  return p;
+}
+
+// The window's place for the next run, written only when this run moved, resized, maximised
+// or turned it fullscreen: a run that left it as it opened leaves game.ini as it was.
+void keep_place(AppRun& run, const PlaceFollower& follower, const WindowPlace& opened) {
+  if (!follower.seen()) return;
+  const WindowPlace now = follower.place(run.runtime.fullscreen());
+  if (now == opened) return;
+  Window& w = *run.g.window;
+  w.place_x = now.x;
+  w.place_y = now.y;
+  w.place_w = now.w;
+  w.place_h = now.h;
+  w.place_state = now.state;
+  save_window_place(run.g);
+}
+
+int run_app(const Options& given, int, char**) {
   Replay replay;
-  if (!read_replay(o, replay)) return 2;
+  if (!read_replay(given, replay)) return 2;
   const std::optional<std::string> assets = asset_dir();
   if (!assets) {
     std::fprintf(stderr, "Cannot find the game's pictures and fonts: no assets folder in %s\n",
                  program_dir().c_str());
     return 1;
   }
-  const std::string data = data_dir(o);
+  const std::string data = data_dir(given);
   // Held until the run is over: a second copy on this folder would overwrite this one's deal.
   const FolderLock lock(data);
   if (lock.state() == FolderLock::State::busy) {
     std::fprintf(stderr, "Pesten is already running (on %s)\n", data.c_str());
     return 1;
   }
+  Options o = given;
   SdlSession session;
+  if (const WindowPlace saved = saved_place(given, data); saved.w > 0) {
+    o.width = saved.w;
+    o.height = saved.h;
+    session.at = saved;
+  }
   std::unique_ptr<RasterPrefetch> prefetch;
   if (const std::string error = open_session(o, *assets, data, session, prefetch); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -225,13 +272,17 @@ int run_app(const Options& o, int, char**) {
   place.unsaved = unsaved_reason(data, lock);
   AppRun run(o, std::move(replay), place);
   set_up_drawing(run.draw, session, o.headless);
+  if (session.at.state == 2) run.runtime.set_fullscreen(true);
   run.start();
   // A window can be resized by dragging its border: its card art is rebuilt over a few
   // frames, and the first frame opens without it unless it shows a card. A headless run
   // draws it whole, as its screenshots read it.
   if (!o.headless && run.g.window)
     run.g.window->card_art.spread = run.g.window->card_art.lazy_first = true;
-  run_frames(run, o.headless);
+  PlaceFollower follower(session.window);
+  WindowPlace opened_place;
+  run_frames(run, o.headless, o.headless || o.size_given ? nullptr : &follower, opened_place);
+  if (!o.headless && !o.size_given && run.g.window) keep_place(run, follower, opened_place);
   // Closed at once in the player's eyes; the sound device and the drivers take a moment more.
   if (!o.headless) SDL_HideWindow(session.window);
   run.finish();
