@@ -18,9 +18,9 @@ SdlAudio::SdlAudio() {
   open_ = true;
   // One channel per sound, so each sound's playing state is its channel's.
   Mix_AllocateChannels(kSounds);
-  const auto synthesize_all = [] {
+  const auto synthesize_all = [this] {
     Pcm pcm;
-    for (int i = 0; i < kSounds; ++i) pcm[i] = synthesize(static_cast<SoundId>(i));
+    for (int i = 0; i < kSounds && !stop_synth_; ++i) pcm[i] = synthesize(static_cast<SoundId>(i));
     return pcm;
   };
 #ifdef __EMSCRIPTEN__
@@ -34,6 +34,7 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
+  stop_synth_ = true;
   if (synth_.valid()) synth_.wait();
   if (!open_) return;
   Mix_HaltChannel(-1);
