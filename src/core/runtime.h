@@ -24,6 +24,8 @@ class Runtime {
   // The size in pixels of the screen the window is on; 0 x 0 when it is not known.
   virtual int display_width() const { return 0; }
   virtual int display_height() const { return 0; }
+  // Ends the program as closing its window does; a platform whose system quits ignores it.
+  virtual void quit() {}
   virtual int frame_rate() const = 0;
   virtual void set_frame_rate(int fps) = 0;
   virtual PlatformKind kind() const = 0;

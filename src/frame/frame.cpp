@@ -12,6 +12,7 @@
 #include "shell/ads.h"
 #include "shell/layers.h"
 #include "table/gameplay.h"
+#include "table/hit_areas.h"
 #include "table/savegame.h"
 #include "window/window.h"
 
@@ -48,6 +49,8 @@ void run_frame(Game& g, bool draw) {
     if (g.help) help_key_backspace(g);
     if (!help_was_open && g.gameplay) table_backspace(g);
   }
+  // The pointer's and touch's way to the in-game menu.
+  if (g.gameplay && !g.help && !g.menu && menu_square_clicked(g)) table_backspace(g);
   // The keyboard goes to the topmost screen, which keeps its keys from those below.
   if (g.help)
     help_keys(g);

@@ -164,22 +164,26 @@ void menu_draw_next(Game& g, const Menu& menu) {
   if (menu_entry(menu.menu_id, kNext).action != MenuAction::ignored) draw_arrow(g, kNext);
 }
 
-// The sound switch: its words on a dark box, brighter while lit.
-void menu_draw_sound(Game& g, const Menu& menu, double alpha) {
-  if (menu_entry(menu.menu_id, kSound).action == MenuAction::ignored) return;
+// A corner switch: its words on a dark box, brighter while lit.
+void draw_corner_box(Game& g, int code, const Rect& box, const char* words, double alpha) {
   const Metrics m = metrics(g);
-  const Rect box = menu_sound_box(g);
   Draw& d = g.draw;
   d.set_colour(kBlack);
   d.set_alpha(kSoundBoxAlpha * alpha);
   d.round_rect(box.x1, box.y1, box.x2, box.y2, kSoundPad * m.S, false);
-  d.set_colour(menu_target_lit(g, kSound) ? kWhite : kSilver);
+  d.set_colour(menu_target_lit(g, code) ? kWhite : kSilver);
   d.set_alpha(alpha);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   const double scale = legible_scale(d, kSoundTextScale * m.S);
-  d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, g.window->audio_muted ? kSoundOff : kSoundOn,
-         scale, scale, 0);
+  d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, words, scale, scale, 0);
+}
+
+void menu_draw_corners(Game& g, double alpha) {
+  if (menu_offers(g, kSound))
+    draw_corner_box(g, kSound, menu_sound_box(g), g.window->audio_muted ? kSoundOff : kSoundOn,
+                    alpha);
+  if (menu_offers(g, kQuit)) draw_corner_box(g, kQuit, menu_quit_box(g), kQuitWord, alpha);
 }
 
 // One half of the title word: frame 0 its left half, frame 1 its right.
@@ -216,7 +220,7 @@ void menu_draw(Game& g) {
     for (int i = 0; i < 3; ++i) menu_draw_button(g, menu, i, a);
     menu_draw_prev(g, menu);
     menu_draw_next(g, menu);
-    menu_draw_sound(g, menu, a);
+    menu_draw_corners(g, a);
     g.draw.set_alpha(1);
   }
   if (!menu.in_game) {

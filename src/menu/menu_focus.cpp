@@ -13,11 +13,11 @@ namespace pesten {
 namespace {
 
 // The page's targets in the order the arrows walk them: the sound switch in its corner, then
-// left to right as landscape shows them.
-std::vector<int> page_targets(int page) {
+// left to right as landscape shows them, then Quit in the other corner.
+std::vector<int> page_targets(const Game& g) {
   std::vector<int> codes;
-  for (int code : {kSound, kBack, 1, 2, 3, kNext})
-    if (menu_entry(page, code).action != MenuAction::ignored) codes.push_back(code);
+  for (int code : {kSound, kBack, 1, 2, 3, kNext, kQuit})
+    if (menu_offers(g, code)) codes.push_back(code);
   return codes;
 }
 
@@ -33,7 +33,7 @@ int arrow_step(const InputState& in) {
 
 int menu_focus(const Game& g) {
   const Menu& m = *g.menu;
-  const std::vector<int> codes = page_targets(m.menu_id);
+  const std::vector<int> codes = page_targets(g);
   if (std::find(codes.begin(), codes.end(), m.focus_code) != codes.end()) return m.focus_code;
   // A new page's first button, as the pointer would most likely go there too.
   for (int code : {1, 2, 3})
@@ -44,6 +44,7 @@ int menu_focus(const Game& g) {
 bool menu_target_lit(const Game& g, int code) {
   if (g.key_focus.shown) return menu_focus(g) == code;
   if (code == kSound) return menu_sound_box(g).contains(g.input.pointer_x, g.input.pointer_y);
+  if (code == kQuit) return menu_quit_box(g).contains(g.input.pointer_x, g.input.pointer_y);
   return menu_target_hit(metrics(g), code, g.input.pointer_x, g.input.pointer_y);
 }
 
@@ -68,7 +69,7 @@ void menu_keys(Game& g) {
     return;
   }
   if (step == 0) return;
-  const std::vector<int> codes = page_targets(g.menu->menu_id);
+  const std::vector<int> codes = page_targets(g);
   const auto at = std::find(codes.begin(), codes.end(), menu_focus(g));
   if (at == codes.end()) return;
   const long i =

@@ -40,14 +40,30 @@ Rect menu_sound_box(const Game& g) {
   return {x, y, x + w, y + h};
 }
 
+Rect menu_quit_box(const Game& g) {
+  const Metrics m = metrics(g);
+  Draw& d = g.draw;
+  d.set_font(FontId::info);
+  const double scale = legible_scale(d, kSoundTextScale * m.S);
+  const double w = d.string_width(kQuitWord) * scale + 2 * kSoundPad * m.S;
+  const double h = d.string_height(kQuitWord) * scale + kSoundPad * m.S;
+  const double x = m.W - kSoundInset * m.S, y = kSoundInset * m.S;
+  return {x - w, y, x, y + h};
+}
+
+bool menu_offers(const Game& g, int code) {
+  if (!g.menu) return false;
+  if (code == kQuit && g.runtime.kind() != PlatformKind::desktop) return false;
+  return menu_entry(g.menu->menu_id, code).action != MenuAction::ignored;
+}
+
 int menu_selection(const Game& g) {
   const Metrics m = metrics(g);
   const double x = g.input.pointer_x, y = g.input.pointer_y;
   for (int code : {1, 2, 3, kBack, kNext})
     if (menu_target_hit(m, code, x, y)) return code;
-  const bool has_sound =
-      g.menu && menu_entry(g.menu->menu_id, kSound).action != MenuAction::ignored;
-  if (has_sound && menu_sound_box(g).contains(x, y)) return kSound;
+  if (menu_offers(g, kSound) && menu_sound_box(g).contains(x, y)) return kSound;
+  if (menu_offers(g, kQuit) && menu_quit_box(g).contains(x, y)) return kQuit;
   return 0;
 }
 

@@ -10,10 +10,12 @@ namespace pesten {
 
 class Game;
 
-// Selection codes: 1, 2, 3 the buttons, -1 back, -2 next, -3 the sound switch, 0 nothing.
+// Selection codes: 1, 2, 3 the buttons, -1 back, -2 next, -3 the sound switch, -4 Quit,
+// 0 nothing.
 inline constexpr int kBack = -1;
 inline constexpr int kNext = -2;
 inline constexpr int kSound = -3;
+inline constexpr int kQuit = -4;
 
 struct MenuPoint {
   double x = 0, y = 0;
@@ -25,8 +27,13 @@ MenuPoint menu_target_centre(const Metrics& m, int code);
 bool menu_target_hit(const Metrics& m, int code, double x, double y);
 // The sound switch in the top-left corner, sized to hold its words legibly.
 Rect menu_sound_box(const Game& g);
+// The Quit button in the top-right corner, sized to its word as the sound switch is.
+Rect menu_quit_box(const Game& g);
+// Whether the open menu's page shows the target: Quit only on the desktop's main page, where
+// quitting is the program's and not the system's.
+bool menu_offers(const Game& g, int code);
 // The target under the pointer, tested in the order 1, 2, 3, back, next, then the sound
-// switch where the page has one.
+// switch and Quit where the page has them.
 int menu_selection(const Game& g);
 
 }  // namespace pesten

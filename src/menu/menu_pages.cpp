@@ -131,6 +131,7 @@ int page_count() {
 MenuEntry menu_entry(int page, int code) {
   if (page < 0 || page >= page_count()) return {};
   if (code == kSound) return page == kSettingsPage ? MenuEntry{A::sound} : MenuEntry{};
+  if (code == kQuit) return page == kMainPage ? MenuEntry{A::quit} : MenuEntry{};
   const int column = code == kBack ? 3 : code == kNext ? 4 : code - 1;
   if (column < 0 || column > 4) return {};
   return entries_of(page)[static_cast<std::size_t>(column)];

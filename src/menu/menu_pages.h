@@ -52,6 +52,7 @@ enum class MenuAction {
   figures,      // arg: which statistics the button shows; pressing it does nothing
   reset_stats,  // after the question: the statistics start again from nothing
   sound,        // sound on or off
+  quit,         // the program ends, as closing its window does
 };
 
 struct MenuEntry {

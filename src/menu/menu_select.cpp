@@ -108,6 +108,9 @@ bool carry_out(Game& g, const MenuEntry& e) {
     case MenuAction::sound:
       audio_toggle_mute(g);
       return false;
+    case MenuAction::quit:
+      g.runtime.quit();
+      return false;
   }
   return false;
 }

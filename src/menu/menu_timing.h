@@ -60,5 +60,6 @@ inline constexpr double kSoundInset = 16;              // times S, from the wind
 inline constexpr double kSoundPad = 14;                // times S, round the words
 inline constexpr double kSoundTextScale = 0.45;
 inline constexpr double kSoundBoxAlpha = 0.6;
+inline constexpr const char* kQuitWord = "Quit";  // in a box as the sound switch's, mirrored
 
 }  // namespace pesten::menu_timing

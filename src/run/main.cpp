@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   const pesten::ParseResult parsed = pesten::parse_options(argc, argv);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "pesten: %s\n%s", parsed.error.c_str(), pesten::usage().c_str());
+    std::fprintf(stderr, "%s (pesten --help lists the options)\n", parsed.error.c_str());
     return 2;
   }
   if (parsed.options.help) {

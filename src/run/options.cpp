@@ -15,7 +15,12 @@
 namespace pesten {
 namespace {
 
-bool parse_size(const std::string& s, int& w, int& h) {
+// The sides --size takes; a window larger than the renderer draws is made smaller, with a note.
+constexpr int kSizeLeast = 64, kSizeMost = 16384;
+
+bool parse_size(const std::string& s, int& w, int& h, std::string& error) {
+  error = "Cannot use '" + s + "' for '--size': it takes WxH, each side " +
+          std::to_string(kSizeLeast) + " to " + std::to_string(kSizeMost);
   const auto x = s.find('x');
   if (x == std::string::npos) return false;
   const std::optional<int> pw = parse_number<int>(std::string_view(s).substr(0, x));
@@ -23,7 +28,7 @@ bool parse_size(const std::string& s, int& w, int& h) {
   if (!pw || !ph) return false;
   w = *pw;
   h = *ph;
-  return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+  return w >= kSizeLeast && h >= kSizeLeast && w <= kSizeMost && h <= kSizeMost;
 }
 
 // A level by name or number: easy 0, normal 1, hard 2.
@@ -46,20 +51,20 @@ bool parse_rules(const std::string& s, Options& o, std::string& error) {
         s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     const std::size_t eq = pair.find('=');
     if (eq == std::string::npos || eq == 0) {
-      error = "option '--rules' needs KEY=VALUE pairs joined by ',', not '" + pair + "'";
+      error = "Cannot use '" + pair + "' in '--rules': it takes KEY=VALUE pairs joined by ','";
       return false;
     }
     const std::string key = pair.substr(0, eq);
     if (!is_rule_key(key)) {
-      error = "option '--rules': '" + key + "' is no house rule";
+      error = "Cannot use '" + key + "' in '--rules': it is no house rule";
       return false;
     }
     const std::string value = pair.substr(eq + 1);
     const std::optional<int> n = parse_number<int>(value);
     HouseRules probe;
     if (!n || !set_rule(probe, key, *n)) {
-      error = "option '--rules': '" + value + "' is no value of " + key + " (0 to " +
-              std::to_string(find_rule(key)->most) + ")";
+      error = "Cannot use '" + value + "' for " + key + " in '--rules': it takes 0 to " +
+              std::to_string(find_rule(key)->most);
       return false;
     }
     o.rules.emplace_back(key, value);
@@ -173,9 +178,13 @@ const std::vector<OptionRow>& option_table() {
        .handle = set_text<&Options::data_dir>},
       {.name = "--size",
        .value = "WxH",
-       .help = "window size in pixels at start (default 960x540)",
-       .handle = [](Parsing& p,
-                    const std::string& v) { return parse_size(v, p.o.width, p.o.height); }},
+       .help = "window size in pixels at start, each side " + range(kSizeLeast, kSizeMost) +
+               "\n(default 960x540, else the size the window last had)",
+       .handle =
+           [](Parsing& p, const std::string& v) {
+             p.o.size_given = true;
+             return parse_size(v, p.o.width, p.o.height, p.error);
+           }},
       {.name = "--platform",
        .value = "desktop|android|phone|store|web",
        .help_value = "KIND",
@@ -297,19 +306,20 @@ bool read_arguments(int argc, const char* const* argv, Parsing& p, std::string& 
     const OptionRow* row = find_option(arg);
     // A flag never takes a value.
     if (!row || (!row->value && has_value)) {
-      error = "unknown option '" + std::string(argv[i]) + "'";
+      error = "Cannot use '" + std::string(argv[i]) + "': no such option";
       return false;
     }
     if (row->value && !has_value) {
       if (i + 1 >= argc) {
-        error = "option '" + arg + "' needs a value";
+        error = "Cannot use '" + arg + "' without a value";
         return false;
       }
       value = argv[++i];
     }
     p.given[row - option_table().data()] = true;
+    p.error.clear();
     if (!row->handle(p, value)) {
-      error = !p.error.empty() ? p.error : "bad value '" + value + "' for option '" + arg + "'";
+      error = !p.error.empty() ? p.error : "Cannot use '" + value + "' for '" + arg + "'";
       return false;
     }
   }
@@ -322,11 +332,11 @@ std::string settle(Parsing& p) {
   const std::vector<OptionRow>& rows = option_table();
   for (std::size_t n = 0; n < rows.size(); ++n)
     if (p.given[n] && rows[n].needs && !rows[n].needs->met(o))
-      return std::string("option '") + rows[n].name + "' needs " + rows[n].needs->what;
+      return std::string("Cannot use '") + rows[n].name + "' without " + rows[n].needs->what;
   if (o.deal) {
     // A deal number names a quick game's deal.
     if (o.match && *o.match != MatchKind::quick)
-      return "option '--deal' starts a quick match; it cannot go with --match";
+      return "Cannot use '--deal' with --match: it starts a quick match";
     o.match = MatchKind::quick;
   }
   if (o.simulate) {

@@ -19,6 +19,7 @@ struct Options {
   bool version = false;
   std::string data_dir;  // empty: the platform's preference folder
   int width = 960, height = 540;
+  bool size_given = false;  // --size: the window opens at it, whatever the last run left
   PlatformKind platform = PlatformKind::desktop;
   bool headless = false;
   std::optional<long> frames;  // run this many frames, then exit 0

@@ -271,7 +271,7 @@ ReplayParse load_replay(const std::string& path) {
   std::ifstream in(path);
   if (!in) {
     ReplayParse r;
-    r.error = path + ": cannot read the file";
+    r.error = path + ": no such file, or it cannot be read";
     return r;
   }
   return parse_replay(in, path);
@@ -316,7 +316,7 @@ std::vector<std::string> apply_replay_frame(const Replay& replay, long frame, Ga
   for (const ReplayEvent* e : replay.at(frame)) {
     const bool answers = e->kind == ReplayEvent::Kind::text || e->kind == ReplayEvent::Kind::cancel;
     if (answers && !dialog.is_open())
-      std::fprintf(stderr, "pesten: replay frame %ld: no dialog is open to answer\n", frame);
+      std::fprintf(stderr, "Cannot answer at replay frame %ld: no dialog is open\n", frame);
     if (apply_replay_event(*e, g.input, dialog)) continue;
     if (e->kind == ReplayEvent::Kind::resize) {
       // As the player resizing the window would.

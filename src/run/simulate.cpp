@@ -310,7 +310,7 @@ class Simulation {
 
   void violation(const std::string& what) {
     if (++stats_.violations <= kDescribed)
-      std::fprintf(stderr, "pesten: frame %ld: %s\n", stats_.frames, what.c_str());
+      std::fprintf(stderr, "Cannot hold the rules at frame %ld: %s\n", stats_.frames, what.c_str());
   }
 
   const Options& o_;
@@ -354,7 +354,7 @@ bool write_decision_times(const std::string& path, const Statistics& s) {
 int run_simulation(const Options& o) {
   const DataDir dir(o.data_dir);
   if (dir.path.empty()) {
-    std::fprintf(stderr, "pesten: no folder for the simulation's data\n");
+    std::fprintf(stderr, "Cannot make a folder for the simulation's data\n");
     return 1;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -389,7 +389,7 @@ int run_simulation(const Options& o) {
   j["frames_per_second"] = seconds > 0 ? s.frames / seconds : 0.0;
   std::printf("%s\n", json_text(j).c_str());
   if (!o.perf.empty() && !write_decision_times(o.perf, s)) {
-    std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+    std::fprintf(stderr, "Cannot write %s\n", o.perf.c_str());
     return 1;
   }
   return s.violations ? 1 : 0;

@@ -61,6 +61,15 @@ Rect help_square(const Metrics& m) {
   return {m.W - kHelpSquare * m.S, 0, static_cast<double>(m.W), kHelpSquare * m.S};
 }
 
+Rect menu_square(const Metrics& m) {
+  return {0, 0, kMenuSquare * m.S, kMenuSquare * m.S};
+}
+
+bool menu_square_clicked(const Game& g) {
+  const InputState& in = g.input;
+  return in.released && menu_square(metrics(g)).contains(in.pointer_x, in.pointer_y);
+}
+
 Rect suit_area(const Metrics& m, int k) {
   return suit_button(m, k);
 }

@@ -26,6 +26,10 @@ int seat1_card_lit(const Game& g);
 
 // The square at the window's top-right corner that opens the rules screen.
 Rect help_square(const Metrics& m);
+// The square at the top-left corner that opens the in-game menu, for the pointer and touch.
+Rect menu_square(const Metrics& m);
+// Whether this frame's release, pressed there too, lands on the menu square.
+bool menu_square_clicked(const Game& g);
 
 // The suit chooser's rectangle k (0..3, left to right) and the suit it stands for.
 Rect suit_area(const Metrics& m, int k);

@@ -19,12 +19,22 @@ bool close_and_report(Game& g) {
   if (failing == was_failing && !(failing && !saved && g.menu)) return saved;
   const std::string text =
       failing ? "Cannot save the game: " + g.ini.write_error() : std::string("Game saved");
-  std::fprintf(stderr, "pesten: %s (%s)\n", text.c_str(), g.ini.path().c_str());
+  std::fprintf(stderr, "%s (%s)\n", text.c_str(), g.ini.path().c_str());
+  show_on_top(g, text);
+  return saved;
+}
+
+void show_on_top(Game& g, const std::string& text) {
   if (g.menu)
     menu_notice(g, text);
   else if (g.gameplay)
     message_create(g, text);
-  return saved;
+}
+
+void keep_nothing(Game& g) {
+  // What game.ini holds is still played with; only the writes go.
+  g.ini.open();
+  g.ini.set_memory_only(true);
 }
 
 OneCommit::OneCommit(Game& g) : g_(g) {

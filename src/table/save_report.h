@@ -2,6 +2,8 @@
 // Writing game.ini back, and telling the player when that starts or stops failing.
 #pragma once
 
+#include <string>
+
 namespace pesten {
 
 class Game;
@@ -11,6 +13,13 @@ class Game;
 // stderr; the play goes on and every later save tries again, and the first one that succeeds
 // shows "Game saved". In the menus every failed write is shown: each answers a press.
 bool close_and_report(Game& g);
+
+// A word to the player on the screen on top: the menu's notice, else the table's message.
+void show_on_top(Game& g, const std::string& text);
+
+// Where the data folder cannot be written: game.ini is read as it is and never written, so
+// the player is told once, at the start, instead of at every save.
+void keep_nothing(Game& g);
 
 // One event's writes to game.ini, however many verbs make them, as one commit: made when the
 // object goes out of scope, and reported as close_and_report() reports it.

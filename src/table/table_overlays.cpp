@@ -23,6 +23,23 @@ void draw_help_icon(Game& g, const Metrics& m) {
                 kWhite, 1);
 }
 
+// Three bars on a dark disc, as the menu's corner switches are drawn, brighter while lit.
+void draw_menu_icon(Game& g, const Metrics& m) {
+  Draw& d = g.draw;
+  const double c = kHelpIconInset * m.S;
+  d.set_colour(kBlack);
+  d.set_alpha(kMenuIconAlpha);
+  d.circle(c, c, kMenuIconRadius * m.S, false);
+  const InputState& in = g.input;
+  d.set_colour(menu_square(m).contains(in.pointer_x, in.pointer_y) ? kWhite : kMenuBarDim);
+  d.set_alpha(1);
+  const double half = kMenuBarHalf * m.S, bar = kMenuBarHeight * m.S / 2;
+  for (int i = -1; i <= 1; ++i) {
+    const double y = c + i * kMenuBarGap * m.S;
+    d.round_rect(c - half, y - bar, c + half, y + bar, bar, false);
+  }
+}
+
 void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
   Draw& d = g.draw;
   const std::string text = "Shuffling cards";
@@ -97,6 +114,7 @@ void draw_table_overlays(Game& g) {
   const Gameplay& t = *g.gameplay;
   const Metrics m = metrics(g);
   draw_help_icon(g, m);
+  draw_menu_icon(g, m);
   if (t.shuffle_cards) draw_shuffle_banner(g, m, t.shuffle_perc);
   if (t.message_timeout > 1) {
     draw_banner(g, t.message_text, message_opacity(t.message_timeout));

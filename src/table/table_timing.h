@@ -46,6 +46,13 @@ inline constexpr double kFourColourRim = 2, kFourColourRimAlpha = 0.7;
 inline constexpr int kCardsPerPileLayer = 5;
 inline constexpr double kLiftedCard = 0.1;  // × CH, the hovered card rises
 inline constexpr double kHelpIconInset = 32, kHelpIconScale = 0.25;
+// The menu button mirrors the help icon in the other corner: a dark disc of the icon's size
+// with three bars, and a square of its own that stays clear of the seats' names and hands.
+inline constexpr double kMenuSquare = 64;
+inline constexpr double kMenuIconRadius = 26, kMenuBarHalf = 12, kMenuBarGap = 8,
+                        kMenuBarHeight = 4;
+inline constexpr double kMenuIconAlpha = 0.6;
+inline constexpr Colour kMenuBarDim{192, 192, 192};
 inline constexpr double kBannerRadius = 40;  // × S
 inline constexpr double kBannerTextScale = 0.5;
 inline constexpr double kShuffleAlpha = 0.75;

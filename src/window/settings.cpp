@@ -84,7 +84,15 @@ constexpr SettingKey kKeys[] = {
      Whole{&Window::speed, 0, kMostPace},
      {"PACE OF#PLAY", {"NORMAL", "RELAXED", "FAST"}}},
     {Setting::sound, "sound", OffFlag{&Window::audio_muted}},
+    {Setting::window_x, "window_x", Whole{&Window::place_x, kNoPlace, kFarthestPlace}},
+    {Setting::window_y, "window_y", Whole{&Window::place_y, kNoPlace, kFarthestPlace}},
+    {Setting::window_width, "window_width", Whole{&Window::place_w, 0, kFarthestPlace}},
+    {Setting::window_height, "window_height", Whole{&Window::place_h, 0, kFarthestPlace}},
+    {Setting::window_state, "window_state", Whole{&Window::place_state, 0, 2}},
 };
+
+constexpr Setting kPlaceKeys[] = {Setting::window_x, Setting::window_y, Setting::window_width,
+                                  Setting::window_height, Setting::window_state};
 
 constexpr bool keys_in_order() {
   for (std::size_t i = 0; i < std::size(kKeys); ++i)
@@ -131,6 +139,12 @@ bool is_design(double v) {
   return is_whole_in(v, 4);
 }
 
+// A whole number of the table into `w`.
+void read_whole(const IniStore& ini, Window& w, const Whole& n, const char* name) {
+  const double v = ini.read_real(kSection, name, n.lo);
+  w.*n.field = v == std::floor(v) && v >= n.lo && v <= n.hi ? static_cast<int>(v) : n.lo;
+}
+
 void load(Game& g, const SettingKey& k) {
   g.ini.open();
   Window& w = *g.window;
@@ -140,8 +154,7 @@ void load(Game& g, const SettingKey& k) {
     return;
   }
   if (const Whole* n = std::get_if<Whole>(&k.value)) {
-    const double v = g.ini.read_real(kSection, k.name, n->lo);
-    w.*n->field = v == std::floor(v) && v >= n->lo && v <= n->hi ? static_cast<int>(v) : n->lo;
+    read_whole(g.ini, w, *n, k.name);
     return;
   }
   if (const OffFlag* f = std::get_if<OffFlag>(&k.value)) {
@@ -208,6 +221,19 @@ void load_settings(Game& g) {
   for (const SettingKey& k : kKeys) load(g, k);
   g.ini.open();
   for (const RuleKey& k : rule_keys()) load_rule(g, k);
+}
+
+void read_window_place(IniStore& ini, Window& w) {
+  ini.open();
+  for (Setting s : kPlaceKeys) {
+    const SettingKey& k = kKeys[static_cast<int>(s)];
+    read_whole(ini, w, std::get<Whole>(k.value), k.name);
+  }
+}
+
+void save_window_place(Game& g) {
+  const OneCommit commit(g);
+  for (Setting s : kPlaceKeys) save_setting(g, s);
 }
 
 bool is_rule_key(const std::string& key) {

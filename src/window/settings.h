@@ -17,7 +17,21 @@ class IniStore;
 struct Window;
 
 // The section's keys, in the order of their table in settings.cpp.
-enum class Setting { background, deck, name, ai_level, hints, four_colours, speed, sound };
+enum class Setting {
+  background,
+  deck,
+  name,
+  ai_level,
+  hints,
+  four_colours,
+  speed,
+  sound,
+  window_x,
+  window_y,
+  window_width,
+  window_height,
+  window_state,
+};
 
 inline constexpr int kMostMenuValues = 3;
 
@@ -51,6 +65,12 @@ void load_setting(Game& g, Setting s);
 void load_house_rule(Game& g, const RuleKey& k);
 // Reads every key into a new window's fields, in the table's order.
 void load_settings(Game& g);
+
+// The window's place from game.ini as the settings table reads it, into `w`'s place fields;
+// before the game is made, for the window to open there.
+void read_window_place(IniStore& ini, Window& w);
+// The window's place, saved in one commit as the run ends.
+void save_window_place(Game& g);
 
 // Whether the key is a house rule of the table, one that --simulate's --rules may set.
 bool is_rule_key(const std::string& key);

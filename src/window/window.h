@@ -17,6 +17,10 @@ namespace pesten {
 
 class Game;
 
+// No saved position: the window opens where the system puts it.
+inline constexpr int kNoPlace = -32768;
+inline constexpr int kFarthestPlace = 32767;
+
 struct Window {
   int background = 0;
   std::optional<int> background_switch;  // the background being faded in
@@ -36,6 +40,10 @@ struct Window {
   int hints = 0;           // 1: seat 1's unplayable cards are dimmed and refusals explained
   int four_colours = 0;    // 1: clubs green and diamonds blue
   int speed = 0;           // the pace: 0 normal, 1 relaxed, 2 fast
+  // The desktop window's place as the last run left it: its position and size while neither
+  // maximised nor fullscreen (kNoPlace and 0 for none saved), and 0 normal, 1 maximised,
+  // 2 fullscreen. Read before the window opens, written once as the run ends.
+  int place_x = kNoPlace, place_y = kNoPlace, place_w = 0, place_h = 0, place_state = 0;
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
   ImageId sprite_cards = kNoImage;  // the card atlas

@@ -33,6 +33,12 @@ inline constexpr std::tuple kWindowFields{
     handle_field("sprite_cards", &Window::sprite_cards, kNoImage),
     // How far the images are drawn: the drawing's progress, which the images' ids above show.
     left_out("card_art", &Window::card_art),
+    // The platform's, not the game's: it changes nothing a frame draws.
+    left_out("place_x", &Window::place_x),
+    left_out("place_y", &Window::place_y),
+    left_out("place_w", &Window::place_w),
+    left_out("place_h", &Window::place_h),
+    left_out("place_state", &Window::place_state),
 };
 static_assert(lists_every_member(kWindowFields), "every member of Window is listed once");
 

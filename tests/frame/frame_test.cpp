@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/metrics.h"
 #include "help/help.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "menu/menu.h"
 #include "support/test_game.h"
 #include "table/gameplay.h"
+#include "table/hit_areas.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -47,6 +49,27 @@ TEST_F(FrameTest, BackspaceThatClosesTheRulesScreenDoesNothingElse) {
   EXPECT_FALSE(g.menu);
   // The next press, with no overlay up, opens the in-game page.
   t.key(Key::backspace);
+  t.frame();
+  ASSERT_TRUE(g.menu);
+  EXPECT_EQ(g.menu->in_game, 1);
+  EXPECT_EQ(g.menu->menu_id, 8);
+}
+
+// The pointer's way to the in-game menu: a click on the table's menu button, at any moment of
+// the deal; a click beside it, or one while the rules screen is up, opens nothing.
+TEST_F(FrameTest, TheMenuButtonOpensTheInGameMenuAsBackspaceDoes) {
+  start_table();
+  const Rect square = menu_square(metrics(g));
+  t.release(square.x2 + 2, square.y2 + 2);
+  t.frame();
+  EXPECT_FALSE(g.menu);
+  create_help(g);
+  t.release(square.x2 / 2, square.y2 / 2);
+  t.frame();
+  EXPECT_FALSE(g.menu) << "the rules screen lies over the table";
+  g.destroy(g.help);
+  t.frame();
+  t.release(square.x2 / 2, square.y2 / 2);
   t.frame();
   ASSERT_TRUE(g.menu);
   EXPECT_EQ(g.menu->in_game, 1);

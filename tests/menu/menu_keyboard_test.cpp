@@ -120,6 +120,46 @@ TEST(MenuKeyboard, TheSoundSwitchIsOnTheSettingsPageOnly) {
     }
 }
 
+// Quitting is the program's on the desktop alone: a press on the main page's Quit, or the
+// arrows' walk to it and Enter, ends the run; Escape still does nothing there.
+TEST(MenuKeyboard, QuitIsOnTheDesktopsMainPageByPointerAndKeys) {
+  {
+    MenuGame t;
+    t.settled_menu(kMainPage);
+    const Rect box = menu_quit_box(t.game);
+    EXPECT_GT(box.x1, t.centre(3).x);  // clear of the buttons, in the top-right corner
+    t.release((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
+    t.frame();
+    EXPECT_TRUE(t.runtime.quit_asked());
+  }
+  {
+    MenuGame t;
+    t.settled_menu(kMainPage);
+    t.game.input.pointer_x = t.game.input.pointer_y = -5;
+    key(t, Key::escape);
+    EXPECT_FALSE(t.runtime.quit_asked());
+    for (Key k : {Key::right, Key::right, Key::right, Key::right}) key(t, k);
+    EXPECT_TRUE(menu_target_lit(t.game, kQuit));
+    EXPECT_FALSE(t.runtime.quit_asked());
+    key(t, Key::enter);
+    EXPECT_TRUE(t.runtime.quit_asked());
+  }
+  for (PlatformKind kind :
+       {PlatformKind::android, PlatformKind::phone, PlatformKind::store, PlatformKind::web}) {
+    MenuGame t(800, 480, kind);
+    t.settled_menu(kMainPage);
+    EXPECT_FALSE(menu_offers(t.game, kQuit));
+    const Rect box = menu_quit_box(t.game);
+    t.release((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
+    t.frame();
+    EXPECT_FALSE(t.runtime.quit_asked());
+  }
+  for (int page = 0; page < page_count(); ++page)
+    if (page != kMainPage) {
+      EXPECT_EQ(menu_entry(page, kQuit).action, MenuAction::ignored) << "page " << page;
+    }
+}
+
 TEST(HelpKeyboard, LeftAndRightTurnThePagesAndEscapeCloses) {
   for (bool over_menu : {false, true}) {
     MenuGame t;

@@ -58,13 +58,13 @@ TEST(Binary, BadOptionOrReplayExitsTwoWithOneLineError) {
   TempDir dir;
   Outcome r = run_program("--frames many", dir);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "pesten: bad value 'many' for option '--frames'");
+  EXPECT_EQ(r.err, "Cannot use 'many' for '--frames' (pesten --help lists the options)\n");
 
   std::ofstream(dir.file("bad.txt")) << "0 move 1 1\n1 fly away\n";
   r = run_program("--headless --replay " + dir.file("bad.txt") + " --data-dir " + dir.file("data"),
                   dir);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "pesten: " + dir.file("bad.txt") + ":2: unknown event 'fly'\n");
+  EXPECT_EQ(r.err, "Cannot play the replay " + dir.file("bad.txt") + ":2: unknown event 'fly'\n");
   EXPECT_FALSE(std::filesystem::exists(dir.file("data")));  // stopped before the first frame
 }
 

@@ -33,7 +33,8 @@ TEST(DamagedFiles, NumbersBeyondAnyFrameAreRefused) {
     const Outcome r = run_program("--headless --frames " + std::string(frames), dir);
     EXPECT_EQ(r.status, 2) << frames;
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
-              "pesten: bad value '" + std::string(frames) + "' for option '--frames'");
+              "Cannot use '" + std::string(frames) +
+                  "' for '--frames' (pesten --help lists the options)");
   }
 }
 

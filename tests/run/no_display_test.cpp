@@ -12,7 +12,7 @@
 namespace pesten::testing {
 namespace {
 
-const std::string kStart = "pesten: cannot open a window: ";
+const std::string kStart = "Cannot open a window: ";
 const std::string kEnd = " (use --headless to run without a display)\n";
 
 // One line, the message's frame around SDL's or our own reason.

@@ -38,7 +38,7 @@ TEST(Options, ShortAndLongFlagsSetTheSameFlag) {
 
 TEST(Options, UnknownShortOptionsAndFlagsWithValuesAreRefused) {
   for (const char* arg : {"-x", "-hv", "--h", "-help", "--help=1", "-h=1", "-"})
-    EXPECT_EQ(parse({arg}).error, "unknown option '" + std::string(arg) + "'") << arg;
+    EXPECT_EQ(parse({arg}).error, "Cannot use '" + std::string(arg) + "': no such option") << arg;
 }
 
 TEST(Options, UsageNamesTheShortFlags) {
@@ -65,6 +65,36 @@ TEST(Options, DealNumberStartsAQuickMatchAndABadOneIsAnError) {
                                               {"--deal"},
                                               {"--deal", "5", "--match", "custom"}}) {
     EXPECT_FALSE(parse(bad).error.empty()) << bad.back();
+  }
+}
+
+}  // namespace
+}  // namespace pesten
+
+namespace pesten {
+namespace {
+
+// Every refusal is one "Cannot ..." line; a size names the sides it takes, and a size's words
+// are not left behind for a later option's refusal.
+TEST(Options, RefusalsStartWithCannotAndASizeSaysItsRange) {
+  const std::string range = "it takes WxH, each side 64 to 16384";
+  for (const char* size : {"10x10", "63x540", "960x16385", "960", "axb"})
+    EXPECT_EQ(parse({"--size", size}).error,
+              "Cannot use '" + std::string(size) + "' for '--size': " + range)
+        << size;
+  const ParseResult edge = parse({"--size", "64x16384"});
+  EXPECT_EQ(edge.error, "");
+  EXPECT_EQ(edge.options.width, 64);
+  EXPECT_EQ(edge.options.height, 16384);
+  EXPECT_EQ(parse({"--size", "800x600", "--frames", "x"}).error, "Cannot use 'x' for '--frames'");
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--frames"},
+                                              {"--bogus"},
+                                              {"--players", "3"},
+                                              {"--deal", "5", "--match", "custom"},
+                                              {"--simulate", "1", "--rules", "x"}}) {
+    const std::string error = parse(bad).error;
+    EXPECT_EQ(error.rfind("Cannot ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 }
 

@@ -133,12 +133,14 @@ TEST(SimulationRun, BadLevelsAndRulesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"--simulate 1 --ai expert", "bad value 'expert' for option '--ai'"},
-      {"--simulate 1 --seat1 3", "bad value '3' for option '--seat1'"},
-      {"--simulate 1 --rules stacking=1", "'stacking' is no house rule"},
+      {"--simulate 1 --ai expert", "Cannot use 'expert' for '--ai'"},
+      {"--simulate 1 --seat1 3", "Cannot use '3' for '--seat1'"},
+      {"--simulate 1 --rules stacking=1",
+       "Cannot use 'stacking' in '--rules': it is no house rule"},
       {"--simulate 1 --rules =1", "KEY=VALUE"},
-      {"--simulate 1 --rules ai_level=2", "'ai_level' is no house rule"},
-      {"--ai hard --headless --frames 1", "option '--ai' needs --simulate"},
+      {"--simulate 1 --rules ai_level=2",
+       "Cannot use 'ai_level' in '--rules': it is no house rule"},
+      {"--ai hard --headless --frames 1", "Cannot use '--ai' without --simulate"},
   };
   for (const Case& c : cases) {
     const std::string command = testing::game_binary_path() + " " + c.args + " 2>&1";

@@ -152,6 +152,16 @@ TEST_P(Clearance, NamesAreLegibleAndDrawnAsWritten) {
   EXPECT_LT(anna.y2 - anna.y1, 2 * s.t.draw.line_height * anna_scale);
 }
 
+// The menu button's square, taken by a press at any moment, never lies over a seat's name.
+TEST_P(Clearance, MenuButtonCoversNoName) {
+  for (int players = 2; players <= 5; ++players) {
+    TableScene& s = scene(players);
+    for (int seat = 1; seat <= players; ++seat)
+      EXPECT_FALSE(meets(menu_square(s.m), name_box(s.g, seat)))
+          << players << " seats: seat " << seat << "'s name under the menu button";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Clearance, ::testing::ValuesIn(kShapes), shape_name);
 
 }  // namespace

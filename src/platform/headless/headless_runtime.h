@@ -23,6 +23,8 @@ class HeadlessRuntime : public Runtime {
   int view_width() const override { return view_w_; }
   int view_height() const override { return view_h_; }
   bool fullscreen() const override { return fullscreen_; }
+  void quit() override { quit_asked_ = true; }
+  bool quit_asked() const { return quit_asked_; }
   void set_fullscreen(bool on) override { fullscreen_ = on; }
   int frame_rate() const override { return fps_; }
   void set_frame_rate(int fps) override { fps_ = fps; }
@@ -38,6 +40,7 @@ class HeadlessRuntime : public Runtime {
   int w_, h_, view_w_, view_h_;
   int fps_ = 60;
   bool fullscreen_ = false;
+  bool quit_asked_ = false;
   PlatformKind kind_;
   std::string data_dir_;
 };

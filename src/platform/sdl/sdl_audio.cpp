@@ -37,15 +37,15 @@ SdlAudio::SdlAudio(const Runtime& runtime, Advancing advancing)
     : advancing_(advancing ? std::move(advancing) : Advancing(device_advancing)), frames_(runtime) {
   // Mono 16-bit at the synthesizer's rate; SDL converts to whatever the device wants.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-    std::fprintf(stderr, "pesten: no sound: %s\n", Mix_GetError());
+    std::fprintf(stderr, "Cannot play sounds: %s\n", Mix_GetError());
     return;
   }
   open_ = true;
   // One channel per sound, so each sound's playing state is its channel's.
   Mix_AllocateChannels(kSounds);
-  const auto synthesize_all = [] {
+  const auto synthesize_all = [this] {
     Pcm pcm;
-    for (int i = 0; i < kSounds; ++i) pcm[i] = synthesize(static_cast<SoundId>(i));
+    for (int i = 0; i < kSounds && !stop_synth_; ++i) pcm[i] = synthesize(static_cast<SoundId>(i));
     return pcm;
   };
 #ifdef __EMSCRIPTEN__
@@ -59,6 +59,7 @@ SdlAudio::SdlAudio(const Runtime& runtime, Advancing advancing)
 }
 
 SdlAudio::~SdlAudio() {
+  stop_synth_ = true;
   if (synth_.valid()) synth_.wait();
   if (!open_) return;
   Mix_HaltChannel(-1);

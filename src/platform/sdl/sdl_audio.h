@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -46,6 +47,8 @@ class SdlAudio : public Audio {
   void adopt();
 
   bool open_ = false;
+  // Set as the game ends, so that a window closed at once does not wait for every sound.
+  std::atomic<bool> stop_synth_{false};
   std::future<Pcm> synth_;
   Pcm pcm_;
   std::array<Mix_Chunk*, kSounds> chunks_{};

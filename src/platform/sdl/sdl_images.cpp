@@ -15,7 +15,7 @@ namespace {
 constexpr int kAidStep = 256;
 
 void report_no_target(int w, int h) {
-  std::fprintf(stderr, "pesten: cannot create a %dx%d drawing target: %s\n", w, h, SDL_GetError());
+  std::fprintf(stderr, "Cannot create a %dx%d drawing target: %s\n", w, h, SDL_GetError());
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ void SdlRuntime::set_window_size(int w, int h) {
   SDL_SetWindowSize(window_, std::max(1, ww), std::max(1, wh));
 }
 
+void SdlRuntime::quit() {
+  // The loop takes it as it takes the window's close button.
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
 bool SdlRuntime::fullscreen() const {
   return covered_from_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -35,6 +35,7 @@ class SdlRuntime : public Runtime {
   int view_height() const override { return view_h_; }
   bool fullscreen() const override;
   void set_fullscreen(bool on) override;
+  void quit() override;
   int display_width() const override { return display_size().first; }
   int display_height() const override { return display_size().second; }
   int frame_rate() const override { return fps_; }

@@ -164,7 +164,7 @@ SpriteSource& SdlSprites::source(SpriteId s, int frame) {
   if (auto it = sources_.find(key); it != sources_.end()) return it->second;
   std::string error;
   SpriteSource& src = sources_[key] = read_sprite_source(dir_, s, frame, &error);
-  if (!src.ok) std::fprintf(stderr, "pesten: cannot load sprite %s\n", error.c_str());
+  if (!src.ok) std::fprintf(stderr, "Cannot load sprite %s\n", error.c_str());
   return src;
 }
 
@@ -186,7 +186,7 @@ const CachedTexture* SdlSprites::raster(SpriteId s, int frame, double raster_sca
   if (!surface) surface = rasterize_svg(src.svg, w, h);
   if (!surface) {
     // A picture that declared its size but does not draw: reported once, then left out.
-    std::fprintf(stderr, "pesten: cannot load sprite %s: %s\n", sprite_path(dir_, s, frame).c_str(),
+    std::fprintf(stderr, "Cannot load sprite %s: %s\n", sprite_path(dir_, s, frame).c_str(),
                  IMG_GetError());
     src = SpriteSource{};
     return nullptr;

@@ -80,7 +80,7 @@ TTF_Font* SdlText::font(FontId f, int px) {
   }
   if (!font) {
     if (!reported_[static_cast<int>(f)])
-      std::fprintf(stderr, "pesten: cannot load font %s: %s\n", kFonts[static_cast<int>(f)].file,
+      std::fprintf(stderr, "Cannot load font %s: %s\n", kFonts[static_cast<int>(f)].file,
                    TTF_GetError());
     reported_[static_cast<int>(f)] = true;
     return nullptr;

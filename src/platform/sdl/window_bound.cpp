@@ -18,7 +18,7 @@ int largest_window_side(SDL_Renderer* renderer) {
 
 bool clamp_window_size(int& w, int& h, int largest) {
   if (w <= largest && h <= largest) return false;
-  std::fprintf(stderr, "pesten: a %dx%d window is larger than the renderer draws; using ", w, h);
+  std::fprintf(stderr, "Cannot open a %dx%d window, larger than the renderer draws; using ", w, h);
   w = std::min(w, largest);
   h = std::min(h, largest);
   std::fprintf(stderr, "%dx%d\n", w, h);

@@ -2,14 +2,17 @@
 #include "run/sdl/app_loop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 
+#include "core/ini_store.h"
 #include "platform/asset_paths.h"
+#include "platform/data_folder.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/leak_check.h"
 #include "platform/sdl/raster_prefetch.h"
@@ -19,14 +22,21 @@
 #include "platform/sdl/x11_window.h"
 #include "run/sdl/app_run.h"
 #include "run/sdl/first_frame_sprites.h"
+#include "run/sdl/window_place.h"
+#include "window/settings.h"
 #include "window/window.h"
 
 namespace pesten {
 namespace {
 
+constexpr const char* kWindowClass = "pesten";
+constexpr int kSmallestWindowW = 320, kSmallestWindowH = 400;
+// Frames after which the window stands where the system placed it.
+constexpr long kPlaceSettledFrames = 10;
+
 // A window that was wanted and cannot be shown ends the run with the way out in the message.
 std::string no_window(const Options& o, const std::string& reason) {
-  return "cannot open a window: " + reason +
+  return "Cannot open a window: " + reason +
          (o.headless ? "" : " (use --headless to run without a display)");
 }
 
@@ -35,6 +45,7 @@ struct SdlSession {
   bool sdl = false, ttf = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  WindowPlace at;  // where the last run left the window; its size is already in the options
   ~SdlSession() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -47,6 +58,9 @@ struct SdlSession {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Real pixels on high-DPI screens (other systems take SDL_WINDOW_ALLOW_HIGHDPI).
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // The class the menu entry's StartupWMClass names, and the entry's own name on Wayland.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "nl.pesten.Pesten");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     keep_gl_drivers_loaded();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_window(o, SDL_GetError());
@@ -62,19 +76,29 @@ struct SdlSession {
       // Without a sound device the game plays on in silence; SdlAudio says why.
       SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
-    if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    if (TTF_Init() != 0) return std::string("Cannot start SDL_ttf: ") + TTF_GetError();
     ttf = true;
     return "";
   }
   // The window and its renderer, once started.
-  std::string open_window(const Options& o) {
+  std::string open_window(const Options& o, const std::string& assets) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.headless) flags |= SDL_WINDOW_HIDDEN;
     int w = o.width, h = o.height;
     clamp_window_size(w, h, kLargestWindowSide);
-    window =
-        SDL_CreateWindow("Pesten", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (at.state == 1) flags |= SDL_WINDOW_MAXIMIZED;
+    const bool placed = at.x != kNoPlace && at.y != kNoPlace;
+    window = SDL_CreateWindow("Pesten", placed ? at.x : SDL_WINDOWPOS_CENTERED,
+                              placed ? at.y : SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) return no_window(o, SDL_GetError());
+    if (!o.headless) {
+      if (SDL_Surface* icon = IMG_Load((assets + "/icon/pesten.svg").c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+      }
+      // The smallest window the table is laid out for: a phone's width, a wide window's height.
+      SDL_SetWindowMinimumSize(window, kSmallestWindowW, kSmallestWindowH);
+    }
     std::string error;
     renderer = create_accelerated_renderer(window, error);
     // The renderer's own bound is known only once it is there.
@@ -84,25 +108,45 @@ struct SdlSession {
   }
 };
 
-// Beside the program in a build tree, or in the installed data folder.
-std::string asset_dir() {
+std::string program_dir() {
   char* base = SDL_GetBasePath();
   std::string dir = base ? base : "./";
   SDL_free(base);
-  return find_asset_dir(dir).value_or(dir + "assets");
+  return dir;
 }
 
+// Beside the program in a build tree, or in the installed data folder; nullopt when neither
+// holds them, and the game would run a black table.
+std::optional<std::string> asset_dir() {
+  return find_asset_dir(program_dir());
+}
+
+// --data-dir, else the user's data folder, where SDL makes it; empty without a home folder.
 std::string data_dir(const Options& o) {
   std::string dir = o.data_dir;
   if (dir.empty()) {
-    char* pref = SDL_GetPrefPath("", "pesten");
-    dir = pref ? pref : ".";
-    SDL_free(pref);
+    if (char* pref = SDL_GetPrefPath("", "pesten")) {
+      dir = pref;
+      SDL_free(pref);
+    } else {
+      // SDL could not make it: named as SDL names it, so the player is told which folder.
+      const char* xdg = SDL_getenv("XDG_DATA_HOME");
+      const char* home = SDL_getenv("HOME");
+      if (xdg && *xdg)
+        dir = std::string(xdg) + "/pesten";
+      else if (home && *home)
+        dir = std::string(home) + "/.local/share/pesten";
+    }
   }
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
   return dir;
+}
+
+// Why this run can save nothing, in the words the player sees; empty when it can save.
+std::string unsaved_reason(const std::string& dir, const FolderLock& lock) {
+  if (dir.empty()) return "Cannot save the game: there is no home folder (HOME is not set)";
+  if (lock.state() != FolderLock::State::unwritable) return "";
+  return "Cannot save the game: the folder " + dir + " cannot be written (" + lock.reason() + ")";
 }
 
 // The window's way of drawing: which of the renderer's shortcuts it can take.
@@ -118,12 +162,17 @@ void set_up_drawing(SdlDraw& draw, const SdlSession& session, bool headless) {
 }
 
 // Frames until the run is over or the window is closed, at the game's rate on screen.
-void run_frames(AppRun& run, bool headless) {
+void run_frames(AppRun& run, bool headless, PlaceFollower* follower, WindowPlace& opened) {
   FramePacer pacer;
   while (!run.over()) {
     const SdlInput::Outcome outcome = run.take_events();
     if (outcome.quit) break;
     run.play_frame(outcome);
+    if (follower) {
+      follower->follow(run.runtime.fullscreen());
+      // Where the system puts the window while it is shown is where it opened.
+      if (run.frame() <= kPlaceSettledFrames) opened = follower->place(run.runtime.fullscreen());
+    }
     if (!headless) pacer.wait(run.runtime.frame_rate());
   }
 }
@@ -132,28 +181,28 @@ void run_frames(AppRun& run, bool headless) {
 // window opens, other cores work out which pictures the first frame draws and rasterize them.
 // Not before SDL starts: it reads X's input method tables a character at a time, which takes
 // several times as long once a second thread makes stdio lock every read.
-std::string open_session(const Options& o, const std::string& data, SdlSession& session,
-                         std::unique_ptr<RasterPrefetch>& prefetch) {
+std::string open_session(const Options& o, const std::string& assets, const std::string& data,
+                         SdlSession& session, std::unique_ptr<RasterPrefetch>& prefetch) {
   std::string error = session.start(o);
   if (!error.empty()) return error;
   std::future<std::unique_ptr<RasterPrefetch>> prefetching =
-      std::async(std::launch::async, [&, sprites = asset_dir() + "/sprites"] {
+      std::async(std::launch::async, [&, sprites = assets + "/sprites"] {
         return std::make_unique<RasterPrefetch>(sprites,
                                                 first_frame_sprites(o, startup_of(o), data));
       });
-  error = session.open_window(o);
+  error = session.open_window(o, assets);
   if (error.empty()) prefetch = prefetching.get();
   return error;
 }
 
-RunPlace place_of(const Options& o, const SdlSession& session, const std::string& data,
-                  RasterPrefetch* prefetch) {
+RunPlace place_of(const Options& o, const SdlSession& session, const std::string& assets,
+                  const std::string& data, RasterPrefetch* prefetch) {
   RunPlace place;
   place.window = session.window;
   place.renderer = session.renderer;
   place.width = o.width;
   place.height = o.height;
-  place.asset_dir = asset_dir();
+  place.asset_dir = assets;
   place.data_dir = data;
   place.prefetch = prefetch;
   place.scripted = o.headless;
@@ -163,26 +212,80 @@ RunPlace place_of(const Options& o, const SdlSession& session, const std::string
 
 }  // namespace
 
-int run_app(const Options& o, int, char**) {
+// The window's place that the last run saved, unless --size says otherwise; none for a
+// headless run, which has no place on a screen.
+WindowPlace saved_place(const Options& o, const std::string& data) {
+  if (o.headless || o.size_given || data.empty()) return {};
+  IniStore ini(data + "/game.ini");
+  Window w;
+  read_window_place(ini, w);
+  WindowPlace p = place_of(w);
+  if (p.w < kSmallestWindowW || p.h < kSmallestWindowH) p.w = p.h = 0;
+  if (p.w == 0) p.x = p.y = kNoPlace;
+  return p;
+}
+
+// The window's place for the next run, written only when this run moved, resized, maximised
+// or turned it fullscreen: a run that left it as it opened leaves game.ini as it was.
+void keep_place(AppRun& run, const PlaceFollower& follower, const WindowPlace& opened) {
+  if (!follower.seen()) return;
+  const WindowPlace now = follower.place(run.runtime.fullscreen());
+  if (now == opened) return;
+  Window& w = *run.g.window;
+  w.place_x = now.x;
+  w.place_y = now.y;
+  w.place_w = now.w;
+  w.place_h = now.h;
+  w.place_state = now.state;
+  save_window_place(run.g);
+}
+
+int run_app(const Options& given, int, char**) {
   Replay replay;
-  if (!read_replay(o, replay)) return 2;
-  const std::string data = data_dir(o);
+  if (!read_replay(given, replay)) return 2;
+  const std::optional<std::string> assets = asset_dir();
+  if (!assets) {
+    std::fprintf(stderr, "Cannot find the game's pictures and fonts: no assets folder in %s\n",
+                 program_dir().c_str());
+    return 1;
+  }
+  const std::string data = data_dir(given);
+  // Held until the run is over: a second copy on this folder would overwrite this one's deal.
+  const FolderLock lock(data);
+  if (lock.state() == FolderLock::State::busy) {
+    std::fprintf(stderr, "Pesten is already running (on %s)\n", data.c_str());
+    return 1;
+  }
+  Options o = given;
   SdlSession session;
+  if (const WindowPlace saved = saved_place(given, data); saved.w > 0) {
+    o.width = saved.w;
+    o.height = saved.h;
+    session.at = saved;
+  }
   std::unique_ptr<RasterPrefetch> prefetch;
-  if (const std::string error = open_session(o, data, session, prefetch); !error.empty()) {
-    std::fprintf(stderr, "pesten: %s\n", error.c_str());
+  if (const std::string error = open_session(o, *assets, data, session, prefetch); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
 
-  AppRun run(o, std::move(replay), place_of(o, session, data, prefetch.get()));
+  RunPlace place = place_of(o, session, *assets, data, prefetch.get());
+  place.unsaved = unsaved_reason(data, lock);
+  AppRun run(o, std::move(replay), place);
   set_up_drawing(run.draw, session, o.headless);
+  if (session.at.state == 2) run.runtime.set_fullscreen(true);
   run.start();
   // A window can be resized by dragging its border: its card art is rebuilt over a few
   // frames, and the first frame opens without it unless it shows a card. A headless run
   // draws it whole, as its screenshots read it.
   if (!o.headless && run.g.window)
     run.g.window->card_art.spread = run.g.window->card_art.lazy_first = true;
-  run_frames(run, o.headless);
+  PlaceFollower follower(session.window);
+  WindowPlace opened_place;
+  run_frames(run, o.headless, o.headless || o.size_given ? nullptr : &follower, opened_place);
+  if (!o.headless && !o.size_given && run.g.window) keep_place(run, follower, opened_place);
+  // Closed at once in the player's eyes; the sound device and the drivers take a moment more.
+  if (!o.headless) SDL_HideWindow(session.window);
   run.finish();
   return run.status();
 }

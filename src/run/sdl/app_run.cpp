@@ -10,6 +10,7 @@
 #include "run/json_text.h"
 #include "run/sdl/window_frame.h"
 #include "run/state_json.h"
+#include "table/save_report.h"
 #include "window/card_art.h"
 #include "window/window.h"
 #include "window/window_events.h"
@@ -47,7 +48,7 @@ std::unique_ptr<Audio> make_audio(Runtime& runtime, bool scripted) {
 
 bool save_png_reporting(SdlDraw& draw, const std::string& path) {
   if (draw.save_png(path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
+  std::fprintf(stderr, "Cannot write the screenshot %s\n", path.c_str());
   return false;
 }
 
@@ -55,11 +56,11 @@ bool save_png_reporting(SdlDraw& draw, const std::string& path) {
 bool save_atlas(Game& g, SdlDraw& draw, const std::string& path) {
   finish_card_art(g);
   if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
-    std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
+    std::fprintf(stderr, "Cannot write the atlas: there is none after the first frame\n");
     return false;
   }
   if (draw.save_image_png(g.window->sprite_cards, path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
+  std::fprintf(stderr, "Cannot write the atlas %s\n", path.c_str());
   return false;
 }
 
@@ -67,7 +68,7 @@ bool save_state(const Game& g, const std::string& path) {
   std::ofstream out(path);
   out << json_text(dump_state(g), 2) << '\n';
   if (out) return true;
-  std::fprintf(stderr, "pesten: cannot write %s\n", path.c_str());
+  std::fprintf(stderr, "Cannot write %s\n", path.c_str());
   return false;
 }
 
@@ -86,7 +87,7 @@ bool read_replay(const Options& o, Replay& replay) {
   if (o.replay.empty()) return true;
   ReplayParse parsed = load_replay(o.replay);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "pesten: %s\n", parsed.error.c_str());
+    std::fprintf(stderr, "Cannot play the replay %s\n", parsed.error.c_str());
     return false;
   }
   replay = std::move(parsed.replay);
@@ -104,6 +105,7 @@ AppRun::AppRun(const Options& options, Replay replay, const RunPlace& place)
       g(runtime, draw, *audio, random, dialog, fireworks),
       shown(place.window, place.scripted),
       to_window_(place.to_window),
+      unsaved_(place.unsaved),
       replay_(std::move(replay)),
       limit_(frame_limit(o, replay_, place.scripted)),
       autoplay_(autoplay_for(startup_of(o))) {
@@ -112,7 +114,12 @@ AppRun::AppRun(const Options& options, Replay replay, const RunPlace& place)
 
 void AppRun::start() {
   SDL_StopTextInput();  // on only while the name dialog is open
+  if (!unsaved_.empty()) keep_nothing(g);
   init(g, startup_of(o));
+  if (!unsaved_.empty()) {
+    std::fprintf(stderr, "%s\n", unsaved_.c_str());
+    show_on_top(g, unsaved_);
+  }
 }
 
 SdlInput::Outcome AppRun::take_events() {
@@ -146,7 +153,7 @@ void AppRun::play_frame(const SdlInput::Outcome& outcome) {
 void AppRun::finish() {
   if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status_ = 1;
   if (perf_ && !perf_->write(o.perf)) {
-    std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+    std::fprintf(stderr, "Cannot write %s\n", o.perf.c_str());
     status_ = 1;
   }
   if (!o.dump_state.empty() && !save_state(g, o.dump_state)) status_ = 1;

@@ -43,6 +43,8 @@ struct RunPlace {
   // the same frames wherever it runs (a headless run, a scripted page); it ends by itself.
   bool scripted = false;
   bool to_window = true;  // the drawn frames go to a window on screen
+  // Why nothing this run does can be saved ("Cannot save the game: ..."); empty when it can.
+  std::string unsaved;
 };
 
 class AppRun {
@@ -79,6 +81,7 @@ class AppRun {
 
  private:
   bool to_window_;
+  std::string unsaved_;
   Replay replay_;
   long limit_;  // frames to run; -1 until the window is closed
   long frame_ = 0;

@@ -57,7 +57,7 @@ struct WebApp {
 bool open_window(WebApp& app) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0 || TTF_Init() != 0) {
-    std::fprintf(stderr, "pesten: cannot start SDL: %s\n", SDL_GetError());
+    std::fprintf(stderr, "Cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
   app.page_w = page_width();
@@ -68,7 +68,7 @@ bool open_window(WebApp& app) {
                        app.page_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (app.window) app.renderer = SDL_CreateRenderer(app.window, -1, SDL_RENDERER_ACCELERATED);
   if (!app.renderer) {
-    std::fprintf(stderr, "pesten: cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
     return false;
   }
   return true;
