@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder that holds game.ini: made if need be, and held by one game at a time, so that a
 // second copy on the same folder never overwrites the first one's deal.
 #pragma once

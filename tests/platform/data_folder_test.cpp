@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game at a time on a data folder: the lock is refused while held, by this process or
 // another, and free again once the holder ends, whether it ended by itself or was killed.
 #include "platform/data_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on its data folder: a second copy on a folder in use stops before its
 // first frame, and a folder that cannot be written is said once, never silently replaced.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's place across runs, in a window of the offscreen driver: a run that moved or
 // resized it saves where it was, the next opens there, and --size or a run that left it as it
 // opened writes nothing.

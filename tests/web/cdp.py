@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small DevTools-protocol client for the browser tests: Debian's headless Chromium on a pipe.
 
 Python's standard library only. Chromium speaks the protocol on file descriptors 3 (what it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page as a phone's player meets it: touch only, no autoplay flag, audio only after a
 gesture. Each check takes the page's address and a scratch folder and returns its failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's place across runs: where and how large it opens, from what the last run
 // saved, and what this run leaves for the next.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emscripten's helpers as the page needs them; a later library's entry replaces the system's.
 (function() {
   // WebGL 2 reads a zero length in bufferSubData as "to the end of the source", here the whole
