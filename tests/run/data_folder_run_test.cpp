@@ -71,6 +71,17 @@ TEST(DataFolderRun, AnUnwritableHomeIsSaidOnceAndNothingIsWrittenHere) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.file("here")));
 }
 
+TEST(DataFolderRun, AnEmptyXdgDataHomeMeansTheHomeFolder) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("home"));
+  const Outcome r = shell_in(dir.path(),
+                             "XDG_DATA_HOME= HOME=" + dir.file("home") + " " + game_binary_path() +
+                                 " --headless --match quick --frames 300",
+                             dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("home") + "/.local/share/pesten/game.ini"));
+}
+
 }  // namespace
 }  // namespace pesten::testing
 

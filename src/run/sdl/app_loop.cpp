@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
@@ -125,6 +126,8 @@ std::optional<std::string> asset_dir() {
 std::string data_dir(const Options& o) {
   std::string dir = o.data_dir;
   if (dir.empty()) {
+    // An empty XDG_DATA_HOME means the default folder; SDL would make "/pesten" of it.
+    if (const char* xdg = SDL_getenv("XDG_DATA_HOME"); xdg && !*xdg) unsetenv("XDG_DATA_HOME");
     if (char* pref = SDL_GetPrefPath("", "pesten")) {
       dir = pref;
       SDL_free(pref);
