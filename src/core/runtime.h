@@ -23,6 +23,9 @@ class Runtime {
   // The size in pixels of the screen the window is on; 0 x 0 when it is not known.
   virtual int display_width() const { return 0; }
   virtual int display_height() const { return 0; }
+  // Window pixels to a CSS pixel (the device's scale): what a player reads and touches is
+  // sized in CSS pixels. 1 where the system does not tell.
+  virtual double pixel_ratio() const { return 1; }
   virtual int frame_rate() const = 0;
   virtual void set_frame_rate(int fps) = 0;
   virtual PlatformKind kind() const = 0;

@@ -1,5 +1,7 @@
 #include "menu/menu_layout.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/types.h"
 #include "menu/menu.h"
@@ -32,9 +34,10 @@ Rect menu_sound_box(const Game& g) {
   Draw& d = g.draw;
   d.set_font(FontId::info);
   // Both words' box: it keeps its size when the switch flips.
-  const double scale = legible_scale(d, kSoundTextScale * m.S);
-  const double w = d.string_width(kSoundOff) * scale + 2 * kSoundPad * m.S;
-  const double h = d.string_height(kSoundOff) * scale + kSoundPad * m.S;
+  const double scale = legible_scale(d, kSoundTextScale * m.S, m.px);
+  const double finger = finger_side(m);
+  const double w = std::max(finger, d.string_width(kSoundOff) * scale + 2 * kSoundPad * m.S);
+  const double h = std::max(finger, d.string_height(kSoundOff) * scale + kSoundPad * m.S);
   const double x = kSoundInset * m.S, y = kSoundInset * m.S;
   return {x, y, x + w, y + h};
 }
