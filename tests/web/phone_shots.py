@@ -161,4 +161,11 @@ def check_phone_screens(url, scratch):
                     write_saved_deal(page, url, saved)
                 out += ["%s %s" % (tag, f)
                         for f in shoot(page, url, out_dir, query, on_the_way, end, want)]
+            # The game lies in the safe area; with no insets it fills the page.
+            box = page.evaluate("(() => { const r = document.getElementById('canvas')"
+                                ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+            left, top = (insets["left"], insets["top"]) if insets else (0, 0)
+            if [round(v) for v in box] != [left, top, game_w, game_h]:
+                out.append("%s: the game lies at %s, not in the safe area %s"
+                           % (tag, box, [left, top, game_w, game_h]))
     return out
