@@ -81,6 +81,12 @@ custom=1
 """
 
 
+CANVAS_BOX = """(() => {
+  const r = document.getElementById('canvas').getBoundingClientRect();
+  return [r.left, r.top, r.width, r.height];
+})()"""
+
+
 def runs(game_w, game_h, scale, notch):
     """The page's runs in order: (query, saved deal to start from, [(shot, frame)] taken on the
     way, the shot at the end, what the end's state must show). `game_w` x `game_h`: the game's
@@ -123,7 +129,8 @@ def frame_of(page):
 def shoot(page, url, out_dir, query, on_the_way, end, want):
     """Runs the page with `query` and saves its screenshots; a list of what went wrong."""
     start = len(page.messages)
-    page.navigate(url + "?" + urllib.parse.urlencode(dict(query, seed=7, **{"dump-state": "state.json"})))
+    query = dict(query, seed=7, **{"dump-state": "state.json"})
+    page.navigate(url + "?" + urllib.parse.urlencode(query))
     found = []
     for name, frame in on_the_way:
         deadline = time.time() + 60
@@ -162,8 +169,7 @@ def check_phone_screens(url, scratch):
                 out += ["%s %s" % (tag, f)
                         for f in shoot(page, url, out_dir, query, on_the_way, end, want)]
             # The game lies in the safe area; with no insets it fills the page.
-            box = page.evaluate("(() => { const r = document.getElementById('canvas')"
-                                ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+            box = page.evaluate(CANVAS_BOX)
             left, top = (insets["left"], insets["top"]) if insets else (0, 0)
             if [round(v) for v in box] != [left, top, game_w, game_h]:
                 out.append("%s: the game lies at %s, not in the safe area %s"
