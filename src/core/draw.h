@@ -158,12 +158,14 @@ class StatefulDraw : public Draw {
   DrawState state_;  // its target kNoImage: the screen
 };
 
-// The least height in pixels of a line of text that a player has to read.
+// The least height in CSS pixels of a line of text that a player has to read.
 inline constexpr double kLegibleLine = 11;
-// `scale`, raised where needed so that a line in the current font stands kLegibleLine tall.
-inline double legible_scale(const Draw& d, double scale) {
+// `scale`, raised where needed so that a line in the current font stands kLegibleLine CSS
+// pixels tall, at `px` window pixels to a CSS pixel.
+inline double legible_scale(const Draw& d, double scale, double px) {
   const double line = d.string_height("");
-  return line > 0 && line * scale < kLegibleLine ? kLegibleLine / line : scale;
+  const double least = kLegibleLine * px;
+  return line > 0 && line * scale < least ? least / line : scale;
 }
 
 }  // namespace pesten

@@ -5,7 +5,11 @@
 
 namespace pesten {
 
+class Draw;
 class Game;
+
+// The least side in CSS pixels of a target that a finger presses.
+inline constexpr double kFingerSide = 44;
 
 struct Metrics {
   int W = 0, H = 0;
@@ -14,10 +18,21 @@ struct Metrics {
   int CW = 0, CH = 0;     // card width and height
   double S = 1;           // drawing scale: side / 600
   int hp_size = 5, vp_size = 6;
+  double px = 1;  // window pixels to a CSS pixel
+  // Laid out for a finger on a phone's screen: the browser's page, which is how the game
+  // reaches phones. Other platforms keep the sizes they have always had.
+  bool touch = false;
 };
 
-Metrics metrics_for(int width, int height);
+Metrics metrics_for(int width, int height, double pixel_ratio = 1);
 Metrics metrics(const Game& g);
+
+// The least side in window pixels of a pressed target: kFingerSide CSS pixels for a finger,
+// 0 where a mouse points.
+double finger_side(const Metrics& m);
+// `scale` for a text in the current font, raised for a finger's screen so that its lines stand
+// kLegibleLine CSS pixels tall; elsewhere as it is.
+double touch_legible_scale(const Draw& d, const Metrics& m, double scale);
 
 int get_width(const Game& g);
 int get_height(const Game& g);

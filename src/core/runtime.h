@@ -26,6 +26,9 @@ class Runtime {
   virtual int display_height() const { return 0; }
   // Ends the program as closing its window does; a platform whose system quits ignores it.
   virtual void quit() {}
+  // Window pixels to a CSS pixel (the device's scale): what a player reads and touches is
+  // sized in CSS pixels. 1 where the system does not tell.
+  virtual double pixel_ratio() const { return 1; }
   virtual int frame_rate() const = 0;
   virtual void set_frame_rate(int fps) = 0;
   virtual PlatformKind kind() const = 0;

@@ -75,7 +75,8 @@ void help_draw(Game& g) {
   }
 
   d.set_halign(HAlign::right);
-  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, kFooter, kFooterScale * m.S, m.S, a);
+  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, kFooter, touch_legible_scale(d, m, kFooterScale * m.S),
+                m.S, a);
   d.set_alpha(1);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/score_board.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
@@ -32,7 +33,8 @@ void launch_firework(Game& g) {
 
 Rect replay_button(const Metrics& m) {
   const double x = m.W / 2.0, y = kReplayButtonY * m.H;
-  const double w = kReplayButtonHalfWidth * m.S, h = kReplayButtonHalfHeight * m.S;
+  const double w = kReplayButtonHalfWidth * m.S;
+  const double h = std::max(kReplayButtonHalfHeight * m.S, finger_side(m) / 2);
   return {x - w, y - h, x + w, y + h};
 }
 

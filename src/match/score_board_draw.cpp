@@ -20,7 +20,8 @@ constexpr double kHeadlineFrom = 10, kHeadlineFade = 30;  // the headline comes 
 constexpr double kHeadlineAlpha = 0.8, kHeadlineScale = 0.8;
 constexpr double kRowScale = 0.5, kRowStep = 30, kRowHalf = 15, kNameIndent = 30;
 constexpr double kShadowX = 3, kShadowY = 2, kShadowAlpha = 0.5;
-constexpr double kNameGap = 8;  // the least room between a long name and its points
+constexpr double kNameGap = 8;             // the least room between a long name and its points
+constexpr double kRankingMostHalf = 0.42;  // of the width: the rows keep off the edges
 constexpr double kArtworkOffset = 128, kArtworkTurn = 10;
 constexpr Colour kGrey{128, 128, 128};
 constexpr Colour kOrange{255, 160, 64};
@@ -46,15 +47,29 @@ void draw_row(Draw& d, const Metrics& m, double x1, double x2, double y, int ran
   d.text(x2, y, score, s, s, 0);
 }
 
+// Half the ranking's width. On a phone's narrow screen it widens as far as its longest row
+// needs, so that no name shrinks below a legible size.
+double ranking_half_width(Draw& d, const ScoreBoard& b, const Metrics& m, int rows) {
+  const double half = (m.portrait ? 0.15 : 0.1) * m.W;
+  if (!m.touch) return half;
+  const double s = kRowScale * m.S;
+  double row = 0;
+  for (int i = 0; i < rows; ++i)
+    row = std::max(row, (d.line_width(b.name[i]) + d.string_width(std::to_string(b.point[i]))) * s);
+  const double need = row + (kNameIndent + kNameGap) * m.S;
+  return std::clamp(need / 2, half, kRankingMostHalf * m.W);
+}
+
 void draw_ranking(Game& g, const ScoreBoard& b, const Metrics& m) {
   Draw& d = g.draw;
   const double a = fade_in(b.time, kRankingFrom, kRankingFade);
   const bool elimination = g.gamecontrol && g.gamecontrol->game_mode == kElimination;
   const std::string own = g.gameplay ? g.gameplay->player_name[0] : std::string();
-  const double x1 = (m.portrait ? 0.35 : 0.4) * m.W, x2 = (m.portrait ? 0.65 : 0.6) * m.W;
   d.set_font(FontId::info);
   d.set_valign(VAlign::middle);
   const int rows = std::clamp(b.player_total, 0, static_cast<int>(b.name.size()));
+  const double half = ranking_half_width(d, b, m, rows);
+  const double x1 = m.W / 2.0 - half, x2 = m.W / 2.0 + half;
   // The rows' middles, with the gap before an eliminated player, are centred on the window.
   const double block =
       (std::max(rows, 1) - 1) * kRowStep * m.S + (elimination ? kRowHalf * m.S : 0);
@@ -114,8 +129,8 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (!b.deal_number) return;
   Draw& d = g.draw;
   const double a = fade_in(b.time, kRankingFrom, kRankingFade);
-  const double s = kDealTextScale * m.S;
   d.set_font(FontId::info);
+  const double s = touch_legible_scale(d, m, kDealTextScale * m.S);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_colour(kWhite);
@@ -127,9 +142,10 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   const bool hover = r.contains(g.input.pointer_x, g.input.pointer_y);
   d.set_alpha(1);
   d.set_colour(hover ? kOrange : kBlack);
-  d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, false);
+  const double corner = kReplayButtonHalfHeight * m.S / 2;
+  d.round_rect(r.x1, r.y1, r.x2, r.y2, corner, false);
   d.set_colour(kYellow);
-  d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, true);
+  d.round_rect(r.x1, r.y1, r.x2, r.y2, corner, true);
   const double ts = kRowScale * m.S;
   d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, "Play this deal again", ts, ts, 0);
 }

@@ -111,7 +111,8 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     const std::string words = stats_words(w.stats, e.arg);
     outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
-    outlined_text(g.draw, words, kTextScale * m.S, alpha, alpha);
+    g.draw.set_font(FontId::info);
+    outlined_text(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S), alpha, alpha);
   } else if (page == kBackgroundPage || page == 5) {
     const auto tile =
         static_cast<SpriteId>(static_cast<int>(SpriteId::background_table_0) + design);
@@ -175,7 +176,7 @@ void draw_corner_box(Game& g, int code, const Rect& box, const char* words, doub
   d.set_alpha(alpha);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  const double scale = legible_scale(d, kSoundTextScale * m.S);
+  const double scale = legible_scale(d, kSoundTextScale * m.S, m.px);
   d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, words, scale, scale, 0);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/menu_layout.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/types.h"
 #include "menu/menu.h"
@@ -33,9 +35,10 @@ Rect menu_sound_box(const Game& g) {
   Draw& d = g.draw;
   d.set_font(FontId::info);
   // Both words' box: it keeps its size when the switch flips.
-  const double scale = legible_scale(d, kSoundTextScale * m.S);
-  const double w = d.string_width(kSoundOff) * scale + 2 * kSoundPad * m.S;
-  const double h = d.string_height(kSoundOff) * scale + kSoundPad * m.S;
+  const double scale = legible_scale(d, kSoundTextScale * m.S, m.px);
+  const double finger = finger_side(m);
+  const double w = std::max(finger, d.string_width(kSoundOff) * scale + 2 * kSoundPad * m.S);
+  const double h = std::max(finger, d.string_height(kSoundOff) * scale + kSoundPad * m.S);
   const double x = kSoundInset * m.S, y = kSoundInset * m.S;
   return {x, y, x + w, y + h};
 }
@@ -44,9 +47,10 @@ Rect menu_quit_box(const Game& g) {
   const Metrics m = metrics(g);
   Draw& d = g.draw;
   d.set_font(FontId::info);
-  const double scale = legible_scale(d, kSoundTextScale * m.S);
-  const double w = d.string_width(kQuitWord) * scale + 2 * kSoundPad * m.S;
-  const double h = d.string_height(kQuitWord) * scale + kSoundPad * m.S;
+  const double scale = legible_scale(d, kSoundTextScale * m.S, m.px);
+  const double finger = finger_side(m);
+  const double w = std::max(finger, d.string_width(kQuitWord) * scale + 2 * kSoundPad * m.S);
+  const double h = std::max(finger, d.string_height(kQuitWord) * scale + kSoundPad * m.S);
   const double x = m.W - kSoundInset * m.S, y = kSoundInset * m.S;
   return {x - w, y, x, y + h};
 }

@@ -36,7 +36,7 @@ NameAnchor name_anchor(int W, int H, int player_count, int seat) {
 
 double name_scale(Game& g) {
   g.draw.set_font(FontId::info);
-  return legible_scale(g.draw, kNameScale * card_scale(g));
+  return legible_scale(g.draw, kNameScale * card_scale(g), metrics(g).px);
 }
 
 Rect name_box(const Metrics& m, int player_count, int seat, double text_width, double line) {

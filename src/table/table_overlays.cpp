@@ -44,7 +44,7 @@ void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
   Draw& d = g.draw;
   const std::string text = "Shuffling cards";
   d.set_font(FontId::info);
-  const double scale = legible_scale(d, kBannerTextScale * m.S);
+  const double scale = legible_scale(d, kBannerTextScale * m.S, m.px);
   const Rect box =
       shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale);
   const double a = shuffle_opacity(p);
@@ -95,7 +95,7 @@ void draw_banner(Game& g, const std::string& text, double b) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   d.set_font(FontId::info);
-  const double scale = legible_scale(d, kBannerTextScale * m.S);
+  const double scale = legible_scale(d, kBannerTextScale * m.S, m.px);
   const Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
   const double x = m.W / 2.0, y = (box.y1 + box.y2) / 2;
   d.set_colour(kBlack);

@@ -22,6 +22,7 @@ import urllib.parse
 import zlib
 
 import cdp
+import phone_shots
 import touch_checks
 
 WEB_DIR, PESTEN, SCRATCH = sys.argv[1:4]
@@ -226,7 +227,7 @@ def main():
         # As on a phone: touch only, and the audio only after a gesture.
         url = "http://127.0.0.1:%d/index.html" % server.server_port
         for check in (touch_checks.check_touch_deal, touch_checks.check_refused_audio,
-                      touch_checks.check_storage_refused):
+                      touch_checks.check_storage_refused, phone_shots.check_phone_screens):
             for text in check(url, SCRATCH):
                 fail(text)
     finally:

@@ -32,9 +32,11 @@ class HeadlessRuntime : public Runtime {
   std::string data_dir() const override { return data_dir_; }
   int display_width() const override { return display_w; }
   int display_height() const override { return display_h; }
+  double pixel_ratio() const override { return ratio; }
 
   int resizes = 0;
   int display_w = 0, display_h = 0;  // unknown unless a test sets it
+  double ratio = 1;                  // a phone's screen, where a test sets it
 
  private:
   int w_, h_, view_w_, view_h_;

@@ -47,6 +47,10 @@ class SdlRuntime : public Runtime {
   // True when it changed.
   bool sync_size();
   // Real pixels per window coordinate of mouse events (2 on a high-DPI screen).
+  // Told by the platform (the browser's device pixel ratio): the window's and the renderer's
+  // sizes lag each other while a window is resized, and their ratio with them.
+  double pixel_ratio() const override { return css_ratio_; }
+  void set_pixel_ratio(double ratio) { css_ratio_ = ratio > 0 ? ratio : 1; }
   double pixel_ratio_x() const;
   double pixel_ratio_y() const;
 
@@ -63,6 +67,7 @@ class SdlRuntime : public Runtime {
   SdlDraw& draw_;
   int w_ = 0, h_ = 0, view_w_ = 0, view_h_ = 0;
   int fps_ = 60;
+  double css_ratio_ = 1;
   PlatformKind kind_;
   std::string data_dir_;
 };

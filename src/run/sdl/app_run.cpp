@@ -110,6 +110,7 @@ AppRun::AppRun(const Options& options, Replay replay, const RunPlace& place)
       limit_(frame_limit(o, replay_, place.scripted)),
       autoplay_(autoplay_for(startup_of(o))) {
   if (!o.perf.empty()) perf_ = std::make_unique<PerfReport>();
+  runtime.set_pixel_ratio(place.pixel_ratio);
 }
 
 void AppRun::start() {

@@ -42,7 +42,8 @@ struct RunPlace {
   // Every frame drawn and time kept by the sounds' lengths in frames, so that the run plays
   // the same frames wherever it runs (a headless run, a scripted page); it ends by itself.
   bool scripted = false;
-  bool to_window = true;  // the drawn frames go to a window on screen
+  bool to_window = true;   // the drawn frames go to a window on screen
+  double pixel_ratio = 1;  // window pixels to a CSS pixel, where the platform tells it
   // Why nothing this run does can be saved ("Cannot save the game: ..."); empty when it can.
   std::string unsaved;
 };

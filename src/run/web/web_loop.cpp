@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -80,6 +81,7 @@ void start(WebApp& app) {
   place.renderer = app.renderer;
   place.width = app.page_w;
   place.height = app.page_h;
+  place.pixel_ratio = emscripten_get_device_pixel_ratio();
   place.asset_dir = kAssetDir;
   place.data_dir = data_dir(app.o);
   // A scripted run plays the frames a headless one does; a player hears the sounds once the
@@ -92,6 +94,7 @@ void start(WebApp& app) {
 
 // The page follows the browser window: a new size or orientation is the window's new size.
 void follow_page(WebApp& app) {
+  app.run->runtime.set_pixel_ratio(emscripten_get_device_pixel_ratio());
   const int w = page_width(), h = page_height();
   if (w == app.page_w && h == app.page_h) return;
   app.page_w = w;
