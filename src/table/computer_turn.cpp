@@ -3,6 +3,7 @@
 #include "core/metrics.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
+#include "table/levels/search.h"
 #include "table/play.h"
 #include "table/rules.h"
 #include "table/table_options.h"
@@ -12,14 +13,25 @@
 namespace pesten {
 namespace {
 
-// The slot of the card that the level chooses, or -1 to draw; never one the rules refuse.
-int chosen_slot(const Gameplay& t, const Level& level, int seat) {
-  const int index = level.choose_card(seat_view(t, seat));
+// The slot of hand index `index`, or -1 to draw; never one the rules refuse.
+int slot_of(const Gameplay& t, int seat, int index) {
   if (index == -1) return -1;
   const std::vector<int> hand = get_cards(t, hand_of(seat));
   if (index < static_cast<int>(hand.size()) && refusal(t, seat, hand[index]) == Refusal::none)
     return hand[index];
   return preferred_card(t, seat);
+}
+
+// The level's choice for the seat, once it is made: a level that searches thinks a slice each
+// frame of the wait, and a frame more for each slice still to think after it.
+std::optional<Option> choice(Gameplay& t, const Level& level, int seat, bool waited) {
+  const SeatView v = seat_view(t, seat);
+  if (!t.plan || !(t.plan->view() == v)) t.plan = level.plan(v);
+  if (t.plan && !t.plan->think(kPlayoutsPerFrame)) return std::nullopt;
+  if (!waited) return std::nullopt;
+  Option o = t.plan ? t.plan->choice() : Option{level.choose_card(v), -1};
+  t.plan.reset();
+  return o;
 }
 
 }  // namespace
@@ -28,19 +40,24 @@ void computer_turn(Game& g) {
   Gameplay& t = *g.gameplay;
   // Only frames that reach the turn count; none is played while a message is up.
   t.turn_time += game_speed(g);
-  if (t.message_timeout > 0) return;
-  if (t.turn_time <= computer_wait(table_pace(g))) return;
-
   const int seat = t.current_player;
   const Level& level = level_of(t.ai_level);
-  const int slot = chosen_slot(t, level, seat);
+  const bool waited = t.message_timeout <= 0 && t.turn_time > computer_wait(table_pace(g));
+  const std::optional<Option> chosen = choice(t, level, seat, waited);
+  if (!chosen) return;
+
+  const int slot = slot_of(t, seat, chosen->index);
   t.turn_time = 0;
   if (slot != -1) {
     const bool jack = t.cards[slot].card_value == kJack;
+    const std::vector<int> hand = get_cards(t, hand_of(seat));
+    const bool as_chosen = chosen->index < static_cast<int>(hand.size()) && hand[chosen->index] == slot;
     lay_card(g, slot);
     // The table names a random suit, as the easy level does; the others name their own.
     if (jack) {
-      if (const std::optional<int> suit = level.choose_suit(seat_view(t, seat)))
+      if (as_chosen && chosen->suit >= 0)
+        t.force_colour = chosen->suit;
+      else if (const std::optional<int> suit = level.choose_suit(seat_view(t, seat)))
         t.force_colour = *suit;
     }
   } else if (t.drawn_card != -1) {

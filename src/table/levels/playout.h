@@ -1,7 +1,8 @@
 // A deal played out to its end from a guess at the hidden cards: the hard level's lookahead.
 // The guess deals the cards the seat has not seen to the others' hands and the deck, by their
-// counts; the play follows the table's rules, every seat laying the easy level's card. It
-// keeps no table, only the values the rules read, so that a few hundred deals take a moment.
+// counts and by what each seat showed; the play follows the table's rules, every seat laying
+// the card the normal level would. It keeps no table, only the values the rules read, so that
+// a few hundred deals take a moment.
 #pragma once
 
 #include <array>
@@ -36,8 +37,11 @@ struct World : TableTurn {
 
 // A number that stands for what the view knows, to seed the lookahead by.
 std::uint64_t view_seed(const SeatView& v);
-// One guess at the hidden cards, or nullopt when the counts do not add up.
+// One guess at the hidden cards, or nullopt when the counts do not add up. A card that a seat
+// showed it did not hold is dealt to that hand seldom: hardly ever when the showing is sure.
 std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r);
+// Whether the seat to move may lay `c` under the table's rules.
+bool may_lay(const World& w, const Card& c);
 // The play-out's moves, as the table makes them. The card the easy level lays for the seat to
 // move: the highest it may lay, of equal values the first; -1 for none.
 int easy_card(const World& w);
@@ -46,11 +50,14 @@ int easy_card(const World& w);
 void playout_lay(World& w, int index, int suit, PlayoutRandom& r);
 // The seat to move takes the pending penalty; the turn stays, to choose again.
 void playout_take_penalty(World& w, PlayoutRandom& r);
+// The normal level's card for the seat to move, judged as card_score() judges it but from the
+// world's values alone; -1 for none. `suit` gets the suit it names after a jack.
+int normal_card(const World& w, int& suit);
 // The seat to move draws a card. Under rule_draw_play the turn stays while the card drawn, the
 // hand's last, may be laid: true, and only that card may be laid. Otherwise the turn passes.
 bool playout_draw(World& w, PlayoutRandom& r);
-// Plays on from the seat to move; the seat that empties its hand first, or 0 when nobody
-// does within the moves allowed.
+// Plays on from the seat to move, every seat laying normal_card(); the seat that empties its
+// hand first, or 0 when nobody does within the moves allowed.
 int play_out(World& w, PlayoutRandom& r);
 
 }  // namespace pesten

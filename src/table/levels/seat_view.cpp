@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "table/gameplay.h"
 #include "table/levels/level.h"
 #include "table/rules.h"
@@ -19,6 +21,12 @@ SeatView seat_view(const Gameplay& t, int seat) {
     v.hand.push_back(t.cards[slot]);
   }
   for (int slot : get_cards(t, kStack)) v.laid.push_back(t.cards[slot]);
+  for (Shown s : t.shown) {
+    if (s.seat == seat || s.seat < 1 || s.seat > t.player_count) continue;
+    // Every card it laid since may have been one it held then.
+    s.kept = std::min(s.held - (t.laid_by[s.seat] - s.laid_before), v.hand_count[s.seat]);
+    if (s.kept > 0) v.shown.push_back(s);
+  }
   return v;
 }
 
