@@ -24,10 +24,10 @@ int slot_of(const Gameplay& t, int seat, int index) {
 
 // The level's choice for the seat, once it is made: a level that searches thinks a slice each
 // frame of the wait, and a frame more for each slice still to think after it.
-std::optional<Option> choice(Gameplay& t, const Level& level, int seat, bool waited) {
+std::optional<Option> choice(Gameplay& t, const Level& level, int seat, bool waited, Pace pace) {
   const SeatView v = seat_view(t, seat);
   if (!t.plan || !(t.plan->view() == v)) t.plan = level.plan(v);
-  if (t.plan && !t.plan->think(kPlayoutsPerFrame)) return std::nullopt;
+  if (t.plan && !t.plan->think(playouts_per_frame(computer_wait_frames(pace)))) return std::nullopt;
   if (!waited) return std::nullopt;
   Option o = t.plan ? t.plan->choice() : Option{level.choose_card(v), -1};
   t.plan.reset();
@@ -42,8 +42,9 @@ void computer_turn(Game& g) {
   t.turn_time += game_speed(g);
   const int seat = t.current_player;
   const Level& level = level_of(t.ai_level);
-  const bool waited = t.message_timeout <= 0 && t.turn_time > computer_wait(table_pace(g));
-  const std::optional<Option> chosen = choice(t, level, seat, waited);
+  const Pace pace = table_pace(g);
+  const bool waited = t.message_timeout <= 0 && t.turn_time > computer_wait(pace);
+  const std::optional<Option> chosen = choice(t, level, seat, waited, pace);
   if (!chosen) return;
 
   const int slot = slot_of(t, seat, chosen->index);
@@ -51,7 +52,8 @@ void computer_turn(Game& g) {
   if (slot != -1) {
     const bool jack = t.cards[slot].card_value == kJack;
     const std::vector<int> hand = get_cards(t, hand_of(seat));
-    const bool as_chosen = chosen->index < static_cast<int>(hand.size()) && hand[chosen->index] == slot;
+    const bool as_chosen =
+        chosen->index < static_cast<int>(hand.size()) && hand[chosen->index] == slot;
     lay_card(g, slot);
     // The table names a random suit, as the easy level does; the others name their own.
     if (jack) {

@@ -32,6 +32,7 @@ struct SeatView : TableTurn {
   // What the other seats showed by drawing, with the cards each still holds from then; a
   // computer seat always lays when it can, so its showing is sure.
   std::vector<Shown> shown;
+  int computer_level = 0;  // the level the computer seats play, which the table shows
   const Card& top() const { return laid.back(); }
   bool operator==(const SeatView&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "table/levels/search.h"
 #include "table/rules.h"
 #include "table/table_pile.h"
+#include "values/levels.h"
 
 namespace pesten {
 namespace {
@@ -28,6 +29,7 @@ Guesser true_deal(const Gameplay& t, int seat) {
   w.under.pop_back();
   for (int s = 1; s <= t.player_count && s < static_cast<int>(w.hands.size()); ++s)
     w.hands[s] = pile(t, hand_of(s));
+  for (int s = 2; s <= t.player_count; ++s) w.plays_easy[s] = s != seat && t.ai_level == kEasyLevel;
   return [w](PlayoutRandom& r) {
     World guess = w;
     for (int i = static_cast<int>(guess.deck.size()) - 1; i > 0; --i)

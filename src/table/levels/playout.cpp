@@ -85,7 +85,8 @@ double card_worth(const World& w, int i, int& suit) {
     if (e.skips) s += kStopSkip;
     if (c.card_value == 2) s += kStopTwo;
     if (c.card_value == kJoker) s += kStopJoker;
-    if (e.reverses && players > 2 && w.hands[next_seat(seat, -w.game_direction, players)].size() != 1)
+    if (e.reverses && players > 2 &&
+        w.hands[next_seat(seat, -w.game_direction, players)].size() != 1)
       s += kStopAce;
   }
   return s;
@@ -170,6 +171,7 @@ std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
     }
   }
   w.deck.assign(pool.begin() + next, pool.end());
+  for (int s = 2; s <= v.player_count; ++s) w.plays_easy[s] = v.computer_level == kEasyLevel;
   return w;
 }
 
@@ -212,7 +214,8 @@ int play_out(World& w, PlayoutRandom& r) {
   for (int move = 0; move < kMostMoves; ++move) {
     const int seat = w.current_player;
     int suit = -1;
-    int index = normal_card(w, suit);
+    const bool easy = w.plays_easy[seat];
+    int index = easy ? easy_card(w) : normal_card(w, suit);
     if (index == -1 && w.grab_cards > 0) {
       playout_take_penalty(w, r);
       continue;
@@ -220,7 +223,7 @@ int play_out(World& w, PlayoutRandom& r) {
     if (index == -1) {
       if (!playout_draw(w, r)) continue;
       index = static_cast<int>(w.hands[seat].size()) - 1;
-      suit = suit_held_most(w.hands[seat], index);
+      suit = easy ? -1 : suit_held_most(w.hands[seat], index);
     }
     playout_lay(w, index, suit, r);
     if (w.hands[seat].empty()) return seat;

@@ -33,11 +33,15 @@ struct World : TableTurn {
   std::array<std::vector<Card>, 7> hands;  // by seat
   std::vector<Card> deck;                  // its top last
   std::vector<Card> under;                 // the stack below its top
+  // Seats that play as the easy level does; the others play as the normal level does.
+  std::array<bool, 7> plays_easy{};
 };
 
 // A number that stands for what the view knows, to seed the lookahead by.
 std::uint64_t view_seed(const SeatView& v);
-// One guess at the hidden cards, or nullopt when the counts do not add up. A card that a seat
+// One guess at the hidden cards, or nullopt when the counts do not add up. The computer seats
+// play at their level as far as the play-outs tell, easy or normal; seat 1, a person, as the
+// normal level would. A card that a seat
 // showed it did not hold is dealt to that hand seldom: hardly ever when the showing is sure.
 std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r);
 // Whether the seat to move may lay `c` under the table's rules.
@@ -56,8 +60,9 @@ int normal_card(const World& w, int& suit);
 // The seat to move draws a card. Under rule_draw_play the turn stays while the card drawn, the
 // hand's last, may be laid: true, and only that card may be laid. Otherwise the turn passes.
 bool playout_draw(World& w, PlayoutRandom& r);
-// Plays on from the seat to move, every seat laying normal_card(); the seat that empties its
-// hand first, or 0 when nobody does within the moves allowed.
+// Plays on from the seat to move, every seat laying normal_card(), or easy_card() and a suit
+// at random where it plays as the easy level does; the seat that empties its hand first, or
+// 0 when nobody does within the moves allowed.
 int play_out(World& w, PlayoutRandom& r);
 
 }  // namespace pesten

@@ -17,8 +17,7 @@ constexpr double kOtherSuit = 1;
 
 }  // namespace
 
-Search::Search(SeatView v, std::vector<Option> options, std::vector<double> scores,
-               Guesser guess)
+Search::Search(SeatView v, std::vector<Option> options, std::vector<double> scores, Guesser guess)
     : view_(std::move(v)),
       options_(std::move(options)),
       scores_(std::move(scores)),

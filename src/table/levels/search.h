@@ -17,9 +17,11 @@ namespace pesten {
 // least the fewest guesses and at most the most.
 inline constexpr int kPlayoutsPerChoice = 1800;
 inline constexpr int kFewestGuesses = 120, kMostGuesses = 400;
-// Play-outs thought a frame while the seat waits: well inside a frame's time, and enough
-// that a choice is ready within the wait at the normal pace.
-inline constexpr int kPlayoutsPerFrame = 40;
+// Play-outs thought a frame while the seat waits `wait_frames`: the whole search within the
+// wait, 40 a frame at the normal pace, well inside a frame's time.
+constexpr int playouts_per_frame(int wait_frames) {
+  return (kPlayoutsPerChoice + wait_frames - 1) / wait_frames;
+}
 // Options weighed at most, the normal level's best first.
 inline constexpr int kMostOptions = 8;
 

@@ -15,6 +15,7 @@ SeatView seat_view(const Gameplay& t, int seat) {
   for (int s = 1; s <= t.player_count && s < static_cast<int>(v.hand_count.size()); ++s)
     v.hand_count[s] = card_count(t, hand_of(s));
   v.deck_count = card_count(t, kDeck);
+  v.computer_level = t.ai_level;
   for (int slot : get_cards(t, hand_of(seat))) {
     if (refusal(t, seat, slot) == Refusal::none)
       v.playable.push_back(static_cast<int>(v.hand.size()));
