@@ -43,10 +43,10 @@ bool may_lay(const World& w, const Card& c, int held) {
 }
 
 // Of a seat's showings that reach slot `j` of its hand (the oldest first), whether `c` fits
-// them all: it could have been laid on none.
+// them all: it could have been laid on none, or was no higher than the card laid instead.
 bool fits_shown(const SeatView& v, int seat, int j, const Card& c) {
   for (const Shown& s : v.shown)
-    if (s.seat == seat && j < s.kept &&
+    if (s.seat == seat && j < s.kept && c.card_value > s.laid_value &&
         may_lay_on(c, s.top, s.force_colour, s.grab_cards, s.held, seat, v))
       return false;
   return true;

@@ -4,6 +4,7 @@
 #include "table/levels/level.h"
 #include "table/rules.h"
 #include "table/table_pile.h"
+#include "values/levels.h"
 
 namespace pesten {
 
@@ -24,6 +25,8 @@ SeatView seat_view(const Gameplay& t, int seat) {
   for (int slot : get_cards(t, kStack)) v.laid.push_back(t.cards[slot]);
   for (Shown s : t.shown) {
     if (s.seat == seat || s.seat < 1 || s.seat > t.player_count) continue;
+    // Only the easy level's card tells what else it held: the highest it could lay.
+    if (s.laid_value > 0 && (s.seat == 1 || t.ai_level != kEasyLevel)) continue;
     // Every card it laid since may have been one it held then.
     s.kept = std::min(s.held - (t.laid_by[s.seat] - s.laid_before), v.hand_count[s.seat]);
     if (s.kept > 0) v.shown.push_back(s);
