@@ -5,8 +5,8 @@
 # pairings (seat 1 may be "oracle": the hard level's search shown the hidden hands, a bound
 # for the bench only), RULESETS="K=V,... ..." the house rules of each run of every pairing
 # ("-" for the game's own; by default the own rules, then under rule_last_card, where every
-# level calls as its computer seats do), MATCH the match's options (default "quick": four
-# seats; "custom --players 2 --rounds 1" for two).
+# level calls as its computer seats do; RULES=K=V,... runs those alone), MATCH the match's
+# options (default "quick": four seats; "custom --players 2 --rounds 1" for two).
 set -eu
 build=${1:-build}
 deals=${2:-10000}
@@ -17,7 +17,7 @@ trap 'rm -rf "$out"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 pairings="${PAIRINGS:-easy:easy normal:easy hard:easy hard:normal hard:hard oracle:easy oracle:normal}"
-rulesets="${RULESETS:--  rule_last_card=1}"
+rulesets="${RULESETS:-${RULES:--  rule_last_card=1}}"
 match="${MATCH:-quick}"
 seats=$(echo "$match" | sed -n 's/.*--players \([0-9]*\).*/\1/p')
 seats=${seats:-4}

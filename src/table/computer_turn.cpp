@@ -1,4 +1,6 @@
 // The computer seats: wait, then lay the card that the table's level chooses, or draw.
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/metrics.h"
 #include "table/gameplay.h"
@@ -22,12 +24,13 @@ int slot_of(const Gameplay& t, int seat, int index) {
   return preferred_card(t, seat);
 }
 
-// The level's choice for the seat, once it is made: a level that searches thinks a slice each
-// frame of the wait, and a frame more for each slice still to think after it.
-std::optional<Option> choice(Gameplay& t, const Level& level, int seat, bool waited, Pace pace) {
+// The level's choice for the seat, once it is made: a level that searches spreads its search
+// over the wait's `frames`, a slice a frame, and takes a frame more for each slice still to
+// think after it.
+std::optional<Option> choice(Gameplay& t, const Level& level, int seat, bool waited, int frames) {
   const SeatView v = seat_view(t, seat);
   if (!t.plan || !(t.plan->view() == v)) t.plan = level.plan(v);
-  if (t.plan && !t.plan->think(playouts_per_frame(computer_wait_frames(pace)))) return std::nullopt;
+  if (t.plan && !t.plan->think(playouts_per_frame(frames))) return std::nullopt;
   if (!waited) return std::nullopt;
   Option o = t.plan ? t.plan->choice() : Option{level.choose_card(v), -1};
   t.plan.reset();
@@ -44,7 +47,9 @@ void computer_turn(Game& g) {
   const Level& level = level_of(t.ai_level);
   const Pace pace = table_pace(g);
   const bool waited = t.message_timeout <= 0 && t.turn_time > computer_wait(pace);
-  const std::optional<Option> chosen = choice(t, level, seat, waited, pace);
+  // The wait's frames at this frame rate: each counts game_speed() frames of 60 a second.
+  const int frames = std::max(1, static_cast<int>(computer_wait_frames(pace) / game_speed(g)));
+  const std::optional<Option> chosen = choice(t, level, seat, waited, frames);
   if (!chosen) return;
 
   const int slot = slot_of(t, seat, chosen->index);
