@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,9 +102,8 @@ TEST_F(LevelsFair, NoChoiceChangesWithTheHiddenCards) {
   EXPECT_GT(changed_hidden, 50);  // the deals moved cards, or the test proves nothing
 }
 
-// Seat 3 drew on the five of hearts holding its five cards; seat 1 did the same, but seat 1
-// may keep a card back; seat 4 showed nothing.
-TEST_F(LevelsFair, GuessesWeighWhatTheSeatsShowed) {
+// Four seats of five cards, seat 2 to move, the five of hearts on top.
+Gameplay& four_hands(testing::TableTest& test) {
   std::vector<std::vector<Card>> piles(2 + 4);
   piles[kStack] = testing::cards_at(kStack, {"9C", "5H"});
   std::vector<Card> rest;
@@ -113,27 +114,64 @@ TEST_F(LevelsFair, GuessesWeighWhatTheSeatsShowed) {
     rest[i].card_position = seat <= 4 ? hand_of(seat) : kDeck;
     piles[rest[i].card_position].push_back(rest[i]);
   }
-  Gameplay& t = place(piles, 4, 2);
-  for (int seat : {1, 3}) t.shown.push_back({.seat = seat, .top = card("5H", kStack), .held = 5});
-  const SeatView v = seat_view(t, 2);
-  ASSERT_EQ(v.shown.size(), 2u);
+  return test.place(piles, 4, 2);
+}
 
-  // Cards that could have been laid on the five of hearts, by seat.
-  std::array<int, 5> misfits{};
+// Cards in each seat's guessed hands that `fits` finds, out of 400 guesses of five cards.
+template <class Fits>
+std::array<double, 5> share_of_guesses(const SeatView& v, Fits fits) {
+  std::array<double, 5> share{};
   PlayoutRandom r(7);
   constexpr int kGuesses = 400;
   for (int n = 0; n < kGuesses; ++n) {
     const std::optional<World> w = guess_world(v, r);
-    ASSERT_TRUE(w);
-    for (int seat : {1, 3, 4})
+    EXPECT_TRUE(w);
+    if (!w) return share;
+    for (int seat = 1; seat <= 4; ++seat)
       for (const Card& c : w->hands[seat])
-        if (card_matches(c, card("5H", kStack), -1, t.rules)) ++misfits[seat];
+        if (fits(c)) share[seat] += 1.0 / (5 * kGuesses);
   }
-  const double cards = 5.0 * kGuesses;
-  EXPECT_LT(misfits[3] / cards, 0.02);  // a computer seat lays whenever it can
-  EXPECT_GT(misfits[4] / cards, 0.2);   // about one card in four fits a heart or a five
-  EXPECT_GT(misfits[1], misfits[3]);    // seat 1 weighed, not ruled out
-  EXPECT_LT(misfits[1], misfits[4] / 2);
+  return share;
+}
+
+// Seat 3 drew on the five of hearts holding its five cards; seat 1 did the same, but seat 1
+// may keep a card back; seat 4 showed nothing.
+TEST_F(LevelsFair, GuessesWeighWhatTheSeatsShowed) {
+  Gameplay& t = four_hands(*this);
+  for (int seat : {1, 3}) t.shown.push_back({.seat = seat, .top = card("5H", kStack), .held = 5});
+  const SeatView v = seat_view(t, 2);
+  ASSERT_EQ(v.shown.size(), 2u);
+  // Cards that could have been laid on the five of hearts.
+  const std::array<double, 5> fit = share_of_guesses(
+      v, [&](const Card& c) { return card_matches(c, card("5H", kStack), -1, t.rules); });
+  EXPECT_LT(fit[3], 0.02);    // a computer seat lays whenever it can
+  EXPECT_GT(fit[4], 0.2);     // about one card in four fits a heart or a five
+  EXPECT_GT(fit[1], fit[3]);  // seat 1 weighed, not ruled out
+  EXPECT_LT(fit[1], fit[4] / 2);
+}
+
+// Seat 3 laid the six of hearts on the five holding five cards, and has drawn one since: at
+// the easy level the highest it could lay, so it held no higher heart and no joker; the
+// normal level's card tells nothing.
+TEST_F(LevelsFair, AnEasySeatsCardTellsWhatElseItHeld) {
+  for (int level : {kEasyLevel, kNormalLevel}) {
+    Gameplay& t = four_hands(*this);
+    t.ai_level = level;
+    t.shown.push_back({.seat = 3, .top = card("5H", kStack), .held = 5, .laid_value = 6});
+    t.laid_by[3] = 1;
+    const SeatView v = seat_view(t, 2);
+    ASSERT_EQ(v.shown.size(), level == kEasyLevel ? 1u : 0u) << level;
+    EXPECT_EQ(v.shown.empty() ? 0 : v.shown[0].kept, level == kEasyLevel ? 4 : 0);
+    const std::array<double, 5> higher = share_of_guesses(v, [&](const Card& c) {
+      return c.card_value > 6 && card_matches(c, card("5H", kStack), -1, t.rules);
+    });
+    // Four of its five cards are held from then; the fifth came since.
+    if (level == kEasyLevel)
+      EXPECT_LT(higher[3], higher[4] / 3);
+    else
+      EXPECT_GT(higher[3], higher[4] / 2);
+    EXPECT_GT(higher[4], 0.1) << level;
+  }
 }
 
 // Five seats with full hands and a choice among many cards: the hard seat thinks through its
