@@ -30,7 +30,7 @@ int slot_of(const Gameplay& t, int seat, int index) {
 std::optional<Option> choice(Gameplay& t, const Level& level, int seat, bool waited, int frames) {
   const SeatView v = seat_view(t, seat);
   if (!t.plan || !(t.plan->view() == v)) t.plan = level.plan(v);
-  if (t.plan && !t.plan->think(playouts_per_frame(frames))) return std::nullopt;
+  if (t.plan && !t.plan->think(work_per_frame(frames))) return std::nullopt;
   if (!waited) return std::nullopt;
   Option o = t.plan ? t.plan->choice() : Option{level.choose_card(v), -1};
   t.plan.reset();

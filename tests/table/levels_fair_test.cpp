@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -179,7 +180,8 @@ TEST_F(LevelsFair, AnEasySeatsCardTellsWhatElseItHeld) {
 // lays the card that the search thought through at once would lay.
 TEST_F(LevelsFair, HardChoosesWithinItsWait) {
   std::vector<std::vector<Card>> piles = {
-      testing::cards_at(kDeck, {"4S", "5S", "6S", "9S", "10S", "3C", "4C", "6C", "7C", "9C"}),
+      testing::cards_at(
+          kDeck, {"4S", "5S", "6S", "9S", "10S", "3C", "4C", "6C", "7C", "9C", "AH", "*B", "*U"}),
       testing::cards_at(kStack, {"9D", "5H"}),
       testing::cards_at(hand_of(1), {"3D", "4D", "6D", "10D", "QD", "KD", "QS", "KS"}),
       testing::cards_at(hand_of(2), {"3H", "4H", "6H", "9H", "10H", "QH", "KH", "10C"}),
@@ -189,12 +191,20 @@ TEST_F(LevelsFair, HardChoosesWithinItsWait) {
   Gameplay& t = place(piles, 5, 3);
   t.ai_level = kHardLevel;
   const SeatView v = seat_view(t, 3);
+  PlayoutRandom r(1);
+  ASSERT_TRUE(guess_world(v, r)) << "a whole deck, or no guess adds up";
   std::vector<double> scores;
   ASSERT_EQ(card_options(v, scores).size(), static_cast<std::size_t>(kMostOptions));
   const Card expected = v.hand[hard_level().choose_card(v)];
 
+  // The slices the search takes, a frame's work each; the seat lays once they are thought
+  // and its wait is over.
   const int wait = computer_wait_frames(Pace::normal);
-  ASSERT_LE(playouts_per_frame(wait) * wait, kPlayoutsPerChoice + wait);
+  std::unique_ptr<Plan> alone = hard_level().plan(v);
+  ASSERT_NE(alone, nullptr);
+  int slices = 1;
+  while (!alone->think(work_per_frame(wait))) ++slices;
+  EXPECT_EQ(alone->choice().index, hard_level().choose_card(v));
   const Plan* plan = nullptr;
   int frames = 0;
   while (t.current_player == 3 && card_count(t, hand_of(3)) == 8 && frames < 10 * wait) {
@@ -207,7 +217,7 @@ TEST_F(LevelsFair, HardChoosesWithinItsWait) {
     }
   }
   EXPECT_NE(plan, nullptr);
-  EXPECT_EQ(frames, wait);
+  EXPECT_EQ(frames, std::max(wait, slices));
   EXPECT_EQ(deck_index(stack_top(t)), deck_index(expected));
 }
 

@@ -21,7 +21,7 @@ std::unique_ptr<Search> search(const SeatView& v, bool suit_only) {
 }
 
 Option think_through(std::unique_ptr<Search> s) {
-  while (!s->think(kPlayoutsPerChoice)) {
+  while (!s->think(kWorkPerChoice)) {
   }
   return s->choice();
 }

@@ -51,8 +51,9 @@ class Plan {
   virtual ~Plan() = default;
   // The view it was made for: a different one needs a new plan.
   virtual const SeatView& view() const = 0;
-  // Runs up to `playouts` more play-outs; true once it is done.
-  virtual bool think(int playouts) = 0;
+  // Thinks on until about `work` more cards have been weighed in its play-outs (the last one
+  // begun is finished); true once it is done.
+  virtual bool think(long work) = 0;
   virtual Option choice() const = 0;
 };
 

@@ -39,7 +39,7 @@ Guesser true_deal(const Gameplay& t, int seat) {
 }
 
 Option think_through(Search s) {
-  while (!s.think(kPlayoutsPerChoice)) {
+  while (!s.think(kWorkPerChoice)) {
   }
   return s.choice();
 }

@@ -215,6 +215,8 @@ int play_out(World& w, PlayoutRandom& r) {
     const int seat = w.current_player;
     int suit = -1;
     const bool easy = w.plays_easy[seat];
+    const long held = static_cast<long>(w.hands[seat].size());
+    w.work += easy ? held : held * held;
     int index = easy ? easy_card(w) : normal_card(w, suit);
     if (index == -1 && w.grab_cards > 0) {
       playout_take_penalty(w, r);

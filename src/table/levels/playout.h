@@ -35,6 +35,8 @@ struct World : TableTurn {
   std::vector<Card> under;                 // the stack below its top
   // Seats that play as the easy level does; the others play as the normal level does.
   std::array<bool, 7> plays_easy{};
+  // Cards weighed against each other by the play so far: what the play-out cost.
+  long work = 0;
 };
 
 // A number that stands for what the view knows, to seed the lookahead by.

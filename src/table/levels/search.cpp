@@ -29,8 +29,8 @@ Search::Search(SeatView v, std::vector<Option> options, std::vector<double> scor
   if (options_.size() < 2) guesses_ = 0;
 }
 
-bool Search::think(int playouts) {
-  for (; playouts > 0 && guess_ < guesses_ && !failed_; --playouts) {
+bool Search::think(long work) {
+  while (work > 0 && guess_ < guesses_ && !failed_) {
     if (option_ == 0) {
       seed_ = seeds_.next();
       PlayoutRandom r(seed_);
@@ -52,6 +52,8 @@ bool Search::think(int playouts) {
       if (play_out(w_, luck) == seat) ++won_[option_];
     }
     if (++option_ == static_cast<int>(options_.size())) option_ = 0, ++guess_;
+    work -= 1 + w_.work;
+    work_ += 1 + w_.work;
   }
   return failed_ || guess_ >= guesses_;
 }

@@ -17,10 +17,13 @@ namespace pesten {
 // least the fewest guesses and at most the most.
 inline constexpr int kPlayoutsPerChoice = 1800;
 inline constexpr int kFewestGuesses = 120, kMostGuesses = 400;
-// Play-outs thought a frame while the seat waits `wait_frames`: the whole search within the
-// wait, 40 a frame at the normal pace, well inside a frame's time.
-constexpr int playouts_per_frame(int wait_frames) {
-  return (kPlayoutsPerChoice + wait_frames - 1) / wait_frames;
+// The work of a choice with hands of about seven cards, in cards weighed, at about 10 ns
+// each: a frame thinks its share of it, about 1 ms, while the seat waits `wait_frames`, so that
+// such a search is done within the wait. One with bigger hands takes more frames, never a
+// longer one (five hands of eight cards and eight options: 9 million, 83 frames).
+inline constexpr long kWorkPerChoice = 5'000'000;
+constexpr long work_per_frame(int wait_frames) {
+  return (kWorkPerChoice + wait_frames - 1) / wait_frames;
 }
 // Options weighed at most, the normal level's best first.
 inline constexpr int kMostOptions = 8;
@@ -33,9 +36,10 @@ class Search final : public Plan {
   // Weighs `options`, each with the normal level's score for it.
   Search(SeatView v, std::vector<Option> options, std::vector<double> scores, Guesser guess);
   const SeatView& view() const override { return view_; }
-  bool think(int playouts) override;
+  bool think(long work) override;
   Option choice() const override;
   int guesses() const { return guesses_; }
+  long work() const { return work_; }
 
  private:
   SeatView view_;
@@ -51,6 +55,7 @@ class Search final : public Plan {
   std::optional<World> world_;
   World w_;  // one buffer for every play-out, so that its hands keep their room
   bool failed_ = false;
+  long work_ = 0;
 };
 
 // The options a seat weighs for its card, the normal level's best first, with their scores:
