@@ -11,6 +11,7 @@
 #include "table/hit_areas.h"
 #include "table/last_card.h"
 #include "table/levels/level.h"
+#include "table/levels/oracle.h"
 #include "table/levels/playout.h"
 #include "table/rules.h"
 #include "table/seat_layout.h"
@@ -91,7 +92,8 @@ bool level_calls(const Game& g, int level) {
 // second-to-last card it presses "Last card!", unless the level forgets.
 std::optional<Point> level_card(const Game& g, int number) {
   const Gameplay& t = *g.gameplay;
-  const int index = level_of(number).choose_card(seat_view(t, 1));
+  const int index = number == kBenchOracle ? oracle_card(t, 1).index
+                                           : level_of(number).choose_card(seat_view(t, 1));
   if (index == -1) return centre(deck_area(g));
   const std::vector<int> hand = get_cards(t, hand_of(1));
   if (index >= static_cast<int>(hand.size()) || refusal(t, 1, hand[index]) != Refusal::none)
@@ -103,9 +105,10 @@ std::optional<Point> level_card(const Game& g, int number) {
 
 // A level that leaves the suit to chance gets one from the deal's own numbers: the
 // autoplayer draws nothing from the game's random service.
-Point level_suit(const Game& g, const Level& level) {
+Point level_suit(const Game& g, int number) {
   const SeatView v = seat_view(*g.gameplay, 1);
-  const std::optional<int> suit = level.choose_suit(v);
+  const std::optional<int> suit =
+      number == kBenchOracle ? oracle_suit(*g.gameplay, 1) : level_of(number).choose_suit(v);
   return suit_point(g, suit ? *suit : static_cast<int>(view_seed(v) % 4));
 }
 
@@ -113,11 +116,11 @@ Point level_suit(const Game& g, const Level& level) {
 
 bool autoplay_table(const Game& g, AutoplayState& s, InputState& in) {
   if (!seat1_may_act(g)) return false;
-  const Level* level = s.seat1_level ? &level_of(*s.seat1_level) : nullptr;
+  const std::optional<int> level = s.seat1_level;
   Point p;
   if (g.gameplay->choose_colour) {
     p = level ? level_suit(g, *level) : suit_to_choose(g);
-  } else if (auto chosen = level ? level_card(g, *s.seat1_level) : std::nullopt) {
+  } else if (auto chosen = level ? level_card(g, *level) : std::nullopt) {
     p = *chosen;
   } else if (auto card = card_to_lay(g)) {
     // About to lay its second-to-last card: it calls first.

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "run/run_limits.h"
 #include "table/levels/level.h"
+#include "table/levels/oracle.h"
 #include "values/house_rules.h"
 #include "window/settings.h"
 
@@ -263,7 +264,13 @@ const std::vector<OptionRow>& option_table() {
        .value = "LEVEL",
        .help = "with --simulate: seat 1 plays as that level would, through\n"
                "the same presses (default: the autoplayer's own choice)",
-       .handle = [](Parsing& p, const std::string& v) { return parse_level(v, p.o.seat1_level); },
+       .handle =
+           [](Parsing& p, const std::string& v) {
+             // The bench's bound, shown the hidden hands; left out of the help on purpose.
+             if (v != "oracle") return parse_level(v, p.o.seat1_level);
+             p.o.seat1_level = kBenchOracle;
+             return true;
+           },
        .needs = &kWithSimulate,
        .nested = true},
       {.name = "--rules",

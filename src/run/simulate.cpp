@@ -85,9 +85,10 @@ struct Statistics {
   // Deals won, points left at the deal's end and deals played, by seat (index 0 is seat 1).
   std::array<long, kSeats> seat_wins{}, seat_points{}, seat_deals{};
   long deal_frames = 0;  // frames of all ended deals together
-  // Milliseconds of seat 1's level's choices, and of the frames in which a computer seat
-  // chose; kept only with --perf.
-  std::vector<float> seat1_ms, computer_ms;
+  // Milliseconds of seat 1's level's choices, of the frames in which a computer seat chose,
+  // and of every frame of a computer seat's turn, in which its level thinks; kept only with
+  // --perf.
+  std::vector<float> seat1_ms, computer_ms, computer_turn_ms;
 };
 
 class Simulation {
@@ -182,6 +183,8 @@ class Simulation {
     run_frame(g_, false);
     if (timed_) {
       const TableView now = view();
+      if (before.table && now.table == before.table && !before.dealing && before.current != 1)
+        stats_.computer_turn_ms.push_back(ms_since(started));
       // A computer seat's wait starts again at 0 when it has chosen.
       if (now.table == before.table && before.current != 1 && before.turn_time > 0 &&
           now.turn_time == 0)
@@ -342,6 +345,7 @@ bool write_decision_times(const std::string& path, const Statistics& s) {
   };
   put("seat1_decision_ms", s.seat1_ms);
   put("computer_decision_ms", s.computer_ms);
+  put("computer_turn_frame_ms", s.computer_turn_ms);
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) return false;
   const std::string text = j.dump() + "\n";

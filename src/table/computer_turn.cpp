@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer seats: wait, then lay the card that the table's level chooses, or draw.
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/metrics.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
+#include "table/levels/search.h"
 #include "table/play.h"
 #include "table/rules.h"
 #include "table/table_options.h"
@@ -13,14 +16,26 @@
 namespace pesten {
 namespace {
 
-// The slot of the card that the level chooses, or -1 to draw; never one the rules refuse.
-int chosen_slot(const Gameplay& t, const Level& level, int seat) {
-  const int index = level.choose_card(seat_view(t, seat));
+// The slot of hand index `index`, or -1 to draw; never one the rules refuse.
+int slot_of(const Gameplay& t, int seat, int index) {
   if (index == -1) return -1;
   const std::vector<int> hand = get_cards(t, hand_of(seat));
   if (index < static_cast<int>(hand.size()) && refusal(t, seat, hand[index]) == Refusal::none)
     return hand[index];
   return preferred_card(t, seat);
+}
+
+// The level's choice for the seat, once it is made: a level that searches spreads its search
+// over the wait's `frames`, a slice a frame, and takes a frame more for each slice still to
+// think after it.
+std::optional<Option> choice(Gameplay& t, const Level& level, int seat, bool waited, int frames) {
+  const SeatView v = seat_view(t, seat);
+  if (!t.plan || !(t.plan->view() == v)) t.plan = level.plan(v);
+  if (t.plan && !t.plan->think(work_per_frame(frames))) return std::nullopt;
+  if (!waited) return std::nullopt;
+  Option o = t.plan ? t.plan->choice() : Option{level.choose_card(v), -1};
+  t.plan.reset();
+  return o;
 }
 
 }  // namespace
@@ -29,19 +44,28 @@ void computer_turn(Game& g) {
   Gameplay& t = *g.gameplay;
   // Only frames that reach the turn count; none is played while a message is up.
   t.turn_time += game_speed(g);
-  if (t.message_timeout > 0) return;
-  if (t.turn_time <= computer_wait(table_pace(g))) return;
-
   const int seat = t.current_player;
   const Level& level = level_of(t.ai_level);
-  const int slot = chosen_slot(t, level, seat);
+  const Pace pace = table_pace(g);
+  const bool waited = t.message_timeout <= 0 && t.turn_time > computer_wait(pace);
+  // The wait's frames at this frame rate: each counts game_speed() frames of 60 a second.
+  const int frames = std::max(1, static_cast<int>(computer_wait_frames(pace) / game_speed(g)));
+  const std::optional<Option> chosen = choice(t, level, seat, waited, frames);
+  if (!chosen) return;
+
+  const int slot = slot_of(t, seat, chosen->index);
   t.turn_time = 0;
   if (slot != -1) {
     const bool jack = t.cards[slot].card_value == kJack;
+    const std::vector<int> hand = get_cards(t, hand_of(seat));
+    const bool as_chosen =
+        chosen->index < static_cast<int>(hand.size()) && hand[chosen->index] == slot;
     lay_card(g, slot);
     // The table names a random suit, as the easy level does; the others name their own.
     if (jack) {
-      if (const std::optional<int> suit = level.choose_suit(seat_view(t, seat)))
+      if (as_chosen && chosen->suit >= 0)
+        t.force_colour = chosen->suit;
+      else if (const std::optional<int> suit = level.choose_suit(seat_view(t, seat)))
         t.force_colour = *suit;
     }
   } else if (t.drawn_card != -1) {

@@ -4,16 +4,19 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/card.h"
+#include "table/shown.h"
 #include "table/table_turn.h"
 
 namespace pesten {
 
 class Game;
+class Plan;
 
 // A deal's table: the turn, which the seats' views and the savegame share, and the rest.
 struct Gameplay : TableTurn {
@@ -55,6 +58,12 @@ struct Gameplay : TableTurn {
   // chooser (0..3, left to right).
   int focus_card = 0;
   int focus_suit = 0;
+  // What the seats showed by drawing, and the cards each seat has laid, by seat; neither is
+  // saved, so a resumed deal starts them afresh.
+  std::vector<Shown> shown;
+  std::array<int, 7> laid_by{};
+  // The computer level's search under way for the seat to move, thought in slices.
+  std::shared_ptr<Plan> plan;
 };
 
 Gameplay& create_gameplay(Game& g);

@@ -43,6 +43,10 @@ inline constexpr std::tuple kGameplayFields{
     field("first_player", &Gameplay::first_player),
     field("focus_card", &Gameplay::focus_card),
     field("focus_suit", &Gameplay::focus_suit),
+    // The levels' reading of the deal, rebuilt from nothing after a resume: not the table's.
+    left_out("shown", &Gameplay::shown),
+    left_out("laid_by", &Gameplay::laid_by),
+    left_out("plan", &Gameplay::plan),
 };
 static_assert(lists_every_member<TableTurn>(kGameplayFields),
               "every member of Gameplay is listed once");

@@ -41,6 +41,18 @@ AfterLay card_effects(Game& g, int seat, const Card& c, std::string& said) {
   return AfterLay::passes;
 }
 
+// Every seat sees the seat to move draw or take its penalty, or lay a card of `laid_value`.
+void show(Gameplay& t, int laid_value) {
+  const int seat = t.current_player;
+  t.shown.push_back({.seat = seat,
+                     .top = stack_top(t),
+                     .force_colour = t.force_colour,
+                     .grab_cards = t.grab_cards,
+                     .held = card_count(t, hand_of(seat)),
+                     .laid_before = t.laid_by[seat],
+                     .laid_value = laid_value});
+}
+
 }  // namespace
 
 AfterLay lay_card(Game& g, int slot) {
@@ -48,6 +60,9 @@ AfterLay lay_card(Game& g, int slot) {
   const int seat = t.current_player;
   const Card c = t.cards[slot];
   const int held = card_count(t, hand_of(seat));
+  // A card just drawn is the only one it may lay: it tells nothing of the rest.
+  if (t.drawn_card == -1) show(t, c.card_value);
+  ++t.laid_by[seat];
   stack_card(g, slot);
   t.drawn_card = -1;
   const std::string call = last_card_lay(g, seat, held);
@@ -60,6 +75,7 @@ AfterLay lay_card(Game& g, int slot) {
 
 void draw_one(Game& g) {
   Gameplay& t = *g.gameplay;
+  show(t, 0);
   last_card_no_lay(g);
   // The recycling check has run this frame, so an empty deck means that nothing is left on
   // the stack to recycle: a fresh deck is added rather than drawing a card that is not there.
@@ -106,6 +122,7 @@ void pass_turn(Game& g) {
 }
 
 void start_taking_penalty(Game& g) {
+  show(*g.gameplay, 0);
   last_card_no_lay(g);
   g.gameplay->grabbing_cards = 1;
 }

@@ -82,6 +82,24 @@ TEST(SimulationRun, SeedFixesEverythingButTheClock) {
   EXPECT_NE(a.line, simulate("20 --seed 8 --match custom --players 3").line);
 }
 
+// The hard seats think in slices during their waits, counted in play-outs, not in time: a
+// seed still fixes the run, under house rules too.
+TEST(SimulationRun, SeedFixesHardSeats) {
+  for (const char* args : {"4 --seed 7 --ai hard --seat1 hard --match custom --players 5",
+                           "4 --seed 9 --ai hard --match custom --players 3 --rules "
+                           "rule_draw_play=1,rule_king=1,rule_last_card=1"}) {
+    SimRun a = simulate(args);
+    SimRun b = simulate(args);
+    for (SimRun* r : {&a, &b}) {
+      ASSERT_TRUE(r->line.is_object()) << args;
+      EXPECT_EQ(r->line["violations"], 0) << args;
+      r->line.erase("seconds");
+      r->line.erase("frames_per_second");
+    }
+    EXPECT_EQ(a.line, b.line) << args;
+  }
+}
+
 TEST(SimulationRun, PerSeatFiguresAddUp) {
   const SimRun run = simulate("60 --seed 3 --match custom --players 3 --rounds 2");
   ASSERT_TRUE(run.line.is_object());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens laid out at phones' sizes and scales, measured with the game's own fonts: every
 // text a player reads stands at least 11 CSS pixels tall and inside the screen, and every
 // target a finger presses is at least 44 CSS pixels across.

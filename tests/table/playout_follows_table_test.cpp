@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hard level's play-outs plan for the game on the table: a deal played on the table and
 // the same moves made in a play-out's world leave the same state after every card, under each
-// house rule.
+// house rule; and the play-outs' normal card is the normal level's, card for card and suit
+// for suit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,26 +135,33 @@ class PlayoutFollowsTable : public testing::TableTest,
   }
 
   // The seat to move lays table slot `slot`, which is hands[seat][index] in the world. Seat 1
-  // calls and names a suit on the chooser; a computer seat's suit is the table's to draw.
-  void lay(World& w, int slot, int index, int move, PlayoutRandom& r) {
+  // calls and names a suit on the chooser; a computer seat's suit is the table's to draw, or
+  // `suit` where it is given.
+  void lay(World& w, int slot, int index, int move, int suit, PlayoutRandom& r) {
     Gameplay& t = table();
     const int seat = t.current_player;
     if (seat == 1 && t.rules.rule_last_card && card_count(t, hand_of(1)) == 2)
       seat1_call_last_card(g());
+    const bool jack = t.cards[slot].card_value == kJack;
     if (lay_card(g(), slot) == AfterLay::chooses_suit) {
       static constexpr Key kDigits[] = {Key::digit_1, Key::digit_2, Key::digit_3, Key::digit_4};
       t.message_timeout = 0;  // the chooser shows once the message is gone
       tg.key(kDigits[move % 4]);
       seat1_choose_suit(g());
       g().input.begin_frame();
+    } else if (jack && suit >= 0) {
+      // The suit the normal level names once its jack has left the hand.
+      EXPECT_EQ(normal_level().choose_suit(seat_view(t, seat)), suit) << "move " << move;
+      t.force_colour = suit;
     }
     playout_lay(w, index, t.force_colour, r);
   }
 
-  // Plays the deal on the table with the easy level's moves and makes each in the world too;
-  // each move made goes to `moves`, up to the end of the deal or a deck that the stack would
-  // refill at random.
-  void play(std::uint64_t seed, int players, const HouseRules& rules, std::vector<Move>& moves) {
+  // Plays the deal on the table with the easy level's moves, or the normal level's, and makes
+  // each in the world too; each move made goes to `moves`, up to the end of the deal or a deck
+  // that the stack would refill at random.
+  void play(std::uint64_t seed, int players, const HouseRules& rules, bool normal,
+            std::vector<Move>& moves) {
     Gameplay& t = deal(seed, players);
     t.rules = rules;
     World w = world_of(t);
@@ -167,6 +175,17 @@ class PlayoutFollowsTable : public testing::TableTest,
       m.force_colour = t.force_colour;
       int slot = preferred_card(t, seat);
       int index = easy_card(w);
+      int suit = -1;
+      if (normal) {
+        // The hands hold the same cards (checked after every move); the order is the table's.
+        for (int s = 1; s <= players; ++s) w.hands[s] = pile(t, hand_of(s));
+        const int i = normal_level().choose_card(seat_view(t, seat));
+        slot = i == -1 ? -1 : get_cards(t, hand_of(seat))[i];
+        index = normal_card(w, suit);
+        if (slot != -1 && index != -1) {
+          ASSERT_EQ(deck_index(w.hands[seat][index]), deck_index(t.cards[slot])) << where;
+        }
+      }
       ASSERT_EQ(index == -1, slot == -1) << where;
       if (slot == -1 && t.grab_cards > 0) {
         const std::vector<Card> hand = pile(t, hand_of(seat));
@@ -184,8 +203,13 @@ class PlayoutFollowsTable : public testing::TableTest,
           slot = drawn_slot(t);
           index = static_cast<int>(w.hands[seat].size()) - 1;
           m.drawn_laid = true;
+          if (normal) {
+            const int i = normal_level().choose_card(seat_view(t, seat));
+            ASSERT_NE(i, -1) << where;
+            EXPECT_EQ(get_cards(t, hand_of(seat))[i], slot) << where;
+          }
         }
-      } else {
+      } else if (!normal) {
         // The same card but for the order of the hand: find the table's card in the world.
         const std::vector<Card>& hand = w.hands[seat];
         EXPECT_EQ(hand[index].card_value, t.cards[slot].card_value) << where;
@@ -196,7 +220,9 @@ class PlayoutFollowsTable : public testing::TableTest,
       }
       if (slot != -1) {
         m.laid = t.cards[slot];
-        lay(w, slot, index, move, r);
+        // A drawn card laid at once names the suit held most, as the normal level would.
+        if (normal && m.drawn_laid) suit = suit_held_most(w.hands[seat], index);
+        lay(w, slot, index, move, normal ? suit : -1, r);
       }
       m.held_after = card_count(t, hand_of(seat));
       moves.push_back(m);
@@ -204,22 +230,32 @@ class PlayoutFollowsTable : public testing::TableTest,
       if (HasFailure()) return;
     }
   }
+
+  // Each case's deals, played by `normal`'s policy: how often its rule came up.
+  int play_deals(const RuleCase& c, bool normal) {
+    HouseRules rules;
+    if (c.key) {
+      EXPECT_TRUE(set_rule(rules, c.key, c.value));
+    }
+    int came_up = 0;
+    for (std::uint64_t seed = 1; seed <= 40 && !HasFailure(); ++seed) {
+      std::vector<Move> moves;
+      play(seed, 2 + static_cast<int>(seed % 4), rules, normal, moves);
+      came_up += static_cast<int>(std::count_if(moves.begin(), moves.end(), c.came_up));
+    }
+    return came_up;
+  }
 };
 
 TEST_P(PlayoutFollowsTable, CardForCard) {
-  const RuleCase& c = GetParam();
-  HouseRules rules;
-  if (c.key) {
-    ASSERT_TRUE(set_rule(rules, c.key, c.value));
-  }
-  int came_up = 0;
-  for (std::uint64_t seed = 1; seed <= 40 && !HasFailure(); ++seed) {
-    std::vector<Move> moves;
-    play(seed, 2 + static_cast<int>(seed % 4), rules, moves);
-    came_up += static_cast<int>(std::count_if(moves.begin(), moves.end(), c.came_up));
-  }
   // A case whose rule never mattered would prove nothing.
-  EXPECT_GT(came_up, 0) << "no deal brought " << c.what << " into play";
+  EXPECT_GT(play_deals(GetParam(), false), 0)
+      << "no deal brought " << GetParam().what << " into play";
+}
+
+TEST_P(PlayoutFollowsTable, NormalCardIsTheNormalLevels) {
+  EXPECT_GT(play_deals(GetParam(), true), 0)
+      << "no deal brought " << GetParam().what << " into play";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PlayoutFollowsTable, ::testing::ValuesIn(kCases),

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page's screens on phones, kept for people to judge: the main menu, a five-seat table,
 the suit chooser, the score board and the rules screen at each phone's size and scale, as
 SCRATCH/phone/<W>x<H>[-notch]/<screen>.png. Each shot is checked to show the screen it is named

@@ -8,21 +8,13 @@
 #include "table/card_effect.h"
 #include "table/gameplay.h"
 #include "table/levels/level.h"
+#include "table/levels/weights.h"
 #include "table/rules.h"
 #include "table/table_pile.h"
 #include "values/card_points.h"
 
 namespace pesten {
 namespace {
-
-// Weights, in the units of one card left to follow. Keeping a lone special card back costs a
-// card drawn at least, so it outweighs everything else.
-constexpr double kPointsWeight = 0.05;  // per point of the card shed
-constexpr double kKeepJoker = 3, kKeepJack = 2, kKeepTwo = 1;
-constexpr double kOnlySpecialsLeft = 20;
-constexpr double kSevenFollowed = 1, kSevenAlone = 3;
-constexpr double kPerFollower = 0.4;
-constexpr double kStopSkip = 6, kStopTwo = 5, kStopJoker = 4, kStopAce = 5;
 
 // The table once the seat has laid v.hand[i] with effect `e`, naming `suit` if it names one;
 // still the seat's turn.
@@ -55,12 +47,6 @@ bool only_specials(const Gameplay& t, int seat) {
   return true;
 }
 
-std::vector<Card> without(const std::vector<Card>& hand, int i) {
-  std::vector<Card> rest = hand;
-  rest.erase(rest.begin() + i);
-  return rest;
-}
-
 class Normal final : public Level {
  public:
   int choose_card(const SeatView& v) const override {
@@ -79,11 +65,12 @@ class Normal final : public Level {
 
 }  // namespace
 
-int suit_held_most(const std::vector<Card>& hand) {
+int suit_held_most(const std::vector<Card>& hand, int skip) {
   // Jacks and jokers follow any suit, so only the others count; more points break a tie.
   std::array<int, 4> held{}, worth{};
-  for (const Card& c : hand) {
-    if (c.card_value == kJoker || c.card_value == kJack) continue;
+  for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
+    const Card& c = hand[i];
+    if (i == skip || c.card_value == kJoker || c.card_value == kJack) continue;
     ++held[c.card_colour];
     worth[c.card_colour] += card_points(c);
   }
@@ -96,7 +83,7 @@ int suit_held_most(const std::vector<Card>& hand) {
 double card_score(const SeatView& v, int i) {
   const Card& c = v.hand[i];
   const CardEffect e = effect_of(c, v.rules, v.current_player, v.player_count);
-  const int suit = e.names_suit ? suit_held_most(without(v.hand, i)) : -1;
+  const int suit = e.names_suit ? suit_held_most(v.hand, i) : -1;
   const Gameplay after = after_laying(v, i, suit, e);
   double s = kPointsWeight * card_points(c);
   if (c.card_value == kJoker) s -= kKeepJoker;

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "table/card_effect.h"
+#include "table/levels/weights.h"
 #include "table/rules.h"
+#include "values/card_points.h"
 
 namespace pesten {
 namespace {
@@ -29,14 +31,88 @@ void draw_card(World& w, int seat, PlayoutRandom& r) {
   w.deck.pop_back();
 }
 
-// Whether the seat to move may lay `c` under the table's rules, holding `held` cards.
+// Whether `seat`, holding `held` cards, may lay `c` on `top` with `forced` named and
+// `pending` to take.
+bool may_lay_on(const Card& c, const Card& top, int forced, int pending, int held, int seat,
+                const TableTurn& t) {
+  return card_matches(c, top, forced, t.rules) && penalty_allows(c, pending, top, t.rules) &&
+         last_card_allows(c, held, seat, t.player_count, t.rules);
+}
+
 bool may_lay(const World& w, const Card& c, int held) {
-  return card_matches(c, w.top, w.force_colour, w.rules) &&
-         penalty_allows(c, w.grab_cards, w.top, w.rules) &&
-         last_card_allows(c, held, w.current_player, w.player_count, w.rules);
+  return may_lay_on(c, w.top, w.force_colour, w.grab_cards, held, w.current_player, w);
+}
+
+// Of a seat's showings that reach slot `j` of its hand (the oldest first), whether `c` fits
+// them all: it could have been laid on none, or was no higher than the card laid instead.
+bool fits_shown(const SeatView& v, int seat, int j, const Card& c) {
+  for (const Shown& s : v.shown)
+    if (s.seat == seat && j < s.kept && c.card_value > s.laid_value &&
+        may_lay_on(c, s.top, s.force_colour, s.grab_cards, s.held, seat, v))
+      return false;
+  return true;
+}
+
+// Tries at a card that fits before one that does not is dealt anyway; and the per cent of
+// misfits let through, for a seat that surely lays whenever it can and for seat 1, who may
+// keep a card back.
+constexpr int kFitTries = 24;
+constexpr int kMisfitSure = 1, kMisfitUnsure = 25;
+
+double card_worth(const World& w, int i, int& suit) {
+  const std::vector<Card>& hand = w.hands[w.current_player];
+  const int seat = w.current_player, players = w.player_count;
+  const Card& c = hand[i];
+  const CardEffect e = effect_of(c, w.rules, seat, players);
+  suit = e.names_suit ? suit_held_most(hand, i) : -1;
+  const int pending = w.grab_cards + e.penalty_added;
+  const int held = static_cast<int>(hand.size()) - 1;
+  double s = kPointsWeight * card_points(c);
+  if (c.card_value == kJoker) s -= kKeepJoker;
+  if (c.card_value == kJack) s -= kKeepJack;
+  if (c.card_value == 2 && w.grab_cards == 0) s -= kKeepTwo;
+  bool only_specials = held > 0;
+  int followers = 0;
+  for (int j = 0; j <= held; ++j) {
+    if (j == i) continue;
+    if (may_finish_on(hand[j], seat, players, w.rules)) only_specials = false;
+    if (may_lay_on(hand[j], c, suit, pending, held, seat, w)) ++followers;
+  }
+  if (only_specials) s -= kOnlySpecialsLeft;
+  if (e.plays_again) s += followers > 0 ? kSevenFollowed : -kSevenAlone;
+  s += kPerFollower * followers;
+  const int next = next_seat(seat, w.game_direction, players);
+  if (players > 1 && w.hands[next].size() == 1) {
+    if (e.skips) s += kStopSkip;
+    if (c.card_value == 2) s += kStopTwo;
+    if (c.card_value == kJoker) s += kStopJoker;
+    if (e.reverses && players > 2 &&
+        w.hands[next_seat(seat, -w.game_direction, players)].size() != 1)
+      s += kStopAce;
+  }
+  return s;
 }
 
 }  // namespace
+
+bool may_lay(const World& w, const Card& c) {
+  return may_lay(w, c, static_cast<int>(w.hands[w.current_player].size()));
+}
+
+int normal_card(const World& w, int& suit) {
+  const std::vector<Card>& hand = w.hands[w.current_player];
+  const int held = static_cast<int>(hand.size());
+  int best = -1;
+  double best_worth = 0;
+  suit = -1;
+  for (int i = 0; i < held; ++i) {
+    if (!may_lay(w, hand[i], held)) continue;
+    int named = -1;
+    const double worth = card_worth(w, i, named);
+    if (best == -1 || worth > best_worth) best = i, best_worth = worth, suit = named;
+  }
+  return best;
+}
 
 std::uint64_t PlayoutRandom::next() {
   // splitmix64
@@ -81,13 +157,22 @@ std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
   w.top = v.top();
   w.under.assign(v.laid.begin(), v.laid.end() - 1);
   w.hands[v.current_player] = v.hand;
-  auto next = pool.begin();
+  const int size = static_cast<int>(pool.size());
+  int next = 0;
   for (int s = 1; s <= v.player_count; ++s) {
     if (s == v.current_player) continue;
-    w.hands[s].assign(next, next + v.hand_count[s]);
-    next += v.hand_count[s];
+    const int misfits = s == 1 ? kMisfitUnsure : kMisfitSure;
+    for (int j = 0; j < v.hand_count[s]; ++j, ++next) {
+      for (int tries = 0; tries < kFitTries; ++tries) {
+        const int k = next + r.below(size - next);
+        std::swap(pool[next], pool[k]);
+        if (fits_shown(v, s, j, pool[next]) || r.below(100) < misfits) break;
+      }
+      w.hands[s].push_back(pool[next]);
+    }
   }
-  w.deck.assign(next, pool.end());
+  w.deck.assign(pool.begin() + next, pool.end());
+  for (int s = 2; s <= v.player_count; ++s) w.plays_easy[s] = v.computer_level == kEasyLevel;
   return w;
 }
 
@@ -129,7 +214,11 @@ bool playout_draw(World& w, PlayoutRandom& r) {
 int play_out(World& w, PlayoutRandom& r) {
   for (int move = 0; move < kMostMoves; ++move) {
     const int seat = w.current_player;
-    int index = easy_card(w);
+    int suit = -1;
+    const bool easy = w.plays_easy[seat];
+    const long held = static_cast<long>(w.hands[seat].size());
+    w.work += easy ? held : held * held;
+    int index = easy ? easy_card(w) : normal_card(w, suit);
     if (index == -1 && w.grab_cards > 0) {
       playout_take_penalty(w, r);
       continue;
@@ -137,8 +226,9 @@ int play_out(World& w, PlayoutRandom& r) {
     if (index == -1) {
       if (!playout_draw(w, r)) continue;
       index = static_cast<int>(w.hands[seat].size()) - 1;
+      suit = easy ? -1 : suit_held_most(w.hands[seat], index);
     }
-    playout_lay(w, index, -1, r);
+    playout_lay(w, index, suit, r);
     if (w.hands[seat].empty()) return seat;
   }
   return 0;
