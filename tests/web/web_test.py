@@ -4,8 +4,9 @@ desktop build playing the same replay with the same seed.
 
 usage: web_test.py WEB_DIR PESTEN_BINARY SCRATCH_DIR
 Python's standard library only: a small server on 127.0.0.1 serves the page and takes the
-files the page sends back (PUT /upload/NAME); Chromium runs in real time and is stopped by its
-own process id once the page says that its run is over.
+files the page sends back (PUT /upload/NAME); Chromium runs in real time under the DevTools
+protocol (cdp.py), which reads the page's console and closes the browser once the page says
+that its run is over.
 """
 import http.server
 import json
@@ -18,6 +19,8 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+import cdp
 
 WEB_DIR, PESTEN, SCRATCH = sys.argv[1:4]
 SEED = 7
@@ -55,37 +58,28 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def run_page(server, query, size, profile, out_dir, timeout=180):
-    """Loads the page; returns its console lines once it says the run is over."""
+    """Loads the page; returns its console messages, (level, text), once it says the run is over."""
     os.makedirs(out_dir, exist_ok=True)
     server.upload_dir = out_dir
     url = "http://127.0.0.1:%d/index.html?%s" % (server.server_port, urllib.parse.urlencode(query))
-    log_path = os.path.join(out_dir, "chromium.log")
-    with open(log_path, "wb") as log:
-        chrome = subprocess.Popen(
-            ["chromium", "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
-             "--enable-unsafe-swiftshader", "--window-size=%d,%d" % size,
-             "--user-data-dir=" + profile, "--autoplay-policy=no-user-gesture-required",
-             "--enable-logging=stderr", "--v=0", url], stdout=log, stderr=log)
-    over = False
-    deadline = time.time() + timeout
-    while time.time() < deadline and chrome.poll() is None:
-        time.sleep(0.5)
-        if b"pesten: run over" in open(log_path, "rb").read():
-            over = True
-            break
-    # The write-back to the browser's storage finishes after the last frame.
-    time.sleep(1.5)
-    chrome.kill()
-    chrome.wait()
-    lines = [l for l in open(log_path, "rb").read().decode("utf-8", "replace").splitlines()
-             if "CONSOLE" in l]
+    with cdp.Browser(profile, os.path.join(out_dir, "chromium.log")) as browser:
+        page = browser.new_page(*size)
+        page.navigate(url)
+        over = page.wait_for_log("pesten: run over", timeout) is not None
+        # The write-back to the browser's storage may finish after the last frame.
+        if over:
+            deadline = time.time() + 10
+            while time.time() < deadline and page.evaluate("!!Module.pestenSaving"):
+                time.sleep(0.1)
+        messages = list(page.messages)
     if not over:
-        fail("the page at %s did not finish its run:\n  %s" % (url, "\n  ".join(lines[-10:])))
-    return lines
+        fail("the page at %s did not finish its run:\n  %s"
+             % (url, "\n  ".join(t for _, t in messages[-10:])))
+    return messages
 
 
-def console_errors(lines):
-    return [l for l in lines if ":ERROR:CONSOLE" in l or "Uncaught" in l]
+def console_errors(messages):
+    return [t for level, t in messages if level == "error"]
 
 
 def read_png(path):
