@@ -148,7 +148,10 @@ void step(void* arg) {
   follow_page(app);
   run_one_frame(app);
   if (app.run->frame() == 1)
-    EM_ASM({ console.log('pesten: first frame ' + Math.round(performance.now()) + ' ms'); });
+    EM_ASM({
+      console.log('pesten: first frame ' + Math.round(performance.now()) + ' ms');
+      if (Module.pestenFirstFrame) Module.pestenFirstFrame();
+    });
   if (app.run->over()) finish(app);
 }
 
