@@ -4,12 +4,36 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/sounds.h"
 
-namespace pesten {
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 
-SdlAudio::SdlAudio() {
+// clang-format off
+EM_JS(int, audio_context_running_js, (), {
+  const sdl = Module['SDL2'];
+  return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
+});
+// clang-format on
+#endif
+
+namespace pesten {
+namespace {
+
+bool device_advancing() {
+#ifdef __EMSCRIPTEN__
+  return audio_context_running_js() != 0;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(const Runtime& runtime, Advancing advancing)
+    : advancing_(advancing ? std::move(advancing) : Advancing(device_advancing)), frames_(runtime) {
   // Mono 16-bit at the synthesizer's rate; SDL converts to whatever the device wants.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
     std::fprintf(stderr, "pesten: no sound: %s\n", Mix_GetError());
@@ -58,13 +82,24 @@ void SdlAudio::play(SoundId s) {
   adopt();
   const int i = static_cast<int>(s);
   if (!open_ || i < 0 || i >= kSounds || !chunks_[i]) return;
+  frames_.play(s);
+  // A sound queued on a still device would sound late, whenever it starts again.
+  on_device_[i] = advancing_();
+  if (!on_device_[i]) return;
   Mix_Volume(i, volume_);
   Mix_PlayChannel(i, chunks_[i], 0);
 }
 
 bool SdlAudio::is_playing(SoundId s) const {
   const int i = static_cast<int>(s);
-  return open_ && i >= 0 && i < kSounds && chunks_[i] && Mix_Playing(i) != 0;
+  if (!open_ || i < 0 || i >= kSounds || !chunks_[i]) return false;
+  if (on_device_[i] && advancing_()) return Mix_Playing(i) != 0;
+  return frames_.is_playing(s);
+}
+
+void SdlAudio::end_frame() {
+  adopt();
+  frames_.end_frame();
 }
 
 void SdlAudio::set_master_volume(double v) {

@@ -1,22 +1,31 @@
 // Sound effects through SDL2_mixer. The sounds are synthesized on a worker thread at start-up
 // so the first frame does not wait; a sound asked for before they are ready is skipped.
+// While the device stands still (a browser's audio before the player's first gesture, or
+// suspended) a sound is not queued and the table keeps time by its length in frames, as a
+// headless run does: a still device never holds the table.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <vector>
 
 #include "core/audio.h"
+#include "core/runtime.h"
+#include "platform/headless/frame_audio.h"
 
 namespace pesten {
 
 class SdlAudio : public Audio {
  public:
-  // Opens the audio device; ok() tells whether it could.
-  SdlAudio();
+  // Whether the device's output is advancing now.
+  using Advancing = std::function<bool()>;
+  // Opens the audio device; ok() tells whether it could. By default a desktop's open device
+  // always advances and a browser's while its audio context runs.
+  explicit SdlAudio(const Runtime& runtime, Advancing advancing = {});
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -27,7 +36,7 @@ class SdlAudio : public Audio {
   void play(SoundId s) override;
   bool is_playing(SoundId s) const override;
   void set_master_volume(double v) override;
-  void end_frame() override { adopt(); }
+  void end_frame() override;
 
  private:
   static constexpr int kSounds = static_cast<int>(SoundId::count);
@@ -41,6 +50,9 @@ class SdlAudio : public Audio {
   std::array<Mix_Chunk*, kSounds> chunks_{};
   bool chunks_ready_ = false;
   int volume_ = MIX_MAX_VOLUME;
+  Advancing advancing_;
+  FrameAudio frames_;  // every sound's length in frames, the clock of a still device
+  std::array<bool, kSounds> on_device_{};  // the last play of each sound was queued
 };
 
 }  // namespace pesten

@@ -37,7 +37,7 @@ SDL_Point output_size(const RunPlace& place) {
 // A run that is not scripted plays its sounds, if there is a device for them.
 std::unique_ptr<Audio> make_audio(Runtime& runtime, bool scripted) {
   if (!scripted) {
-    auto sdl_audio = std::make_unique<SdlAudio>();
+    auto sdl_audio = std::make_unique<SdlAudio>(runtime);
     if (sdl_audio->ok()) return sdl_audio;
   }
   // Without a device the table keeps time by the sounds' lengths in frames.
