@@ -38,15 +38,17 @@ function(pesten_web_page)
   set(stage ${CMAKE_BINARY_DIR}/stage/assets)
   file(REMOVE_RECURSE ${stage})
   file(COPY ${CMAKE_SOURCE_DIR}/assets/sprites DESTINATION ${stage})
+  # Beside the stage, which each configure lays anew: made once, by the build.
+  set(font_dir ${CMAKE_BINARY_DIR}/fonts-subset)
   set(fonts)
   foreach(font ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD})
     get_filename_component(name ${font} NAME)
-    add_custom_command(OUTPUT ${stage}/fonts/${name} DEPENDS ${font}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/fonts
+    add_custom_command(OUTPUT ${font_dir}/${name} DEPENDS ${font}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${font_dir}
       COMMAND ${PESTEN_PYTHON3} -m fontTools.subset ${font} --unicodes=${PESTEN_FONT_UNICODES}
-        --notdef-outline --drop-tables+=FFTM --output-file=${stage}/fonts/${name}
+        --notdef-outline --drop-tables+=FFTM --output-file=${font_dir}/${name}
       COMMENT "Subsetting ${name}" VERBATIM)
-    list(APPEND fonts ${stage}/fonts/${name})
+    list(APPEND fonts ${font_dir}/${name})
   endforeach()
   add_custom_target(pesten_web_fonts DEPENDS ${fonts})
   file(GLOB_RECURSE sprites CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*)
@@ -65,5 +67,6 @@ function(pesten_web_page)
     "-sEXPORTED_FUNCTIONS=[\"_main\",\"_pesten_web_back\",\"_pesten_web_storage\"]"
     # SDL2's audio calls helpers that only emscripten's own SDL2 port would add.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_deps}
-    --js-library=${gl_fixes} -lidbfs.js --shell-file=${shell} --preload-file=${CMAKE_BINARY_DIR}/stage/assets@/assets)
+    --js-library=${gl_fixes} -lidbfs.js --shell-file=${shell} --preload-file=${stage}@/assets
+    --preload-file=${font_dir}@/assets/fonts)
 endfunction()

@@ -151,6 +151,54 @@ def check_offline_resume():
             fail('offline, the page shows %r, not "Game loaded..."' % message)
 
 
+def check_update():
+    """A new build installs beside the one running and takes over at the next start: a reload
+    of the open page keeps the old build (no swap mid-game), a page opened after every old one
+    closed runs the new one, and the old cache is gone."""
+    site = os.path.join(SCRATCH, "site-update")
+    shutil.copytree(SITE, site)
+    server, base = start_server(site)
+    marker = "pesten: the new build"
+    try:
+        with cdp.Browser(os.path.join(SCRATCH, "profile-update"),
+                         os.path.join(SCRATCH, "update.log")) as browser:
+            page = open_page(browser, base + "index.html")
+            if page.wait_for_log("pesten: first frame", 60) is None or not worker_ready(page):
+                fail("the first build did not start")
+                return
+            old = page.evaluate("caches.keys()")
+            # The new build, as site.py makes one: another page and a worker of another version.
+            for name in ("index.html", "sw.js"):
+                for suffix in (".br", ".gz"):
+                    os.remove(os.path.join(site, name + suffix))
+            with open(os.path.join(site, "index.html"), "a") as f:
+                f.write("<script>console.log('%s')</script>\n" % marker)
+            with open(os.path.join(site, "sw.js")) as f:
+                worker = f.read()
+            with open(os.path.join(site, "sw.js"), "w") as f:
+                f.write(worker.replace("const VERSION = '", "const VERSION = 'new-"))
+            start = len(page.messages)
+            page.navigate(base + "index.html")
+            page.wait_for_log("pesten: first frame", 60, start)
+            waiting = page.evaluate("""navigator.serviceWorker.getRegistration().then((r) =>
+                new Promise((done) => { const t = Date.now(); (function look() {
+                  if (r.waiting || Date.now() - t > 20000) done(!!r.waiting);
+                  else setTimeout(look, 100); })(); }))""", 30)
+            if not waiting:
+                fail("the new build's worker did not install beside the running one")
+            if page.wait_for_log(marker, 1, start):
+                fail("a reload of the open page swapped in the new build")
+            browser.send("Target.closeTarget", {"targetId": page.target})
+            page = open_page(browser, base + "index.html")
+            if page.wait_for_log(marker, 60) is None:
+                fail("a page opened after the old one closed does not run the new build")
+            caches = page.evaluate("caches.keys()")
+            if len(caches) != 1 or caches == old:
+                fail("the caches after the update are %s (before: %s)" % (caches, old))
+    finally:
+        server.shutdown()
+
+
 def main():
     shutil.rmtree(SCRATCH, ignore_errors=True)
     os.makedirs(SCRATCH)
@@ -161,6 +209,7 @@ def main():
     finally:
         server.shutdown()
     check_offline_resume()
+    check_update()
     print("%d failure(s)" % len(failures))
     return 1 if failures else 0
 
