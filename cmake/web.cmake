@@ -61,6 +61,9 @@ function(pesten_web_page)
   target_compile_definitions(pesten PRIVATE PESTEN_VERSION="${PROJECT_VERSION}")
   set_target_properties(pesten PROPERTIES OUTPUT_NAME index SUFFIX ".html"
     LINK_DEPENDS "${shell};${js_deps};${gl_fixes};${sprites};${fonts}")
+  # No WebGL extension is turned on unasked: each costs the start a round trip to the GPU, and
+  # SDL's renderer draws with WebGL 2's own.
+  target_link_options(pesten PRIVATE -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
   target_link_options(pesten PRIVATE -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]"

@@ -27,8 +27,9 @@ if [ -n "$missing" ]; then
   $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing > /dev/null
 fi
 "$HERE/build.sh" "$SRC/build-web"
-# Both run, whichever fails.
+# Each runs, whichever fails before it.
 status=0
+/usr/bin/python3 "$SRC/tests/web/font_test.py" "$SRC/build-web/fonts-subset" "$SRC/src" || status=1
 python3 "$SRC/tests/web/web_test.py" "$SRC/build-web/site" "$BUILD/pesten" "$BUILD/web-test" || status=1
 python3 "$SRC/tests/web/app_test.py" "$SRC/build-web/site" "$BUILD/web-app-test" || status=1
 exit $status
