@@ -16,6 +16,7 @@
 #include "run/replay.h"
 #include "run/sdl/app_run.h"
 #include "run/web/web_page.h"
+#include "window/window.h"
 
 namespace pesten {
 namespace {
@@ -83,6 +84,13 @@ void start(WebApp& app) {
   place.scripted = app.replay.last_frame() >= 0 || app.o.frames.has_value();
   app.run = std::make_unique<AppRun>(app.o, std::move(app.replay), place);
   app.run->start();
+  // The page is a window that can be resized, as a desktop's is: its card art is rebuilt over a
+  // few frames, and the first frame opens without it unless it shows a card. A scripted run
+  // draws it whole, as its screenshots read it.
+  if (!place.scripted && app.run->g.window) {
+    CardArt& art = app.run->g.window->card_art;
+    art.spread = art.lazy_first = true;
+  }
   app.saved = stamp_of(app.run->runtime.data_dir() + "/game.ini");
 }
 
