@@ -54,22 +54,22 @@ function(pesten_web_page)
   file(GLOB_RECURSE sprites CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*)
   set(shell ${CMAKE_SOURCE_DIR}/src/run/web/shell.html)
   set(js_deps ${CMAKE_SOURCE_DIR}/src/run/web/sdl2_js_deps.txt)
-  set(gl_fixes ${CMAKE_SOURCE_DIR}/src/run/web/gl_fixes.js)
+  set(js_fixes ${CMAKE_SOURCE_DIR}/src/run/web/library_fixes.js)
   add_executable(pesten src/run/main.cpp)
   target_link_libraries(pesten PRIVATE pesten_run_web)
   add_dependencies(pesten pesten_web_fonts)
   target_compile_definitions(pesten PRIVATE PESTEN_VERSION="${PROJECT_VERSION}")
   set_target_properties(pesten PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-    LINK_DEPENDS "${shell};${js_deps};${gl_fixes};${sprites};${fonts}")
+    LINK_DEPENDS "${shell};${js_deps};${js_fixes};${sprites};${fonts}")
   # No WebGL extension is turned on unasked: each costs the start a round trip to the GPU, and
   # SDL's renderer draws with WebGL 2's own.
   target_link_options(pesten PRIVATE -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
   target_link_options(pesten PRIVATE -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]"
-    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_pesten_web_back\",\"_pesten_web_storage\"]"
+    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_pesten_web_back\",\"_pesten_web_storage\",\"_pesten_web_tap_hint\"]"
     # SDL2's audio calls helpers that only emscripten's own SDL2 port would add.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_deps}
-    --js-library=${gl_fixes} -lidbfs.js --shell-file=${shell} --preload-file=${stage}@/assets
+    --js-library=${js_fixes} -lidbfs.js --shell-file=${shell} --preload-file=${stage}@/assets
     --preload-file=${font_dir}@/assets/fonts)
 endfunction()

@@ -21,6 +21,7 @@ import urllib.parse
 import zlib
 
 import cdp
+import touch_checks
 
 WEB_DIR, PESTEN, SCRATCH = sys.argv[1:4]
 SEED = 7
@@ -79,7 +80,10 @@ def run_page(server, query, size, profile, out_dir, timeout=180):
 
 
 def console_errors(messages):
-    return [t for level, t in messages if level == "error"]
+    """Errors and warnings, the browser's own (WebGL's...) too; deprecation notes are not the
+    console's (DevTools lists them under Issues)."""
+    return [t for level, t in messages
+            if level in ("error", "warning") and not t.startswith("deprecation:")]
 
 
 def read_png(path):
@@ -191,7 +195,7 @@ def main():
                                       "dump-state": "state.json", "upload": "1"},
                              size, os.path.join(SCRATCH, "profile-" + tag), web_dir)
             for e in console_errors(lines):
-                fail("console error at %s: %s" % (tag, e))
+                fail("console error or warning at %s: %s" % (tag, e))
             try:
                 web_state = json.load(open(os.path.join(web_dir, "state.json")))
                 if web_state != json.load(open(os.path.join(desk_dir, "state.json"))):
@@ -217,6 +221,13 @@ def main():
         except (OSError, ValueError) as e:
             fail("no state after the reload: %s" % e)
         check_deal_by_number(server)
+
+        # As on a phone: touch only, and the audio only after a gesture.
+        url = "http://127.0.0.1:%d/index.html" % server.server_port
+        for check in (touch_checks.check_touch_deal, touch_checks.check_refused_audio,
+                      touch_checks.check_storage_refused):
+            for text in check(url, SCRATCH):
+                fail(text)
     finally:
         server.shutdown()
     print("%d failure(s)" % len(failures))

@@ -10,8 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "core/game.h"
 #include "core/input.h"
 #include "platform/sdl/sdl_input.h"
+#include "run/autoplay.h"
 #include "run/options.h"
 #include "run/replay.h"
 #include "run/sdl/app_run.h"
@@ -48,7 +50,8 @@ struct WebApp {
   std::unique_ptr<AppRun> run;
   double next_ms = 0;
   int page_w = 0, page_h = 0;
-  FileStamp saved;  // game.ini as last written back
+  FileStamp saved;    // game.ini as last written back
+  int at_table = -1;  // as the page was last told; -1 before the first frame
 };
 
 bool open_window(WebApp& app) {
@@ -127,12 +130,21 @@ void take_back_gesture(AppRun& run) {
   in.key_pressed[static_cast<int>(Key::escape)] = false;
 }
 
+// The page keeps a history entry for the browser's Back while a deal is on the table.
+void tell_where(WebApp& app) {
+  const int at_table = app.run->g.gameplay != nullptr ? 1 : 0;
+  if (at_table == app.at_table) return;
+  app.at_table = at_table;
+  tell_at_table(at_table != 0);
+}
+
 void run_one_frame(WebApp& app) {
   AppRun& run = *app.run;
   const SdlInput::Outcome outcome = run.take_events();
   take_back_gesture(run);
   run.play_frame(outcome);
   keep_saved(app);
+  tell_where(app);
 }
 
 void step(void* arg) {
@@ -163,10 +175,13 @@ void step(void* arg) {
   if (app.run->over()) finish(app);
 }
 
+WebApp* the_app = nullptr;
+
 }  // namespace
 
 int run_web_app(const Options& o) {
   auto app = std::make_unique<WebApp>();
+  the_app = app.get();
   app->o = o;
   if (!read_replay(o, app->replay)) {
     tell_run_over(2);
@@ -179,3 +194,31 @@ int run_web_app(const Options& o) {
 }
 
 }  // namespace pesten
+
+// The topmost screen, where the autoplayer would tap on it now in the page's CSS pixels, and
+// the frame: "table 180 520 940", "menu -1 -1 12" (nothing to tap yet). Lets a browser test play by
+// touch alone, finding its cards as a player would.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pesten_web_tap_hint() {
+  using namespace pesten;
+  static std::string hint;
+  if (!the_app || !the_app->run) return "none -1 -1 0";
+  const AppRun& run = *the_app->run;
+  const Game& g = run.g;
+  const char* screen = g.help          ? "help"
+                       : g.menu        ? "menu"
+                       : g.score_board ? "score_board"
+                       : g.gameplay    ? "table"
+                                       : "none";
+  AutoplayState state = autoplay_for(startup_of(run.o));
+  InputState in = g.input;
+  in.pressed = false;
+  autoplay(g, state, in);
+  int x = -1, y = -1;
+  if (in.pressed) {
+    x = static_cast<int>(in.pointer_x * the_app->page_w / run.runtime.width());
+    y = static_cast<int>(in.pointer_y * the_app->page_h / run.runtime.height());
+  }
+  hint = std::string(screen) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+         std::to_string(g.frame);
+  return hint.c_str();
+}

@@ -31,13 +31,25 @@ EM_JS(int, page_height_js, (), { return Math.max(64, Math.floor(Module.pestenPag
 
 EM_JS(void, mount_storage_js, (const char* dir), {
   const path = UTF8ToString(dir);
+  const none = function(why) {
+    // Nothing is mounted, so a write-back would write nowhere and report no error.
+    Module.pestenNoStorage = true;
+    Module.pestenStorageFailed(why);
+    _pesten_web_storage();
+  };
+  // IDBFS aborts the whole program where there is no IndexedDB; its access may throw too.
+  let db = null;
+  try {
+    db = window.indexedDB || window.mozIndexedDB || window.webkitIndexedDB;
+  } catch (e) {
+    db = null;
+  }
+  if (!db) return none('no IndexedDB');
   try {
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
   } catch (e) {
-    Module.pestenStorageFailed(e);
-    _pesten_web_storage();
-    return;
+    return none(e);
   }
   FS.syncfs(true, function(err) {
     if (err) Module.pestenStorageFailed(err);
@@ -47,6 +59,7 @@ EM_JS(void, mount_storage_js, (const char* dir), {
 
 // One write-back at a time; a change during one is written by one more after it.
 EM_JS(void, save_storage_js, (), {
+  if (Module.pestenNoStorage) return;
   if (Module.pestenSaving) {
     Module.pestenSaveAgain = true;
     return;
@@ -58,10 +71,14 @@ EM_JS(void, save_storage_js, (), {
       if (err) Module.pestenStorageFailed(err);
       if (Module.pestenSaveAgain) return write();
       Module.pestenSaving = false;
-      console.log('pesten: saved');
+      if (!err) console.log('pesten: saved');
     });
   };
   write();
+});
+
+EM_JS(void, tell_at_table_js, (int at_table), {
+  if (Module.pestenAtTable) Module.pestenAtTable(at_table !== 0);
 });
 
 EM_JS(void, tell_run_over_js, (int status), {
@@ -84,6 +101,10 @@ void mount_storage(const std::string& dir) {
 
 void save_storage() {
   save_storage_js();
+}
+
+void tell_at_table(bool at_table) {
+  tell_at_table_js(at_table ? 1 : 0);
 }
 
 void tell_run_over(int status) {

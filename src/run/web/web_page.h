@@ -12,6 +12,8 @@ int page_height();
 void mount_storage(const std::string& dir);
 // Writes the storage back; a failure is told once by the page.
 void save_storage();
+// Whether a deal is on the table, for the browser's Back (the page's history entry).
+void tell_at_table(bool at_table);
 // The page's note that the run is over, with its output files in the working folder.
 void tell_run_over(int status);
 
