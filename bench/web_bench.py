@@ -16,7 +16,7 @@ import serve  # noqa: E402
 SITE = sys.argv[1]
 WARM_UP, WARM_LOADS = 2, 7
 SIZES = [(360, 640), (1280, 720)]
-SETTLE, SPAN = 6.0, 6.0  # seconds to let the page settle, then seconds measured
+SETTLE, SPAN = 12.0, 6.0  # seconds to let the page settle (the deal dealt), then measured
 
 
 def first_frame_ms(page, start):

@@ -149,13 +149,14 @@ void run_one_frame(WebApp& app) {
 
 void step(void* arg) {
   WebApp& app = *static_cast<WebApp*>(arg);
+  // The window and its GL context open while the browser still reads the saved files.
+  if (!app.window && !open_window(app)) {
+    emscripten_cancel_main_loop();
+    tell_run_over(1);
+    return;
+  }
   if (!page_state().storage_ready) return;
   if (!app.run) {
-    if (!open_window(app)) {
-      emscripten_cancel_main_loop();
-      tell_run_over(1);
-      return;
-    }
     start(app);
     app.next_ms = emscripten_get_now();
   }
