@@ -44,7 +44,8 @@ class Browser:
             os.dup2(w, 4)
         self._log = open(log_path, "wb")
         self.process = subprocess.Popen(
-            ["chromium"] + CHROMIUM_FLAGS + ["--remote-debugging-pipe", "--user-data-dir=" + profile]
+            ["chromium"] + CHROMIUM_FLAGS + ["--remote-debugging-pipe",
+                                             "--user-data-dir=" + profile]
             + list(extra_flags) + ["about:blank"],
             stdout=self._log, stderr=self._log, preexec_fn=child_fds, close_fds=False)
         os.close(to_chrome_r)
@@ -104,7 +105,8 @@ class Browser:
             msg["sessionId"] = session
         os.write(self._to_chrome, json.dumps(msg).encode() + b"\0")
         if not slot[0].wait(timeout) or slot[1] is None:
-            raise ProtocolError("%s: no reply%s" % (method, " (browser gone)" if self.closed else ""))
+            gone = " (browser gone)" if self.closed else ""
+            raise ProtocolError("%s: no reply%s" % (method, gone))
         if "error" in slot[1]:
             raise ProtocolError("%s: %s" % (method, slot[1]["error"].get("message")))
         return slot[1].get("result", {})
@@ -112,7 +114,8 @@ class Browser:
     def new_page(self, width, height, scale=1, mobile=False, touch=False):
         """A fresh tab of width x height CSS pixels at `scale` device pixels each."""
         target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]
-        session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        session = self.send("Target.attachToTarget",
+                            {"targetId": target, "flatten": True})["sessionId"]
         page = Page(self, session, target)
         self._sessions[session] = page
         for domain in ("Page", "Runtime", "Log", "Network"):
@@ -156,14 +159,16 @@ class Page:
         with self._cond:
             self.events.append((method, params))
             if method == "Runtime.consoleAPICalled":
-                text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+                text = " ".join(str(a.get("value", a.get("description", "")))
+                                for a in params["args"])
                 self.messages.append((params["type"], text))
             elif method == "Log.entryAdded":
                 entry = params["entry"]
                 self.messages.append((entry["level"], "%s: %s" % (entry["source"], entry["text"])))
             elif method == "Runtime.exceptionThrown":
                 d = params["exceptionDetails"]
-                self.messages.append(("error", d.get("exception", {}).get("description", d["text"])))
+                text = d.get("exception", {}).get("description", d["text"])
+                self.messages.append(("error", text))
             self._cond.notify_all()
 
     def send(self, method, params=None, timeout=60):

@@ -9,7 +9,8 @@ import time
 
 import cdp
 
-HINT = "Module.calledRun ? Module.ccall('pesten_web_tap_hint', 'string') : 'none -1 -1 0'"
+HINT = ("typeof Module !== 'undefined' && Module.calledRun"
+        " ? Module.ccall('pesten_web_tap_hint', 'string') : 'none -1 -1 0'")
 AUDIO = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'"
 # A page seen or hidden at the test's word: headless Chromium's one tab is always visible.
 FAKE_VISIBILITY = """
@@ -31,8 +32,8 @@ PHONE = dict(width=360, height=640, scale=2, mobile=True, touch=True)
 
 
 def problems(page, start=0):
-    """Console errors and warnings. SDL's audio still runs on a ScriptProcessorNode, whose
-    deprecation note DevTools shows under Issues, not in the console."""
+    """Console errors and warnings, the browser's own too. Its deprecation notes are left out:
+    the one there is says that SDL's audio still runs on a ScriptProcessorNode."""
     with page._cond:
         found = page.messages[start:]
     return ["%s: %s" % (lv, t) for lv, t in found
@@ -133,10 +134,13 @@ def check_touch_deal(url, scratch):
         out += ["%s after a reload" % p for p in problems(page, start)]
         if page.evaluate("!!(history.state && history.state.pesten)"):
             out.append("the main menu keeps a history entry of the table's")
+        before = page.send("Page.getNavigationHistory")
+        start = len(page.events)
         go_back(page)
-        time.sleep(1)
-        if page.evaluate("location.href") != "about:blank":
-            out.append("Back on the main menu did not leave the page")
+        if not page.wait_for(lambda: any(m == "Page.frameNavigated" and p["frame"]["url"] ==
+                                         "about:blank" for m, p in page.events[start:]), 15):
+            out.append("Back on the main menu did not leave the page (history %s, at %d)"
+                       % ([e["url"][-12:] for e in before["entries"]], before["currentIndex"]))
     return out
 
 
@@ -164,7 +168,9 @@ def check_refused_audio(url, scratch):
             out.append("with the audio suspended the table never came to seat 1's turn")
         here = page.evaluate("location.href")
         go_back(page)
-        time.sleep(1)
+        deadline = time.time() + 10
+        while time.time() < deadline and hint(page)[0] != "menu":
+            time.sleep(0.1)
         if page.evaluate("location.href") != here:
             out.append("Back at the table left the page")
         elif hint(page)[0] != "menu":

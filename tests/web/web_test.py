@@ -80,8 +80,8 @@ def run_page(server, query, size, profile, out_dir, timeout=180):
 
 
 def console_errors(messages):
-    """Errors and warnings, the browser's own (WebGL's...) too; deprecation notes are not the
-    console's (DevTools lists them under Issues)."""
+    """Errors and warnings, the browser's own (WebGL's...) too; deprecation notes are left
+    out, as in touch_checks.problems."""
     return [t for level, t in messages
             if level in ("error", "warning") and not t.startswith("deprecation:")]
 

@@ -197,8 +197,8 @@ int run_web_app(const Options& o) {
 }  // namespace pesten
 
 // The topmost screen, where the autoplayer would tap on it now in the page's CSS pixels, and
-// the frame: "table 180 520 940", "menu -1 -1 12" (nothing to tap yet). Lets a browser test play by
-// touch alone, finding its cards as a player would.
+// the frame: "table 180 520 940", "menu -1 -1 12" (nothing to tap yet). Lets a browser test
+// play by touch alone, finding its cards as a player would.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pesten_web_tap_hint() {
   using namespace pesten;
   static std::string hint;
