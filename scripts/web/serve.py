@@ -46,7 +46,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if name.startswith("..") or ext not in TYPES or not os.path.isfile(full):
             self.send_error(404)
             return
-        taken = [e.strip().split(";")[0] for e in self.headers.get("Accept-Encoding", "").split(",")]
+        accepted = self.headers.get("Accept-Encoding", "")
+        taken = [e.strip().split(";")[0] for e in accepted.split(",")]
         encoding = None
         for enc, suffix in ENCODINGS:
             if enc in taken and os.path.isfile(full + suffix):

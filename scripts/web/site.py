@@ -41,7 +41,8 @@ def main():
     # The loading bar counts the wasm's bytes against its whole size.
     page = os.path.join(site, "index.html")
     with open(page) as f:
-        text = f.read().replace("@WASM_BYTES@", str(os.path.getsize(os.path.join(build, "index.wasm"))))
+        wasm_bytes = os.path.getsize(os.path.join(build, "index.wasm"))
+        text = f.read().replace("@WASM_BYTES@", str(wasm_bytes))
     text = text.replace("@BACKGROUND@", BACKGROUND)
     with open(page, "w") as f:
         f.write(text)

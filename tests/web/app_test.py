@@ -55,20 +55,23 @@ def worker_ready(page):
 
 def check_served(base):
     """Each file goes out with its MIME type; a compressed one is the file itself."""
-    types = {"index.html": "text/html", "index.js": "text/javascript", "index.wasm": "application/wasm",
-             "manifest.webmanifest": "application/manifest+json", "sw.js": "text/javascript",
-             "icon-192.png": "image/png", "icon.svg": "image/svg+xml"}
+    types = {"index.html": "text/html", "index.js": "text/javascript",
+             "index.wasm": "application/wasm", "manifest.webmanifest": "application/manifest+json",
+             "sw.js": "text/javascript", "icon-192.png": "image/png", "icon.svg": "image/svg+xml"}
     for name, kind in types.items():
         for encoding in ("gzip", "br", None):
-            req = urllib.request.Request(base + name, headers={"Accept-Encoding": encoding or "identity"})
+            req = urllib.request.Request(base + name,
+                                         headers={"Accept-Encoding": encoding or "identity"})
             with urllib.request.urlopen(req) as r:
                 body, got, enc = r.read(), r.headers["Content-Type"], r.headers["Content-Encoding"]
             if got.split(";")[0] != kind:
                 fail("%s is served as %s, not %s" % (name, got, kind))
-            want = encoding if encoding and os.path.exists(os.path.join(SITE, name + ".gz")) else None
+            made = os.path.exists(os.path.join(SITE, name + ".gz"))
+            want = encoding if encoding and made else None
             if enc != want:
                 fail("%s asked for %s came as %s" % (name, encoding, enc))
-            if enc == "gzip" and gzip.decompress(body) != open(os.path.join(SITE, name), "rb").read():
+            plain = open(os.path.join(SITE, name), "rb").read()
+            if enc == "gzip" and gzip.decompress(body) != plain:
                 fail("%s.gz is not %s" % (name, name))
     # Only what the site holds: nothing above it, nothing without a type of its own.
     for path in ("../README.md", "%2e%2e/CMakeLists.txt", "index.wasm.br.missing", "sw.js.br"):
@@ -107,7 +110,8 @@ def check_installable(base):
             fail("installability errors: %s" % errors)
         theme = page.evaluate("document.querySelector('meta[name=theme-color]')?.content")
         if theme != manifest.get("theme_color"):
-            fail("the theme-color meta is %r, the manifest's %r" % (theme, manifest.get("theme_color")))
+            fail("the theme-color meta is %r, the manifest's %r"
+                 % (theme, manifest.get("theme_color")))
         # While it loads the page shows its own colour, never black.
         background = page.evaluate("getComputedStyle(document.body).backgroundColor")
         if background in ("rgb(0, 0, 0)", "rgba(0, 0, 0, 0)"):
