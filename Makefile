@@ -27,13 +27,13 @@ test: build build-asan
 fuzz: deps
 	./scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
-# The game in a browser: build-web/ (its libraries are built once, into ~/.cache/pesten-web).
+# The game in a browser: build-web/site/ is the folder to publish (its libraries are built once,
+# into ~/.cache/pesten-web).
 web:
 	./scripts/web/build.sh build-web
 
 serve-web: web
-	@echo "Pesten at http://127.0.0.1:8080/"
-	python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
+	python3 scripts/web/serve.py build-web/site 8080
 
 web-test: build
 	./scripts/web/test.sh build

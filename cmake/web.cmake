@@ -23,6 +23,11 @@ endif()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${PESTEN_NLOHMANN_ROOT})
 
+# The page's fonts hold only what the game draws in its languages (Latin-1 and Latin
+# Extended-A, the punctuation, arrows and the suits): a fifteenth of the whole fonts' weight.
+find_program(PESTEN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(PESTEN_FONT_UNICODES
+  "U+0020-007E,U+00A0-017F,U+2010-203A,U+20AC,U+2122,U+2190-2195,U+2212,U+2660-2667,U+FFFD")
 find_file(DEJAVU_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
   NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_file(DEJAVU_SANS_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu
@@ -34,21 +39,38 @@ function(pesten_web_page)
   set(stage ${CMAKE_BINARY_DIR}/stage/assets)
   file(REMOVE_RECURSE ${stage})
   file(COPY ${CMAKE_SOURCE_DIR}/assets/sprites DESTINATION ${stage})
-  file(COPY ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD} DESTINATION ${stage}/fonts)
+  # Beside the stage, which each configure lays anew: made once, by the build.
+  set(font_dir ${CMAKE_BINARY_DIR}/fonts-subset)
+  set(fonts)
+  foreach(font ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD})
+    get_filename_component(name ${font} NAME)
+    add_custom_command(OUTPUT ${font_dir}/${name} DEPENDS ${font}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${font_dir}
+      COMMAND ${PESTEN_PYTHON3} -m fontTools.subset ${font} --unicodes=${PESTEN_FONT_UNICODES}
+        --notdef-outline --drop-tables+=FFTM --output-file=${font_dir}/${name}
+      COMMENT "Subsetting ${name}" VERBATIM)
+    list(APPEND fonts ${font_dir}/${name})
+  endforeach()
+  add_custom_target(pesten_web_fonts DEPENDS ${fonts})
   file(GLOB_RECURSE sprites CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*)
   set(shell ${CMAKE_SOURCE_DIR}/src/run/web/shell.html)
   set(js_deps ${CMAKE_SOURCE_DIR}/src/run/web/sdl2_js_deps.txt)
   set(js_fixes ${CMAKE_SOURCE_DIR}/src/run/web/library_fixes.js)
   add_executable(pesten src/run/main.cpp)
   target_link_libraries(pesten PRIVATE pesten_run_web)
+  add_dependencies(pesten pesten_web_fonts)
   target_compile_definitions(pesten PRIVATE PESTEN_VERSION="${PROJECT_VERSION}")
   set_target_properties(pesten PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-    LINK_DEPENDS "${shell};${js_deps};${js_fixes};${sprites}")
+    LINK_DEPENDS "${shell};${js_deps};${js_fixes};${sprites};${fonts}")
+  # No WebGL extension is turned on unasked: each costs the start a round trip to the GPU, and
+  # SDL's renderer draws with WebGL 2's own.
+  target_link_options(pesten PRIVATE -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
   target_link_options(pesten PRIVATE -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]"
     "-sEXPORTED_FUNCTIONS=[\"_main\",\"_pesten_web_back\",\"_pesten_web_storage\",\"_pesten_web_tap_hint\"]"
     # SDL2's audio calls helpers that only emscripten's own SDL2 port would add.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_deps}
-    --js-library=${js_fixes} -lidbfs.js --shell-file=${shell} --preload-file=${CMAKE_BINARY_DIR}/stage/assets@/assets)
+    --js-library=${js_fixes} -lidbfs.js --shell-file=${shell} --preload-file=${stage}@/assets
+    --preload-file=${font_dir}@/assets/fonts)
 endfunction()

@@ -7,7 +7,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 SRC=$(cd "$HERE/../.." && pwd)
 BUILD=$(cd "${1:-$SRC/build}" && pwd)
 missing=""
-for p in emscripten chromium; do
+for p in emscripten chromium python3-fonttools librsvg2-bin brotli; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
@@ -28,4 +28,9 @@ if [ -n "$missing" ]; then
   $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing > /dev/null
 fi
 "$HERE/build.sh" "$SRC/build-web"
-python3 "$SRC/tests/web/web_test.py" "$SRC/build-web" "$BUILD/pesten" "$BUILD/web-test"
+# Each runs, whichever fails before it.
+status=0
+/usr/bin/python3 "$SRC/tests/web/font_test.py" "$SRC/build-web/fonts-subset" "$SRC/src" || status=1
+python3 "$SRC/tests/web/web_test.py" "$SRC/build-web/site" "$BUILD/pesten" "$BUILD/web-test" || status=1
+python3 "$SRC/tests/web/app_test.py" "$SRC/build-web/site" "$BUILD/web-app-test" || status=1
+exit $status

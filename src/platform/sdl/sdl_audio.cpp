@@ -49,10 +49,9 @@ SdlAudio::SdlAudio(const Runtime& runtime, Advancing advancing)
     return pcm;
   };
 #ifdef __EMSCRIPTEN__
-  // The browser build has no threads: the sounds are made here, before the first frame.
-  std::promise<Pcm> made;
-  made.set_value(synthesize_all());
-  synth_ = made.get_future();
+  // The browser build has no threads: the sounds are made on the main thread, once the first
+  // frame is on screen (adopt), not before it.
+  synth_ = std::async(std::launch::deferred, synthesize_all);
 #else
   synth_ = std::async(std::launch::async, synthesize_all);
 #endif
@@ -60,7 +59,9 @@ SdlAudio::SdlAudio(const Runtime& runtime, Advancing advancing)
 
 SdlAudio::~SdlAudio() {
   stop_synth_ = true;
-  if (synth_.valid()) synth_.wait();
+  // A deferred synthesis that never ran is not run now.
+  if (synth_.valid() && synth_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+    synth_.wait();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (Mix_Chunk* c : chunks_)
@@ -69,7 +70,10 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::adopt() {
-  if (!synth_.valid() || synth_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+  if (!synth_.valid()) return;
+  const std::future_status status = synth_.wait_for(std::chrono::seconds(0));
+  if (status == std::future_status::deferred ? frames_ended_ < 2
+                                             : status != std::future_status::ready)
     return;
   pcm_ = synth_.get();
   for (int i = 0; i < kSounds; ++i) {
@@ -100,6 +104,7 @@ bool SdlAudio::is_playing(SoundId s) const {
 }
 
 void SdlAudio::end_frame() {
+  ++frames_ended_;
   adopt();
   frames_.end_frame();
 }

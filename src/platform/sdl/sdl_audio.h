@@ -43,7 +43,8 @@ class SdlAudio : public Audio {
  private:
   static constexpr int kSounds = static_cast<int>(SoundId::count);
   using Pcm = std::array<std::vector<std::int16_t>, kSounds>;
-  // Turns finished synthesis into playable chunks; does nothing until it has finished.
+  // Turns finished synthesis into playable chunks; does nothing until it has finished. A
+  // deferred synthesis runs here at the end of the second frame.
   void adopt();
 
   bool open_ = false;
@@ -53,6 +54,7 @@ class SdlAudio : public Audio {
   Pcm pcm_;
   std::array<Mix_Chunk*, kSounds> chunks_{};
   bool chunks_ready_ = false;
+  int frames_ended_ = 0;
   int volume_ = MIX_MAX_VOLUME;
   Advancing advancing_;
   FrameAudio frames_;  // every sound's length in frames, the clock of a still device

@@ -20,6 +20,7 @@
 #include "run/replay.h"
 #include "run/sdl/app_run.h"
 #include "run/web/web_page.h"
+#include "window/window.h"
 
 namespace pesten {
 namespace {
@@ -89,6 +90,13 @@ void start(WebApp& app) {
   place.scripted = app.replay.last_frame() >= 0 || app.o.frames.has_value();
   app.run = std::make_unique<AppRun>(app.o, std::move(app.replay), place);
   app.run->start();
+  // The page is a window that can be resized, as a desktop's is: its card art is rebuilt over a
+  // few frames, and the first frame opens without it unless it shows a card. A scripted run
+  // draws it whole, as its screenshots read it.
+  if (!place.scripted && app.run->g.window) {
+    CardArt& art = app.run->g.window->card_art;
+    art.spread = art.lazy_first = true;
+  }
   app.saved = stamp_of(app.run->runtime.data_dir() + "/game.ini");
 }
 
@@ -145,13 +153,14 @@ void run_one_frame(WebApp& app) {
 
 void step(void* arg) {
   WebApp& app = *static_cast<WebApp*>(arg);
+  // The window and its GL context open while the browser still reads the saved files.
+  if (!app.window && !open_window(app)) {
+    emscripten_cancel_main_loop();
+    tell_run_over(1);
+    return;
+  }
   if (!page_state().storage_ready) return;
   if (!app.run) {
-    if (!open_window(app)) {
-      emscripten_cancel_main_loop();
-      tell_run_over(1);
-      return;
-    }
     start(app);
     app.next_ms = emscripten_get_now();
   }
@@ -164,7 +173,10 @@ void step(void* arg) {
   follow_page(app);
   run_one_frame(app);
   if (app.run->frame() == 1)
-    EM_ASM({ console.log('pesten: first frame ' + Math.round(performance.now()) + ' ms'); });
+    EM_ASM({
+      console.log('pesten: first frame ' + Math.round(performance.now()) + ' ms');
+      if (Module.pestenFirstFrame) Module.pestenFirstFrame();
+    });
   if (app.run->over()) finish(app);
 }
 
