@@ -61,7 +61,7 @@ function(pesten_web_page)
   add_dependencies(pesten pesten_web_fonts)
   target_compile_definitions(pesten PRIVATE PESTEN_VERSION="${PROJECT_VERSION}")
   set_target_properties(pesten PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-    LINK_DEPENDS "${shell};${js_deps};${js_fixes};${sprites};${fonts}")
+    LINK_DEPENDS "${shell};${js_deps};${js_fixes};${sprites};${fonts};${PESTEN_MO_FILES}")
   # No WebGL extension is turned on unasked: each costs the start a round trip to the GPU, and
   # SDL's renderer draws with WebGL 2's own.
   target_link_options(pesten PRIVATE -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
@@ -72,5 +72,8 @@ function(pesten_web_page)
     # SDL2's audio calls helpers that only emscripten's own SDL2 port would add.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_deps}
     --js-library=${js_fixes} -lidbfs.js --shell-file=${shell} --preload-file=${stage}@/assets
-    --preload-file=${font_dir}@/assets/fonts)
+    --preload-file=${font_dir}@/assets/fonts
+    # The catalogues, at /locale as beside a desktop build's program.
+    --preload-file=${PESTEN_LOCALE_DIR}@/locale)
+  add_dependencies(pesten pesten_catalogues)
 endfunction()

@@ -5,7 +5,7 @@
 set -e
 # The game: its compiler and build tools, libraries, fonts, SVG loader and GL/EGL drivers.
 GAME="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-librsvg2-common nlohmann-json3-dev fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri"
+librsvg2-common nlohmann-json3-dev fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri gettext"
 # The tests: GoogleTest, the lint, the validators, the fuzz build, the package's check, and
 # ccache for the many rebuilds.
 TEST="clang-format clang-tidy libgtest-dev desktop-file-utils appstream xvfb clang libclang-rt-14-dev \

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "help/help.h"
 #include "help/help_pages.h"
 #include "help/help_timing.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace help_timing;
 
-constexpr const char* kFooter = "(click or tap to continue)";
+constexpr const char* kFooter = N_("(click or tap to continue)");
 constexpr double kFooterScale = 0.4;
 
 // White text over a black shadow offset by (3 S, 2 S).
@@ -70,12 +71,12 @@ void help_draw(Game& g) {
   double y = 0.25 * m.H;
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const double x = x0 + (i < aside ? 0.8 * m.CW : 0);
-    if (!page.lines[i].empty()) shadowed_text(d, x, y, page.lines[i], t, m.S, a);
+    if (!page.lines[i].empty()) shadowed_text(d, x, y, tr(page.lines[i]), t, m.S, a);
     y += kHelpLineStep * m.S;
   }
 
   d.set_halign(HAlign::right);
-  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, kFooter, touch_legible_scale(d, m, kFooterScale * m.S),
+  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, tr(kFooter), touch_legible_scale(d, m, kFooterScale * m.S),
                 m.S, a);
   d.set_alpha(1);
 }

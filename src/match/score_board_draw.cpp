@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/score_board_timing.h"
@@ -80,23 +81,27 @@ void draw_ranking(Game& g, const ScoreBoard& b, const Metrics& m) {
     const bool mine = b.name[i] == own;
     d.set_colour(kBlack);
     d.set_alpha(kShadowAlpha * a);
-    draw_row(d, m, x1 + kShadowX * m.S, x2 + kShadowX * m.S, y + kShadowY * m.S, i + 1, b.name[i],
-             b.point[i]);
+    draw_row(d, m, x1 + kShadowX * m.S, x2 + kShadowX * m.S, y + kShadowY * m.S, i + 1,
+             shown_name(b.name[i]), b.point[i]);
     Colour c = mine ? kYellow : kWhite;
     if (set_apart) c = mine ? kOrange : kGrey;
     d.set_colour(c);
     d.set_alpha(a);
-    draw_row(d, m, x1, x2, y, i + 1, b.name[i], b.point[i]);
+    draw_row(d, m, x1, x2, y, i + 1, shown_name(b.name[i]), b.point[i]);
     y += kRowStep * m.S;
   }
 }
 
 void draw_artworks(Game& g, const ScoreBoard& b, const Metrics& m) {
+  // The artworks' words are drawn in English and in Dutch.
+  const bool dutch = language_in_use() == "nl";
   SpriteId left = SpriteId::neutral, right = SpriteId::neutral;
   if (b.win) {
-    left = SpriteId::win_left, right = SpriteId::win_right;
+    left = dutch ? SpriteId::win_left_nl : SpriteId::win_left;
+    right = dutch ? SpriteId::win_right_nl : SpriteId::win_right;
   } else if (b.lose) {
-    left = SpriteId::lose_left, right = SpriteId::lose_right;
+    left = dutch ? SpriteId::lose_left_nl : SpriteId::lose_left;
+    right = dutch ? SpriteId::lose_right_nl : SpriteId::lose_right;
   }
   const auto pop = [&](SpriteId s, double scale, double x) {
     if (scale <= 0) return;
@@ -109,6 +114,7 @@ void draw_artworks(Game& g, const ScoreBoard& b, const Metrics& m) {
 
 void draw_headline(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (b.alt_text.empty()) return;
+  const std::string text = b.alt_words ? b.alt_words() : b.alt_text;
   Draw& d = g.draw;
   const double s = kHeadlineScale * m.S;
   const double x = 0.5 * m.W, y = 0.35 * m.H;
@@ -119,9 +125,9 @@ void draw_headline(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.set_colour(kBlack);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      if (dx || dy) d.text(x + dx, y + dy, b.alt_text, s, s, 0);
+      if (dx || dy) d.text(x + dx, y + dy, text, s, s, 0);
   d.set_colour(kYellow);
-  d.text(x, y, b.alt_text, s, s, 0);
+  d.text(x, y, text, s, s, 0);
 }
 
 // The deal's number, faint under the ranking, and a quick game's replay button.
@@ -135,7 +141,8 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.set_valign(VAlign::middle);
   d.set_colour(kWhite);
   d.set_alpha(kHeadlineAlpha * a);
-  d.text(m.W / 2.0, kDealNumberY * m.H, "Deal " + std::to_string(*b.deal_number), s, s, 0);
+  d.text(m.W / 2.0, kDealNumberY * m.H, fill(tr("Deal {1}"), {std::to_string(*b.deal_number)}), s,
+         s, 0);
   // Offered once a click would be taken.
   if (!b.replay_offered || b.time < kBoardDismissTime) return;
   const Rect r = replay_button(m);
@@ -147,7 +154,7 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.set_colour(kYellow);
   d.round_rect(r.x1, r.y1, r.x2, r.y2, corner, true);
   const double ts = kRowScale * m.S;
-  d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, "Play this deal again", ts, ts, 0);
+  d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, tr("Play this deal again"), ts, ts, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
 #include "menu/menu_focus.h"
@@ -34,8 +35,27 @@ constexpr SpriteId kFaces[kFixedPageCount][3] = {
     {SpriteId::menu_end_game, SpriteId::menu_settings, SpriteId::menu_help},
 };
 
+// The faces whose words are drawn in Dutch as well; the others have no word of their own.
+constexpr SpriteId kDutchFaces[][2] = {
+    {SpriteId::menu_play, SpriteId::menu_play_nl},
+    {SpriteId::menu_settings, SpriteId::menu_settings_nl},
+    {SpriteId::menu_help, SpriteId::menu_help_nl},
+    {SpriteId::menu_quick_game, SpriteId::menu_quick_game_nl},
+    {SpriteId::menu_elimination, SpriteId::menu_elimination_nl},
+    {SpriteId::menu_custom_game, SpriteId::menu_custom_game_nl},
+    {SpriteId::menu_rounds, SpriteId::menu_rounds_nl},
+    {SpriteId::menu_players, SpriteId::menu_players_nl},
+    {SpriteId::menu_backgrounds, SpriteId::menu_backgrounds_nl},
+    {SpriteId::menu_card_backs, SpriteId::menu_card_backs_nl},
+    {SpriteId::menu_name, SpriteId::menu_name_nl},
+};
+
 SpriteId face(int page, int index) {
-  return page < kFixedPageCount ? kFaces[page][index] : SpriteId::button;
+  const SpriteId english = page < kFixedPageCount ? kFaces[page][index] : SpriteId::button;
+  if (language_in_use() != "nl") return english;
+  for (const auto& [en, nl] : kDutchFaces)
+    if (en == english) return nl;
+  return english;
 }
 
 // Yellow text with a black outline one pixel wide, centred on the button. `as_written`: a
@@ -87,12 +107,12 @@ double figures_scale(Draw& d, const std::string& words) {
 
 // The words on a button, or "".
 std::string button_words(const Window& w, int page, int index) {
-  if (page == 5 && index == 2) return "RANDOM#BACKGROUND";
-  if (page == 7 && index == 2) return "RANDOM#CARDS";
-  if (page == kInGamePage && index == 0) return "END#GAME";
-  if (page == stats_page() && index == 2) return "RESET#STATISTICS";
-  if (page == stats_reset_page() && index == 0) return "YES#RESET";
-  if (page == stats_reset_page() && index == 2) return "NO#KEEP";
+  if (page == 5 && index == 2) return tr("RANDOM#BACKGROUND");
+  if (page == 7 && index == 2) return tr("RANDOM#CARDS");
+  if (page == kInGamePage && index == 0) return tr("END#GAME");
+  if (page == stats_page() && index == 2) return tr("RESET#STATISTICS");
+  if (page == stats_reset_page() && index == 0) return tr("YES#RESET");
+  if (page == stats_reset_page() && index == 2) return tr("NO#KEEP");
   const MenuEntry e = menu_entry(page, index + 1);
   if (e.action == MenuAction::toggle) return menu_toggle_words(w, e.arg);
   return "";
@@ -106,7 +126,8 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     counter_text(g.draw, std::to_string(index == 0 ? w.game_rounds : w.game_players),
                  kCountScale * m.S);
   } else if (page == kSettingsPage && index == 2) {
-    counter_text(g.draw, w.player_name, name_scale(g.draw, w.player_name) * m.S);
+    const std::string name = shown_name(w.player_name);
+    counter_text(g.draw, name, name_scale(g.draw, name) * m.S);
   } else if (const MenuEntry e = menu_entry(page, index + 1); e.action == MenuAction::figures) {
     const std::string words = stats_words(w.stats, e.arg);
     outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);

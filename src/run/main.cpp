@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 
+#include "core/translate.h"
 #include "run/options.h"
 #include "run/sdl/app_loop.h"
+#include "run/sdl/catalogues.h"
 #include "run/simulate.h"
 #ifdef __EMSCRIPTEN__
 #include "run/web/web_loop.h"
 #endif
 
 int main(int argc, char** argv) {
+  pesten::use_environment_language();
   const pesten::ParseResult parsed = pesten::parse_options(argc, argv);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "%s (pesten --help lists the options)\n", parsed.error.c_str());
+    std::fprintf(stderr, "%s %s\n", parsed.error.c_str(),
+                 pesten::tr("(pesten --help lists the options)"));
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("Pesten, the Dutch shedding card game.\n%s%s", pesten::usage().c_str(),
-                pesten::option_help().c_str());
+    std::printf("%s\n%s%s", pesten::tr("Pesten, the Dutch shedding card game."),
+                pesten::usage().c_str(), pesten::option_help().c_str());
     return 0;
   }
   if (parsed.options.version) {

@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "shell/layers.h"
 #include "shell/layers_config.h"
 
@@ -71,7 +72,7 @@ void draw_banner(Game& g) {
   d.set_font(FontId::info);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, "Advertisement", 0.5, 0.5, 0);
+  d.text((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, tr("Advertisement"), 0.5, 0.5, 0);
 }
 
 }  // namespace pesten

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "shell/layers.h"
 #include "shell/layers_config.h"
 
@@ -42,7 +43,7 @@ void draw_settings_pane(Game& g) {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
   d.set_colour(kWhite);
-  d.text(box.x1 + margin, kPaneTop_s * m.S / 2, "Settings", kPaneTitleScale_s * m.S,
+  d.text(box.x1 + margin, kPaneTop_s * m.S / 2, tr("Settings"), kPaneTitleScale_s * m.S,
          kPaneTitleScale_s * m.S, 0);
   for (int i = 0; i < static_cast<int>(pane.entries.size()); ++i) {
     const Rect e = settings_entry_box(m, i);
@@ -50,7 +51,7 @@ void draw_settings_pane(Game& g) {
       fill_layer_box(d, e, kPaneHover, 1);
     }
     d.set_colour(kWhite);
-    d.text(e.x1 + margin, (e.y1 + e.y2) / 2, pane.entries[i].label, kPaneEntryScale_s * m.S,
+    d.text(e.x1 + margin, (e.y1 + e.y2) / 2, tr(pane.entries[i].label), kPaneEntryScale_s * m.S,
            kPaneEntryScale_s * m.S, 0);
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "menu/menu.h"
 #include "table/gameplay.h"
 
@@ -17,18 +18,21 @@ bool close_and_report(Game& g) {
   // Only a change is news at the table: a player warned once need not be warned at every card.
   // A press in the menus whose choice is not kept is told so every time.
   if (failing == was_failing && !(failing && !saved && g.menu)) return saved;
-  const std::string text =
-      failing ? "Cannot save the game: " + g.ini.write_error() : std::string("Game saved");
-  std::fprintf(stderr, "%s (%s)\n", text.c_str(), g.ini.path().c_str());
-  show_on_top(g, text);
+  const Words words = failing ? Words([reason = g.ini.write_error()] {
+    // TRANSLATORS: {1} is the system's reason, as "No space left on device".
+    return fill(tr("Cannot save the game: {1}"), {reason});
+  })
+                              : marked(N_("Game saved"));
+  std::fprintf(stderr, "%s (%s)\n", words().c_str(), g.ini.path().c_str());
+  show_on_top(g, words);
   return saved;
 }
 
-void show_on_top(Game& g, const std::string& text) {
+void show_on_top(Game& g, const Words& words) {
   if (g.menu)
-    menu_notice(g, text);
+    menu_notice(g, words());
   else if (g.gameplay)
-    message_create(g, text);
+    message_create(g, words);
 }
 
 void keep_nothing(Game& g) {

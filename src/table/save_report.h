@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/translate.h"
+
 namespace pesten {
 
 class Game;
@@ -15,7 +17,7 @@ class Game;
 bool close_and_report(Game& g);
 
 // A word to the player on the screen on top: the menu's notice, else the table's message.
-void show_on_top(Game& g, const std::string& text);
+void show_on_top(Game& g, const Words& words);
 
 // Where the data folder cannot be written: game.ini is read as it is and never written, so
 // the player is told once, at the start, instead of at every save.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "values/house_rules.h"
 
+#include "core/translate.h"
+
 namespace pesten {
 namespace {
 
@@ -9,39 +11,39 @@ constexpr RuleKey kRules[] = {
     {"rule_draw_play",
      &HouseRules::rule_draw_play,
      1,
-     "DRAW#AND PLAY",
-     {"OFF", "ON"},
-     {"", "A drawn card may be laid at once."}},
+     N_("DRAW#AND PLAY"),
+     {N_("OFF"), N_("ON")},
+     {"", N_("A drawn card may be laid at once.")}},
     {"rule_king",
      &HouseRules::rule_king,
      1,
-     "KING#PLAYS AGAIN",
-     {"OFF", "ON"},
-     {"", "A king means you play again."}},
+     N_("KING#PLAYS AGAIN"),
+     {N_("OFF"), N_("ON")},
+     {"", N_("A king means you play again.")}},
     {"rule_jack_anything",
      &HouseRules::rule_jack_anything,
      1,
-     "JACK ON#ANYTHING",
-     {"OFF", "ON"},
-     {"", "A jack may be laid on any card."}},
+     N_("JACK ON#ANYTHING"),
+     {N_("OFF"), N_("ON")},
+     {"", N_("A jack may be laid on any card.")}},
     {"rule_stacking",
      &HouseRules::rule_stacking,
      2,
-     "PENALTY#STACKING",
-     {"ANY", "SAME", "NONE"},
-     {"", "Only a two on a two, joker on joker.", "A penalty can not be passed on."}},
+     N_("PENALTY#STACKING"),
+     {N_("ANY"), N_("SAME"), N_("NONE")},
+     {"", N_("Only a two on a two, joker on joker."), N_("A penalty can not be passed on.")}},
     {"rule_finish_special",
      &HouseRules::rule_finish_special,
      1,
-     "FINISH ON#SPECIAL",
-     {"OFF", "ON"},
-     {"", "You may finish on a special card."}},
+     N_("FINISH ON#SPECIAL"),
+     {N_("OFF"), N_("ON")},
+     {"", N_("You may finish on a special card.")}},
     {"rule_last_card",
      &HouseRules::rule_last_card,
      1,
-     "LAST#CARD CALL",
-     {"OFF", "ON"},
-     {"", "Call \"Last card!\" or take 2 cards."}},
+     N_("LAST#CARD CALL"),
+     {N_("OFF"), N_("ON")},
+     {"", N_("Call \"Last card!\" or take 2 cards.")}},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ enum class Setting {
   window_width,
   window_height,
   window_state,
+  language
 };
 
 inline constexpr int kMostMenuValues = 3;
@@ -65,6 +66,8 @@ void load_setting(Game& g, Setting s);
 void load_house_rule(Game& g, const RuleKey& k);
 // Reads every key into a new window's fields, in the table's order.
 void load_settings(Game& g);
+// Puts the language of the window's setting in use: its catalogue, or the environment's.
+void apply_language(Game& g);
 
 // The window's place from game.ini as the settings table reads it, into `w`'s place fields;
 // before the game is made, for the window to open there.

@@ -5,6 +5,7 @@
 
 #include "core/utf8.h"
 #include "menu/menu.h"
+#include "support/dutch.h"
 #include "support/test_game.h"
 #include "window/window.h"
 
@@ -103,6 +104,19 @@ TEST_F(NameDialogResult, SeparatorsOnlyGiveTheEmptyName) {
   menu_dialog_result(g, result(true, " - "));
   EXPECT_EQ(g.window->player_name, "");
   EXPECT_NE(tg.read_ini().find("name=\"\""), std::string::npos);
+}
+
+// In Dutch the dialog offers the default name as "Jij": taken as offered it stays the default,
+// which reads "You" again in English; typed in English it is a name like any other.
+TEST_F(NameDialogResult, TheDefaultNameTakenAsOfferedStaysTheDefault) {
+  testing::InDutch dutch;
+  menu_dialog_result(g, result(true, "Jij"));
+  EXPECT_EQ(g.window->player_name, "You");
+  EXPECT_EQ(tg.read_ini(), "");
+  create_menu(g).dialog_name = tg.dialog.open("#What is your name?#", "Jij");
+  menu_dialog_result(g, result(true, "You"));
+  EXPECT_EQ(g.window->player_name, "You");
+  EXPECT_NE(tg.read_ini().find("name=\"You\""), std::string::npos);
 }
 
 TEST_F(NameDialogResult, AnotherHandleOrNoOpenDialogIsIgnored) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/ini_store.h"
+#include "core/translate.h"
 #include "platform/asset_paths.h"
 #include "platform/data_folder.h"
 #include "platform/sdl/frame_pacer.h"
@@ -37,8 +38,10 @@ constexpr long kPlaceSettledFrames = 10;
 
 // A window that was wanted and cannot be shown ends the run with the way out in the message.
 std::string no_window(const Options& o, const std::string& reason) {
-  return "Cannot open a window: " + reason +
-         (o.headless ? "" : " (use --headless to run without a display)");
+  return fill(o.headless
+                  ? tr("Cannot open a window: {1}")
+                  : tr("Cannot open a window: {1} (use --headless to run without a display)"),
+              {reason});
 }
 
 // SDL, its window and renderer, torn down in the reverse order.
@@ -147,9 +150,11 @@ std::string data_dir(const Options& o) {
 
 // Why this run can save nothing, in the words the player sees; empty when it can save.
 std::string unsaved_reason(const std::string& dir, const FolderLock& lock) {
-  if (dir.empty()) return "Cannot save the game: there is no home folder (HOME is not set)";
+  if (dir.empty()) return tr("Cannot save the game: there is no home folder (HOME is not set)");
   if (lock.state() != FolderLock::State::unwritable) return "";
-  return "Cannot save the game: the folder " + dir + " cannot be written (" + lock.reason() + ")";
+  // TRANSLATORS: {2} is the system's reason, as "Permission denied".
+  return fill(tr("Cannot save the game: the folder {1} cannot be written ({2})"),
+              {dir, lock.reason()});
 }
 
 // The window's way of drawing: which of the renderer's shortcuts it can take.
@@ -248,15 +253,17 @@ int run_app(const Options& given, int, char**) {
   if (!read_replay(given, replay)) return 2;
   const std::optional<std::string> assets = asset_dir();
   if (!assets) {
-    std::fprintf(stderr, "Cannot find the game's pictures and fonts: no assets folder in %s\n",
-                 program_dir().c_str());
+    std::fprintf(stderr, "%s\n",
+                 fill(tr("Cannot find the game's pictures and fonts: no assets folder in {1}"),
+                      {program_dir()})
+                     .c_str());
     return 1;
   }
   const std::string data = data_dir(given);
   // Held until the run is over: a second copy on this folder would overwrite this one's deal.
   const FolderLock lock(data);
   if (lock.state() == FolderLock::State::busy) {
-    std::fprintf(stderr, "Pesten is already running (on %s)\n", data.c_str());
+    std::fprintf(stderr, "%s\n", fill(tr("Pesten is already running (on {1})"), {data}).c_str());
     return 1;
   }
   Options o = given;
