@@ -19,7 +19,8 @@ constexpr double kHeadlineFrom = 10, kHeadlineFade = 30;  // the headline comes 
 constexpr double kHeadlineAlpha = 0.8, kHeadlineScale = 0.8;
 constexpr double kRowScale = 0.5, kRowStep = 30, kRowHalf = 15, kNameIndent = 30;
 constexpr double kShadowX = 3, kShadowY = 2, kShadowAlpha = 0.5;
-constexpr double kNameGap = 8;  // the least room between a long name and its points
+constexpr double kNameGap = 8;     // the least room between a long name and its points
+constexpr double kTextRoom = 0.9;  // of the window's width, for a headline
 constexpr double kArtworkOffset = 128, kArtworkTurn = 10;
 constexpr Colour kGrey{128, 128, 128};
 constexpr Colour kOrange{255, 160, 64};
@@ -94,9 +95,9 @@ void draw_artworks(Game& g, const ScoreBoard& b, const Metrics& m) {
 void draw_headline(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (b.alt_text.empty()) return;
   Draw& d = g.draw;
-  const double s = kHeadlineScale * m.S;
   const double x = 0.5 * m.W, y = 0.35 * m.H;
   d.set_font(FontId::info);
+  const double s = fit_scale(d, b.alt_text, kHeadlineScale * m.S, kTextRoom * m.W);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_alpha(kHeadlineAlpha * fade_in(b.time, kHeadlineFrom, kHeadlineFade));
@@ -113,13 +114,14 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (!b.deal_number) return;
   Draw& d = g.draw;
   const double a = fade_in(b.time, kRankingFrom, kRankingFade);
-  const double s = kDealTextScale * m.S;
+  const std::string deal = "Deal " + std::to_string(*b.deal_number);
   d.set_font(FontId::info);
+  const double s = fit_scale(d, deal, kDealTextScale * m.S, kTextRoom * m.W);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_colour(kWhite);
   d.set_alpha(kHeadlineAlpha * a);
-  d.text(m.W / 2.0, kDealNumberY * m.H, "Deal " + std::to_string(*b.deal_number), s, s, 0);
+  d.text(m.W / 2.0, kDealNumberY * m.H, deal, s, s, 0);
   // Offered once a click would be taken.
   if (!b.replay_offered || b.time < kBoardDismissTime) return;
   const Rect r = replay_button(m);
@@ -129,8 +131,10 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, false);
   d.set_colour(kYellow);
   d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, true);
-  const double ts = kRowScale * m.S;
-  d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, "Play this deal again", ts, ts, 0);
+  const std::string again = "Play this deal again";
+  const double ts = fit_scale(d, again, kRowScale * m.S,
+                              r.x2 - r.x1 - kReplayButtonHalfHeight * m.S, r.y2 - r.y1);
+  d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, again, ts, ts, 0);
 }
 
 }  // namespace

@@ -110,7 +110,10 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     const std::string words = stats_words(w.stats, e.arg);
     outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
-    outlined_text(g.draw, words, kTextScale * m.S, alpha, alpha);
+    g.draw.set_font(FontId::info);
+    const double s =
+        fit_scale(g.draw, words, kTextScale * m.S, kWordsMaxWidth * m.S, kWordsMaxHeight * m.S);
+    outlined_text(g.draw, words, s, alpha, alpha);
   } else if (page == kBackgroundPage || page == 5) {
     const auto tile =
         static_cast<SpriteId>(static_cast<int>(SpriteId::background_table_0) + design);
@@ -176,7 +179,7 @@ void menu_draw_sound(Game& g, const Menu& menu, double alpha) {
   d.set_alpha(alpha);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  const double scale = legible_scale(d, kSoundTextScale * m.S);
+  const double scale = menu_sound_scale(d, m);
   d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, g.window->audio_muted ? kSoundOff : kSoundOn,
          scale, scale, 0);
 }

@@ -7,6 +7,7 @@
 
 namespace pesten {
 
+class Draw;
 class Game;
 
 // Selection codes: 1, 2, 3 the buttons, -1 back, -2 next, -3 the sound switch, 0 nothing.
@@ -24,6 +25,8 @@ MenuPoint menu_target_centre(const Metrics& m, int code);
 bool menu_target_hit(const Metrics& m, int code, double x, double y);
 // The sound switch in the top-left corner, sized to hold its words legibly.
 Rect menu_sound_box(const Game& g);
+// The scale of its words in the current font: legible, and no wider than the switch's room.
+double menu_sound_scale(const Draw& d, const Metrics& m);
 // The target under the pointer, tested in the order 1, 2, 3, back, next, then the sound
 // switch where the page has one.
 int menu_selection(const Game& g);

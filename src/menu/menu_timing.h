@@ -47,6 +47,8 @@ inline constexpr double kCountScale = 0.8;
 inline constexpr double kNameScale = 0.5;
 inline constexpr double kNameMaxWidth = 120;  // the name stays inside the button's face
 inline constexpr double kTextScale = 0.45;
+// A button's words shrink to stay inside its face, as the name and the statistics do.
+inline constexpr double kWordsMaxWidth = 120, kWordsMaxHeight = 116;
 inline constexpr double kFiguresMaxSize = 116;  // the statistics stay inside the button's face
 inline constexpr double kArrowScale = 0.4;
 inline constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
@@ -58,6 +60,7 @@ inline constexpr const char* kSoundOff = "Sound off";  // the longer: it sizes t
 inline constexpr double kSoundInset = 16;              // times S, from the window's corner
 inline constexpr double kSoundPad = 14;                // times S, round the words
 inline constexpr double kSoundTextScale = 0.45;
+inline constexpr double kSoundMaxWidth = 150;  // times S: the words stay clear of the title
 inline constexpr double kSoundBoxAlpha = 0.6;
 
 }  // namespace pesten::menu_timing
