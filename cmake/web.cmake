@@ -41,12 +41,15 @@ function(pesten_web_page)
   target_link_libraries(pesten PRIVATE pesten_run_web)
   target_compile_definitions(pesten PRIVATE PESTEN_VERSION="${PROJECT_VERSION}")
   set_target_properties(pesten PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-    LINK_DEPENDS "${shell};${js_deps};${sprites}")
+    LINK_DEPENDS "${shell};${js_deps};${sprites};${PESTEN_MO_FILES}")
   target_link_options(pesten PRIVATE -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]"
     "-sEXPORTED_FUNCTIONS=[\"_main\",\"_pesten_web_back\",\"_pesten_web_storage\"]"
     # SDL2's audio calls helpers that only emscripten's own SDL2 port would add.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${js_deps}
-    -lidbfs.js --shell-file=${shell} --preload-file=${CMAKE_BINARY_DIR}/stage/assets@/assets)
+    -lidbfs.js --shell-file=${shell} --preload-file=${CMAKE_BINARY_DIR}/stage/assets@/assets
+    # The catalogues, at /locale as beside a desktop build's program.
+    --preload-file=${PESTEN_LOCALE_DIR}@/locale)
+  add_dependencies(pesten pesten_catalogues)
 endfunction()

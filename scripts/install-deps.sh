@@ -3,7 +3,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config clang-format clang-tidy libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
 librsvg2-common nlohmann-json3-dev libgtest-dev fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri \
-desktop-file-utils appstream xvfb clang libclang-rt-14-dev ccache strace"
+desktop-file-utils appstream xvfb clang libclang-rt-14-dev ccache strace gettext"
 
 missing=""
 for p in $PACKAGES; do

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "values/house_rules.h"
 #include "window/window.h"
 
@@ -50,11 +51,11 @@ int menu_toggle_of(Setting s) {
 std::string menu_toggle_words(const Window& w, int toggle) {
   if (toggle < rule_count()) {
     const RuleKey& k = rule_keys()[toggle];
-    return std::string(k.label) + "#" + k.value_names[w.house_rules.*k.field];
+    return std::string(tr(k.label)) + "#" + tr(k.value_names[w.house_rules.*k.field]);
   }
   const MenuSetting& s = *setting_of(toggle);
   const int v = w.*s.field >= s.lo && w.*s.field <= s.hi ? w.*s.field : s.lo;
-  return std::string(s.menu.label) + "#" + s.menu.value_names[v - s.lo];
+  return std::string(tr(s.menu.label)) + "#" + tr(s.menu.value_names[v - s.lo]);
 }
 
 void menu_toggle_next(Game& g, int toggle) {

@@ -8,7 +8,18 @@
 #define PESTEN_ASSETS_FROM_BIN "../share/pesten/assets"
 #endif
 
+#ifndef PESTEN_LOCALE_FROM_BIN
+#define PESTEN_LOCALE_FROM_BIN "../share/locale"
+#endif
+
 namespace pesten {
+
+std::vector<std::string> catalogue_dir_candidates(const std::string& exe_dir) {
+  namespace fs = std::filesystem;
+  const fs::path base = exe_dir.empty() ? fs::path(".") : fs::path(exe_dir);
+  return {(base / "locale").lexically_normal().string(),
+          (base / PESTEN_LOCALE_FROM_BIN).lexically_normal().string()};
+}
 
 std::vector<std::string> asset_dir_candidates(const std::string& exe_dir) {
   namespace fs = std::filesystem;

@@ -9,6 +9,10 @@
 
 namespace pesten {
 
+// The folders that hold the catalogues (<code>/LC_MESSAGES/pesten.mo), best first: the build
+// tree's locale/ beside the program, or the installed share/locale.
+std::vector<std::string> catalogue_dir_candidates(const std::string& exe_dir);
+
 // The folders to look in, best first, for a program in `exe_dir`.
 std::vector<std::string> asset_dir_candidates(const std::string& exe_dir);
 

@@ -2,13 +2,17 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "core/game.h"
+#include "core/language.h"
 #include "core/pace.h"
 #include "core/text.h"
+#include "core/translate.h"
 #include "table/save_report.h"
 #include "values/levels.h"
 #include "values/player_name.h"
@@ -50,17 +54,30 @@ struct OffFlag {
   int Window::*off;
 };
 
+// One of a few names, held as its place 0.. in `names`; missing or unknown it reads as 0.
+struct Choice {
+  Whole place;
+  std::array<const char*, kMostMenuValues> names;
+};
+
 struct SettingKey {
   Setting setting;
   const char* name;
-  std::variant<Design, Text, Whole, OffFlag> value;
+  std::variant<Design, Text, Whole, OffFlag, Choice> value;
   MenuColumn menu = {};
 };
 
 // Four colours change the faces, which are drawn into the atlas once.
-constexpr MenuColumn kFourColours = {.label = "FOUR#COLOURS",
-                                     .value_names = {"OFF", "ON"},
+constexpr MenuColumn kFourColours = {.label = N_("FOUR#COLOURS"),
+                                     .value_names = {N_("OFF"), N_("ON")},
                                      .changed = [](Game& g) { drop_card_atlas(g); }};
+
+// Each language named in its own words; every text is drawn in the new one from the next frame.
+constexpr MenuColumn kLanguage = {
+    .label = N_("LANGUAGE"),
+    .value_names = {N_("AUTOMATIC"), kLanguages[0].name, kLanguages[1].name},
+    .own_page = true,
+    .changed = apply_language};
 
 constexpr SettingKey kKeys[] = {
     // The background fades in from design 0.
@@ -75,15 +92,39 @@ constexpr SettingKey kKeys[] = {
     {Setting::ai_level,
      "ai_level",
      Whole{&Window::ai_level, kEasyLevel, kLevelCount - 1},
-     {.label = "COMPUTER#LEVEL", .value_names = {"EASY", "NORMAL", "HARD"}, .own_page = true}},
-    {Setting::hints, "hints", Whole{&Window::hints, 0, 1}, {"PLAYING#HINTS", {"OFF", "ON"}}},
+     {.label = N_("COMPUTER#LEVEL"),
+      .value_names = {N_("EASY"), N_("NORMAL"), N_("HARD")},
+      .own_page = true}},
+    {Setting::hints,
+     "hints",
+     Whole{&Window::hints, 0, 1},
+     {N_("PLAYING#HINTS"), {N_("OFF"), N_("ON")}}},
     {Setting::four_colours, "four_colours", Whole{&Window::four_colours, 0, 1}, kFourColours},
     {Setting::speed,
      "speed",
      Whole{&Window::speed, 0, kMostPace},
-     {"PACE OF#PLAY", {"NORMAL", "RELAXED", "FAST"}}},
+     {N_("PACE OF#PLAY"), {N_("NORMAL"), N_("RELAXED"), N_("FAST")}}},
     {Setting::sound, "sound", OffFlag{&Window::audio_muted}},
+    {Setting::language, "language",
+     Choice{{&Window::language, 0, 2}, {"auto", kLanguages[0].code, kLanguages[1].code}},
+     kLanguage},
 };
+
+// The setting's names are "auto" and the languages' codes, in their order.
+constexpr bool language_names_in_order() {
+  const Choice& c = std::get<Choice>(kKeys[static_cast<int>(Setting::language)].value);
+  if (std::size(kLanguages) + 1 != c.names.size()) return false;
+  for (std::size_t i = 0; i < std::size(kLanguages); ++i)
+    if (std::string_view(c.names[i + 1]) != kLanguages[i].code) return false;
+  return std::string_view(c.names[0]) == "auto";
+}
+static_assert(language_names_in_order(), "the language setting names every language");
+
+// The range of a setting that a menu button steps through.
+constexpr const Whole* stepped(const SettingKey& k) {
+  if (const Choice* c = std::get_if<Choice>(&k.value)) return &c->place;
+  return std::get_if<Whole>(&k.value);
+}
 
 constexpr bool keys_in_order() {
   for (std::size_t i = 0; i < std::size(kKeys); ++i)
@@ -96,7 +137,7 @@ static_assert(keys_in_order(), "kKeys is indexed by Setting");
 constexpr bool menu_rows_named() {
   for (const SettingKey& k : kKeys) {
     if (!k.menu.label) continue;
-    const Whole* n = std::get_if<Whole>(&k.value);
+    const Whole* n = stepped(k);
     if (!n || n->hi - n->lo >= kMostMenuValues) return false;
     for (int v = 0; v <= n->hi - n->lo; ++v)
       if (!k.menu.value_names[static_cast<std::size_t>(v)]) return false;
@@ -116,7 +157,7 @@ constexpr auto kMenuSettings = [] {
   std::size_t i = 0;
   for (const SettingKey& k : kKeys) {
     if (!k.menu.label) continue;
-    const Whole& n = std::get<Whole>(k.value);
+    const Whole& n = *stepped(k);
     rows[i++] = {k.setting, n.field, n.lo, n.hi, k.menu};
   }
   return rows;
@@ -145,6 +186,13 @@ void load(Game& g, const SettingKey& k) {
   }
   if (const OffFlag* f = std::get_if<OffFlag>(&k.value)) {
     w.*f->off = g.ini.read_real(kSection, k.name, 1) == 0 ? 1 : 0;
+    return;
+  }
+  if (const Choice* c = std::get_if<Choice>(&k.value)) {
+    const std::string name = g.ini.read_string(kSection, k.name, c->names[0]);
+    w.*c->place.field = 0;
+    for (std::size_t i = 0; i < c->names.size(); ++i)
+      if (name == c->names[i]) w.*c->place.field = static_cast<int>(i);
     return;
   }
   const Design& d = std::get<Design>(k.value);
@@ -188,6 +236,9 @@ bool save_setting(Game& g, Setting s) {
     g.ini.write_real(kSection, k.name, w.*n->field);
   } else if (const OffFlag* f = std::get_if<OffFlag>(&k.value)) {
     g.ini.write_real(kSection, k.name, w.*f->off ? 0 : 1);
+  } else if (const Choice* c = std::get_if<Choice>(&k.value)) {
+    const int v = w.*c->place.field;
+    g.ini.write_string(kSection, k.name, c->names[v >= 0 && v <= c->place.hi ? v : 0]);
   } else {
     const Design& d = std::get<Design>(k.value);
     g.ini.write_real(kSection, k.name, w.*d.random ? -1 : w.*d.shown);
@@ -207,6 +258,14 @@ void load_settings(Game& g) {
   for (const SettingKey& k : kKeys) load(g, k);
   g.ini.open();
   for (const RuleKey& k : rule_keys()) load_rule(g, k);
+  apply_language(g);
+}
+
+void apply_language(Game& g) {
+  const Choice& c = std::get<Choice>(kKeys[static_cast<int>(Setting::language)].value);
+  const int v = g.window->language;
+  use_language(language_for_setting(c.names[v >= 0 && v <= c.place.hi ? v : 0],
+                                    [](const char* name) { return std::getenv(name); }));
 }
 
 bool is_rule_key(const std::string& key) {
@@ -228,7 +287,7 @@ bool write_setting_text(IniStore& ini, const std::string& key, const std::string
     // A text key keeps the text; the others are numbers, and a value that is none is written
     // as a text, which reads back as damaged.
     const std::optional<double> n = parse_number<double>(value);
-    if (n && !std::holds_alternative<Text>(k.value)) {
+    if (n && !std::holds_alternative<Text>(k.value) && !std::holds_alternative<Choice>(k.value)) {
       ini.write_real(kSection, key, *n);
     } else {
       ini.write_string(kSection, key, value);

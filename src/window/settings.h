@@ -16,7 +16,17 @@ class IniStore;
 struct Window;
 
 // The section's keys, in the order of their table in settings.cpp.
-enum class Setting { background, deck, name, ai_level, hints, four_colours, speed, sound };
+enum class Setting {
+  background,
+  deck,
+  name,
+  ai_level,
+  hints,
+  four_colours,
+  speed,
+  sound,
+  language
+};
 
 inline constexpr int kMostMenuValues = 3;
 
@@ -50,6 +60,8 @@ void load_setting(Game& g, Setting s);
 void load_house_rule(Game& g, const RuleKey& k);
 // Reads every key into a new window's fields, in the table's order.
 void load_settings(Game& g);
+// Puts the language of the window's setting in use: its catalogue, or the environment's.
+void apply_language(Game& g);
 
 // Whether the key is a house rule of the table, one that --simulate's --rules may set.
 bool is_rule_key(const std::string& key);

@@ -35,6 +35,7 @@ struct Window {
   int hints = 0;           // 1: seat 1's unplayable cards are dimmed and refusals explained
   int four_colours = 0;    // 1: clubs green and diamonds blue
   int speed = 0;           // the pace: 0 normal, 1 relaxed, 2 fast
+  int language = 0;        // 0: as the environment asks, else 1 + its place in kLanguages
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
   ImageId sprite_cards = kNoImage;  // the card atlas

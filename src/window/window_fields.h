@@ -27,6 +27,8 @@ inline constexpr std::tuple kWindowFields{
     field("hints", &Window::hints),
     field("four_colours", &Window::four_colours),
     field("speed", &Window::speed),
+    // Shown by every text rather than held: a dump reads the same in every language.
+    left_out("language", &Window::language),
     field("ab_element", &Window::ab_element),
     handle_field("sprite_deck", &Window::sprite_deck, kNoImage),
     handle_field("sprite_cards", &Window::sprite_cards, kNoImage),

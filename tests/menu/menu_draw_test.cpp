@@ -92,9 +92,9 @@ TEST(MenuDraw, ArrowsByPage) {
   struct Case {
     int page, arrows;
   };
-  for (Case c :
-       {Case{0, 0}, Case{1, 1}, Case{3, 2}, Case{4, 2}, Case{5, 1}, Case{6, 2}, Case{7, 1},
-        Case{8, 1}, Case{9, 2}, Case{10, 2}, Case{11, 2}, Case{12, 2}, Case{13, 1}, Case{14, 1}}) {
+  for (Case c : {Case{0, 0}, Case{1, 1}, Case{3, 2}, Case{4, 2}, Case{5, 1}, Case{6, 2}, Case{7, 1},
+                 Case{8, 1}, Case{9, 2}, Case{10, 2}, Case{11, 2}, Case{12, 2}, Case{13, 2},
+                 Case{14, 1}, Case{15, 1}}) {
     MenuGame t;
     t.settled_menu(c.page, c.page == 8);
     drawn_menu(t);

@@ -112,15 +112,19 @@ TEST(MenuSelect, EveryEntryOfEveryPage) {
       {11, 0, kNext, "page 12 sound"},
       {12, 0, kBack, "page 11 sound"},
       {12, 0, kNext, "page 13 sound"},
-      {13, 0, 1, "page 13"},  // the figures are for reading
-      {13, 0, 2, "page 13"},
-      {13, 0, 3, "page 14 sound"},
+      {13, 0, 1, "page 13"},  // the language, alone in the middle
+      {13, 0, 3, "page 13"},
       {13, 0, kBack, "page 12 sound"},
-      {13, 0, kNext, "page 13"},
-      {14, 0, 1, "page 13 sound"},  // reset
+      {13, 0, kNext, "page 14 sound"},
+      {14, 0, 1, "page 14"},  // the figures are for reading
       {14, 0, 2, "page 14"},
-      {14, 0, 3, "page 13 sound"},
+      {14, 0, 3, "page 15 sound"},
       {14, 0, kBack, "page 13 sound"},
+      {14, 0, kNext, "page 14"},
+      {15, 0, 1, "page 14 sound"},  // reset
+      {15, 0, 2, "page 15"},
+      {15, 0, 3, "page 14 sound"},
+      {15, 0, kBack, "page 14 sound"},
   };
   for (const SelectCase& c : cases) {
     for (auto [w, h] : {std::pair{800, 480}, std::pair{320, 480}}) {

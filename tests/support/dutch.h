@@ -1,0 +1,17 @@
+// The build tree's Dutch catalogue in use for one test, and English again after it.
+#pragma once
+
+namespace pesten::testing {
+
+class InDutch {
+ public:
+  InDutch();
+  ~InDutch();
+  InDutch(const InDutch&) = delete;
+  InDutch& operator=(const InDutch&) = delete;
+};
+
+// The build tree's catalogue folder for the game's lookups; English stays in use.
+void find_build_catalogues();
+
+}  // namespace pesten::testing
