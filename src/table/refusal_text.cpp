@@ -1,6 +1,7 @@
 #include "table/refusal_text.h"
 
 #include "table/gameplay.h"
+#include "values/card_names.h"
 
 namespace pesten {
 namespace {
@@ -18,13 +19,6 @@ std::string suit_words(int suit) {
       return "a heart";
   }
   return "a card";
-}
-
-std::string value_words(int value) {
-  static const char* const kNames[] = {"",       "an ace", "a two",   "a three",  "a four",
-                                       "a five", "a six",  "a seven", "an eight", "a nine",
-                                       "a ten",  "a jack", "a queen", "a king",   "a joker"};
-  return value >= kAce && value <= kJoker ? kNames[value] : "a card";
 }
 
 // Without hints: the game's own texts.
@@ -51,8 +45,8 @@ std::string plain_text(const Gameplay& t, Refusal r) {
 std::string matching_words(const Gameplay& t) {
   std::string s = suit_words(valid_suit(t));
   const int value = valid_value(t);
-  if (value != kJoker) s += ", " + value_words(value);
-  if (t.rules.rule_jack_anything && value != kJack) s += ", a jack";
+  if (value != kJoker) s += ", " + rank_words(value);
+  if (t.rules.rule_jack_anything && value != kJack) s += ", " + rank_words(kJack);
   return s + " or a joker";
 }
 
@@ -70,7 +64,7 @@ std::string hint_text(const Gameplay& t, int slot, Refusal r) {
       return "A two or a joker stops a penalty...";
     case Refusal::last_card:
       // The hand's last card.
-      return "You can not finish on " + value_words(t.cards[slot].card_value) + "...";
+      return "You can not finish on " + rank_words(t.cards[slot].card_value) + "...";
     case Refusal::none:
       break;
   }

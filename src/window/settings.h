@@ -25,7 +25,8 @@ enum class Setting {
   four_colours,
   speed,
   sound,
-  language
+  language,
+  english_letters
 };
 
 inline constexpr int kMostMenuValues = 3;

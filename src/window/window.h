@@ -29,13 +29,14 @@ struct Window {
   int game_players = kCustomPlayersDefault;
   int audio_muted = 0;
   std::string player_name = "You";
-  HouseRules house_rules;  // for the next deal
-  Stats stats;             // as in game.ini
-  int ai_level = 0;        // the computer seats' level for the next deal: 0 easy, 1 normal, 2 hard
-  int hints = 0;           // 1: seat 1's unplayable cards are dimmed and refusals explained
-  int four_colours = 0;    // 1: clubs green and diamonds blue
-  int speed = 0;           // the pace: 0 normal, 1 relaxed, 2 fast
-  int language = 0;        // 0: as the environment asks, else 1 + its place in kLanguages
+  HouseRules house_rules;   // for the next deal
+  Stats stats;              // as in game.ini
+  int ai_level = 0;         // the computer seats' level for the next deal: 0 easy, 1 normal, 2 hard
+  int hints = 0;            // 1: seat 1's unplayable cards are dimmed and refusals explained
+  int four_colours = 0;     // 1: clubs green and diamonds blue
+  int speed = 0;            // the pace: 0 normal, 1 relaxed, 2 fast
+  int language = 0;         // 0: as the environment asks, else 1 + its place in kLanguages
+  int english_letters = 0;  // 1: the faces keep J, Q, K and A in every language
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
   ImageId sprite_cards = kNoImage;  // the card atlas
