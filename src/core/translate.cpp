@@ -51,6 +51,14 @@ std::string tr(const std::string& english) {
   return tr(english.c_str());
 }
 
+Words marked(const char* msgid) {
+  return [msgid] { return std::string(tr(msgid)); };
+}
+
+std::string shown_name(const std::string& name) {
+  return name == kDefaultName ? tr(kDefaultName) : name;
+}
+
 const char* trp(const char* context, const char* english) {
   const Catalogue* c = catalogues().in_use;
   const char* t = c ? c->find(context, english) : nullptr;

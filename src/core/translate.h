@@ -7,6 +7,7 @@
 // With no catalogue in use every lookup gives the English back unchanged.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ const char* trn(const char* singular, const char* plural, unsigned long n);
 // The pattern with {1}, {2}, ... replaced by the arguments, so that a translation may put
 // them in its own order. "{{" is a brace.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+// A text kept to be drawn again in the language in use, however it is put together: a
+// message still showing reads in a language chosen after it was said.
+using Words = std::function<std::string()>;
+// The words of a marked text: tr(msgid) each time.
+Words marked(const char* msgid);
+
+// The name a new game.ini gives seat 1, and a name as drawn: that one reads in the language
+// in use, any other as written.
+inline constexpr const char* kDefaultName = N_("You");
+std::string shown_name(const std::string& name);
 
 // The languages the game speaks: English, the source's own, then one per catalogue in po/.
 struct Language {

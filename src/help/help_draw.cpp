@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "core/utf8.h"
 #include "help/help.h"
 #include "help/help_pages.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace help_timing;
 
-constexpr const char* kFooter = "(click or tap to continue)";
+constexpr const char* kFooter = N_("(click or tap to continue)");
 constexpr double kFooterScale = 0.4;
 constexpr double kFooterRoom = 0.8;  // of the window's width, left of its right-hand end
 
@@ -80,14 +81,15 @@ void help_draw(Game& g) {
   double y = 0.25 * m.H;
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const double x = x0 + (i < aside ? 0.8 * m.CW : 0);
-    const std::string& line = page.lines[i];
+    const std::string line = page.lines[i].empty() ? "" : tr(page.lines[i]);
     if (!line.empty()) shadowed_text(d, x, y, line, help_line_scale(d, m, line, x, t), m.S, a);
     y += kHelpLineStep * m.S;
   }
 
   d.set_halign(HAlign::right);
-  const double fs = fit_scale(d, kFooter, kFooterScale * m.S, kFooterRoom * m.W);
-  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, kFooter, fs, m.S, a);
+  const std::string footer = tr(kFooter);
+  const double fs = fit_scale(d, footer, kFooterScale * m.S, kFooterRoom * m.W);
+  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, footer, fs, m.S, a);
   d.set_alpha(1);
 }
 

@@ -1,5 +1,7 @@
 #include "help/help_pages.h"
 
+#include "core/translate.h"
+
 namespace pesten {
 namespace {
 
@@ -8,41 +10,42 @@ HelpExample example(int colour, int value, double rotation) {
 }
 
 const HelpPage kPages[kHelpPages] = {
-    {{"How to play", "", "Lay a card that matches the suit or", "the value of the top card of the",
-      "stack. Be the first to get rid of", "all your cards. Special cards make",
-      "it harder, and nobody may finish", "on a special card.", "",
+    {{N_("How to play"), "", N_("Lay a card that matches the suit or"),
+      N_("the value of the top card of the"), N_("stack. Be the first to get rid of"),
+      N_("all your cards. Special cards make"), N_("it harder, and nobody may finish"),
+      N_("on a special card."), "",
       // The last line shares the footer's baseline in landscape, so it stays short.
-      "The rules follow the Dutch card game", "Pesten, meaning bullying."},
+      N_("The rules follow the Dutch card game"), N_("Pesten, meaning bullying.")},
      std::nullopt},
     // Lines 1 to 4 stand beside the card (1 to 5 in portrait); a new sentence starts where
     // the text returns to the margin in either orientation.
-    {{"Ace", "", "An ace turns the direction of", "play around.",
-      "The player before you goes next."},
+    {{N_("Ace"), "", N_("An ace turns the direction of"), N_("play around."),
+      N_("The player before you goes next.")},
      example(kHearts, kAce, 4)},
-    {{"Two", "", "The next player takes 2 cards,", "unless they lay a two or a joker.",
-      "The penalty then adds up.", "It passes on until someone takes it.", "",
-      "When the deck runs out, an extra", "set of cards is shuffled in, so",
-      "there is always enough to take."},
+    {{N_("Two"), "", N_("The next player takes 2 cards,"), N_("unless they lay a two or a joker."),
+      N_("The penalty then adds up."), N_("It passes on until someone takes it."), "",
+      N_("When the deck runs out, an extra"), N_("set of cards is shuffled in, so"),
+      N_("there is always enough to take.")},
      example(kClubs, 2, 2)},
-    {{"Seven", "", "A seven means you play again:", "lay another card.",
-      "Sevens may follow each other freely."},
+    {{N_("Seven"), "", N_("A seven means you play again:"), N_("lay another card."),
+      N_("Sevens may follow each other freely.")},
      example(kSpades, 7, 6)},
-    {{"Eight", "", "An eight makes the next player", "miss a turn.",
-      "Play goes on with the player after.", "", "Handy when someone is nearly out!"},
+    {{N_("Eight"), "", N_("An eight makes the next player"), N_("miss a turn."),
+      N_("Play goes on with the player after."), "", N_("Handy when someone is nearly out!")},
      example(kDiamonds, 8, 5)},
-    {{"Jack", "", "With a jack you choose the suit", "that must follow.",
-      "Tap one of the four suits shown.", "", "Another jack may always be laid on",
-      "a jack, and its player chooses anew."},
+    {{N_("Jack"), "", N_("With a jack you choose the suit"), N_("that must follow."),
+      N_("Tap one of the four suits shown."), "", N_("Another jack may always be laid on"),
+      N_("a jack, and its player chooses anew.")},
      example(kClubs, kJack, 3)},
-    {{"Joker", "", "A joker may be laid on any card.", "The next player takes 5 cards.",
-      "A two or a joker passes them on.", "The penalty then adds up.", "",
-      "Tip: a joker is worth 20 points at", "the end, so play it while you can",
-      "rather than get caught holding it."},
+    {{N_("Joker"), "", N_("A joker may be laid on any card."), N_("The next player takes 5 cards."),
+      N_("A two or a joker passes them on."), N_("The penalty then adds up."), "",
+      N_("Tip: a joker is worth 20 points at"), N_("the end, so play it while you can"),
+      N_("rather than get caught holding it.")},
      example(kBlueJoker, kJoker, -2)},
-    {{"Scoring", "", "When a player's hand is empty, the", "deal ends. Everyone else gets points",
-      "for the cards still in their hand.", "Fewer points is better.", "",
-      "Two to ten: the number on the card", "Ace, jack, queen and king: 11", "Joker: 20",
-      "Good luck!"},
+    {{N_("Scoring"), "", N_("When a player's hand is empty, the"),
+      N_("deal ends. Everyone else gets points"), N_("for the cards still in their hand."),
+      N_("Fewer points is better."), "", N_("Two to ten: the number on the card"),
+      N_("Ace, jack, queen and king: 11"), N_("Joker: 20"), N_("Good luck!")},
      std::nullopt},
 };
 
@@ -55,21 +58,23 @@ struct LineUnderRule {
 };
 
 const LineUnderRule kLinesUnderRules[] = {
-    {&HouseRules::rule_finish_special, 1, "it harder, and nobody may finish",
-     "it harder; by the house rules you"},
-    {&HouseRules::rule_finish_special, 1, "on a special card.", "may finish on a special card."},
-    {&HouseRules::rule_stacking, 1, "unless they lay a two or a joker.",
-     "unless they lay another two."},
-    {&HouseRules::rule_stacking, 2, "unless they lay a two or a joker.", "and nobody can stop it."},
-    {&HouseRules::rule_stacking, 2, "The penalty then adds up.", "It cannot be passed on."},
-    {&HouseRules::rule_stacking, 2, "It passes on until someone takes it.", ""},
-    {&HouseRules::rule_stacking, 1, "A two or a joker passes them on.",
-     "Another joker passes them on."},
-    {&HouseRules::rule_stacking, 2, "A two or a joker passes them on.", ""},
+    {&HouseRules::rule_finish_special, 1, N_("it harder, and nobody may finish"),
+     N_("it harder; by the house rules you")},
+    {&HouseRules::rule_finish_special, 1, N_("on a special card."),
+     N_("may finish on a special card.")},
+    {&HouseRules::rule_stacking, 1, N_("unless they lay a two or a joker."),
+     N_("unless they lay another two.")},
+    {&HouseRules::rule_stacking, 2, N_("unless they lay a two or a joker."),
+     N_("and nobody can stop it.")},
+    {&HouseRules::rule_stacking, 2, N_("The penalty then adds up."), N_("It cannot be passed on.")},
+    {&HouseRules::rule_stacking, 2, N_("It passes on until someone takes it."), ""},
+    {&HouseRules::rule_stacking, 1, N_("A two or a joker passes them on."),
+     N_("Another joker passes them on.")},
+    {&HouseRules::rule_stacking, 2, N_("A two or a joker passes them on."), ""},
 };
 
 HelpPage house_rules_page(const HouseRules& rules) {
-  HelpPage page{{"House rules", ""}, std::nullopt};
+  HelpPage page{{N_("House rules"), ""}, std::nullopt};
   for (const RuleKey& k : rule_keys())
     if (const int v = rules.*k.field) page.lines.emplace_back(k.help_lines[v]);
   return page;

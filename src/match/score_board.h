@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "core/types.h"
 
 namespace pesten {
@@ -17,7 +18,8 @@ struct ScoreBoard {
   int player_total = 4;
   std::array<std::string, 6> name{"Player", "Player", "Player", "Player", "Player", "Player"};
   std::array<int, 6> point{};
-  std::string alt_text;
+  std::string alt_text;  // the headline as said
+  Words alt_words;       // and as drawn, in the language in use
   int win = 0;
   int lose = 0;
   int done = 0;

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/score_board_timing.h"
@@ -65,13 +66,13 @@ void draw_ranking(Game& g, const ScoreBoard& b, const Metrics& m) {
     const bool mine = b.name[i] == own;
     d.set_colour(kBlack);
     d.set_alpha(kShadowAlpha * a);
-    draw_row(d, m, x1 + kShadowX * m.S, x2 + kShadowX * m.S, y + kShadowY * m.S, i + 1, b.name[i],
-             b.point[i]);
+    draw_row(d, m, x1 + kShadowX * m.S, x2 + kShadowX * m.S, y + kShadowY * m.S, i + 1,
+             shown_name(b.name[i]), b.point[i]);
     Colour c = mine ? kYellow : kWhite;
     if (set_apart) c = mine ? kOrange : kGrey;
     d.set_colour(c);
     d.set_alpha(a);
-    draw_row(d, m, x1, x2, y, i + 1, b.name[i], b.point[i]);
+    draw_row(d, m, x1, x2, y, i + 1, shown_name(b.name[i]), b.point[i]);
     y += kRowStep * m.S;
   }
 }
@@ -94,19 +95,20 @@ void draw_artworks(Game& g, const ScoreBoard& b, const Metrics& m) {
 
 void draw_headline(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (b.alt_text.empty()) return;
+  const std::string text = b.alt_words ? b.alt_words() : b.alt_text;
   Draw& d = g.draw;
   const double x = 0.5 * m.W, y = 0.35 * m.H;
   d.set_font(FontId::info);
-  const double s = fit_scale(d, b.alt_text, kHeadlineScale * m.S, kTextRoom * m.W);
+  const double s = fit_scale(d, text, kHeadlineScale * m.S, kTextRoom * m.W);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_alpha(kHeadlineAlpha * fade_in(b.time, kHeadlineFrom, kHeadlineFade));
   d.set_colour(kBlack);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      if (dx || dy) d.text(x + dx, y + dy, b.alt_text, s, s, 0);
+      if (dx || dy) d.text(x + dx, y + dy, text, s, s, 0);
   d.set_colour(kYellow);
-  d.text(x, y, b.alt_text, s, s, 0);
+  d.text(x, y, text, s, s, 0);
 }
 
 // The deal's number, faint under the ranking, and a quick game's replay button.
@@ -114,7 +116,7 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (!b.deal_number) return;
   Draw& d = g.draw;
   const double a = fade_in(b.time, kRankingFrom, kRankingFade);
-  const std::string deal = "Deal " + std::to_string(*b.deal_number);
+  const std::string deal = fill(tr("Deal {1}"), {std::to_string(*b.deal_number)});
   d.set_font(FontId::info);
   const double s = fit_scale(d, deal, kDealTextScale * m.S, kTextRoom * m.W);
   d.set_halign(HAlign::center);
@@ -131,7 +133,7 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, false);
   d.set_colour(kYellow);
   d.round_rect(r.x1, r.y1, r.x2, r.y2, kReplayButtonHalfHeight * m.S / 2, true);
-  const std::string again = "Play this deal again";
+  const std::string again = tr("Play this deal again");
   const double ts = fit_scale(d, again, kRowScale * m.S,
                               r.x2 - r.x1 - kReplayButtonHalfHeight * m.S, r.y2 - r.y1);
   d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, again, ts, ts, 0);

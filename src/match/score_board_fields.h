@@ -13,6 +13,8 @@ inline constexpr std::tuple kScoreBoardFields{
     field("name", &ScoreBoard::name),
     field("point", &ScoreBoard::point),
     field("alt_text", &ScoreBoard::alt_text),
+    left_out("alt_words",
+             &ScoreBoard::alt_words),  // the alt_text again, as the language in use words it
     field("win", &ScoreBoard::win),
     field("lose", &ScoreBoard::lose),
     field("done", &ScoreBoard::done),

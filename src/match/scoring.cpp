@@ -62,13 +62,18 @@ DealResult settle_deal(Gamecontrol& c, const Gameplay& t) {
     if (dropped == 0)
       r.lose = 1;
     else
-      r.alt_text = utf8_upper(c.player_name[dropped]) + " DROPS OUT!";
+      r.alt_words = [name = c.player_name[dropped]] {
+        return fill(tr("{1} DROPS OUT!"), {utf8_upper(shown_name(name))});
+      };
     eliminate_seat(c, dropped, count);
   } else if (c.game_round_total > 1) {
-    r.alt_text = last_deal ? "FINAL SCORE"
-                           : "SCORE AFTER ROUND " + std::to_string(c.game_round_current) + " OF " +
-                                 std::to_string(c.game_round_total);
+    r.alt_words = last_deal ? marked(N_("FINAL SCORE"))
+                            : Words([round = c.game_round_current, total = c.game_round_total] {
+                                return fill(tr("SCORE AFTER ROUND {1} OF {2}"),
+                                            {std::to_string(round), std::to_string(total)});
+                              });
   }
+  if (r.alt_words) r.alt_text = r.alt_words();
   if (last_deal && p1 == pmin) r.win = 1;
   return r;
 }
@@ -98,6 +103,7 @@ void score_deal(Game& g) {
     b.point[k] = r.point[k];
   }
   b.alt_text = r.alt_text;
+  b.alt_words = r.alt_words;
   b.win = r.win;
   b.lose = r.lose;
   b.deal_number = g.gameplay->deal_number;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "core/translate.h"
 #include "values/card_points.h"
 
 namespace pesten {
@@ -27,7 +28,8 @@ struct DealResult {
   int seats = 0;
   std::array<std::string, 6> name{};
   std::array<int, 6> point{};
-  std::string alt_text;
+  std::string alt_text;  // the headline as said
+  Words alt_words;       // and as drawn, in the language in use
   int win = 0;
   int lose = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "menu/menu.h"
 #include "menu/menu_cards.h"
 #include "menu/menu_focus.h"
@@ -86,12 +87,12 @@ double figures_scale(Draw& d, const std::string& words) {
 
 // The words on a button, or "".
 std::string button_words(const Window& w, int page, int index) {
-  if (page == 5 && index == 2) return "RANDOM#BACKGROUND";
-  if (page == 7 && index == 2) return "RANDOM#CARDS";
-  if (page == kInGamePage && index == 0) return "END#GAME";
-  if (page == stats_page() && index == 2) return "RESET#STATISTICS";
-  if (page == stats_reset_page() && index == 0) return "YES#RESET";
-  if (page == stats_reset_page() && index == 2) return "NO#KEEP";
+  if (page == 5 && index == 2) return tr("RANDOM#BACKGROUND");
+  if (page == 7 && index == 2) return tr("RANDOM#CARDS");
+  if (page == kInGamePage && index == 0) return tr("END#GAME");
+  if (page == stats_page() && index == 2) return tr("RESET#STATISTICS");
+  if (page == stats_reset_page() && index == 0) return tr("YES#RESET");
+  if (page == stats_reset_page() && index == 2) return tr("NO#KEEP");
   const MenuEntry e = menu_entry(page, index + 1);
   if (e.action == MenuAction::toggle) return menu_toggle_words(w, e.arg);
   return "";
@@ -105,7 +106,8 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     counter_text(g.draw, std::to_string(index == 0 ? w.game_rounds : w.game_players),
                  kCountScale * m.S);
   } else if (page == kSettingsPage && index == 2) {
-    counter_text(g.draw, w.player_name, name_scale(g.draw, w.player_name) * m.S);
+    const std::string name = shown_name(w.player_name);
+    counter_text(g.draw, name, name_scale(g.draw, name) * m.S);
   } else if (const MenuEntry e = menu_entry(page, index + 1); e.action == MenuAction::figures) {
     const std::string words = stats_words(w.stats, e.arg);
     outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);

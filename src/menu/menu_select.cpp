@@ -1,5 +1,6 @@
 // The menu's begin_step: a release over a target, looked up in the page's entries.
 #include "core/game.h"
+#include "core/translate.h"
 #include "help/help.h"
 #include "match/start_match.h"
 #include "match/stats.h"
@@ -16,7 +17,7 @@
 namespace pesten {
 namespace {
 
-constexpr const char* kNamePrompt = "#What is your name?#";
+constexpr const char* kNamePrompt = N_("#What is your name?#");
 
 // The match is over: the table, its controller and the savegame go; the menu stays as the
 // main menu, whose page is already open.
@@ -81,7 +82,7 @@ bool carry_out(Game& g, const MenuEntry& e) {
       m.menu_goto_id = kSettingsPage;
       return false;
     case MenuAction::name:
-      m.dialog_name = g.dialog.open(kNamePrompt, w.player_name);
+      m.dialog_name = g.dialog.open(tr(kNamePrompt), shown_name(w.player_name));
       return false;
     case MenuAction::toggle:
       menu_toggle_next(g, e.arg);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/draw.h"
+#include "core/translate.h"
 #include "core/utf8.h"
 
 namespace pesten {
@@ -173,8 +174,8 @@ void TextDialog::draw(Draw& d, int w, int h) {
     d.line(x, y - 16 * s, x, y + 16 * s, std::max(1.0, 2 * s));
   }
 
-  button(d, l.ok, "OK", s);
-  button(d, l.cancel, "Cancel", s);
+  button(d, l.ok, tr("OK"), s);
+  button(d, l.cancel, tr("Cancel"), s);
   d.set_colour(kWhite);
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::top);

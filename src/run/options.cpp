@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "core/text.h"
+#include "core/translate.h"
+#include "core/utf8.h"
 #include "run/run_limits.h"
 #include "table/levels/level.h"
 #include "values/house_rules.h"
@@ -45,20 +47,20 @@ bool parse_rules(const std::string& s, Options& o, std::string& error) {
         s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     const std::size_t eq = pair.find('=');
     if (eq == std::string::npos || eq == 0) {
-      error = "option '--rules' needs KEY=VALUE pairs joined by ',', not '" + pair + "'";
+      error = fill(tr("option '--rules' needs KEY=VALUE pairs joined by ',', not '{1}'"), {pair});
       return false;
     }
     const std::string key = pair.substr(0, eq);
     if (!is_rule_key(key)) {
-      error = "option '--rules': '" + key + "' is no house rule";
+      error = fill(tr("option '--rules': '{1}' is no house rule"), {key});
       return false;
     }
     const std::string value = pair.substr(eq + 1);
     const std::optional<int> n = parse_number<int>(value);
     HouseRules probe;
     if (!n || !set_rule(probe, key, *n)) {
-      error = "option '--rules': '" + value + "' is no value of " + key + " (0 to " +
-              std::to_string(find_rule(key)->most) + ")";
+      error = fill(tr("option '--rules': '{1}' is no value of {2} (0 to {3})"),
+                   {value, key, std::to_string(find_rule(key)->most)});
       return false;
     }
     o.rules.emplace_back(key, value);
@@ -91,7 +93,8 @@ struct OptionRow {
   const char* alias = nullptr;       // a short spelling ("-h")
   const char* value = nullptr;       // as the usage shows it; none for a flag
   const char* help_value = nullptr;  // as --help shows it, where shorter than `value`
-  std::string help = "";             // --help's lines, joined by '\n'; empty: the usage only
+  const char* help = "";             // --help's lines, joined by '\n'; empty: the usage only
+  int least = 0, most = 0;           // the range that the help's {1} to {2} says
   Handler handle = nullptr;
   const Need* needs = nullptr;
   // The usage's layout: a new line before it, and inside the brackets of the option before.
@@ -149,10 +152,6 @@ bool set_platform(Parsing& p, const std::string& v) {
   return true;
 }
 
-std::string range(int least, int most) {
-  return std::to_string(least) + " to " + std::to_string(most);
-}
-
 // Every option once, in the order the usage and --help list them.
 const std::vector<OptionRow>& option_table() {
   static const std::vector<OptionRow> rows = {
@@ -160,52 +159,52 @@ const std::vector<OptionRow>& option_table() {
       {.name = "--version", .alias = "-v", .handle = set_flag<&Options::version>},
       {.name = "--data-dir",
        .value = "DIR",
-       .help = "where game.ini and screenshots live (default: the user's\n"
-               "data folder, e.g. ~/.local/share/pesten)",
+       .help = N_("where game.ini and screenshots live (default: the user's\n"
+                  "data folder, e.g. ~/.local/share/pesten)"),
        .handle = set_text<&Options::data_dir>},
       {.name = "--size",
        .value = "WxH",
-       .help = "window size in pixels at start (default 960x540)",
+       .help = N_("window size in pixels at start (default 960x540)"),
        .handle = [](Parsing& p,
                     const std::string& v) { return parse_size(v, p.o.width, p.o.height); }},
       {.name = "--platform",
        .value = "desktop|android|phone|store|web",
        .help_value = "KIND",
-       .help = "the platform the game behaves as (default desktop)",
+       .help = N_("the platform the game behaves as (default desktop)"),
        .handle = set_platform,
        .new_line = true},
       {.name = "--headless",
-       .help = "no window on screen and no sound device",
+       .help = N_("no window on screen and no sound device"),
        .handle = set_flag<&Options::headless>},
       {.name = "--frames",
        .value = "N",
-       .help = "run N frames, then exit 0. Without it a window runs until it\n"
-               "is closed; a headless run lasts until its replay's last event\n"
-               "plus one frame, or 60 frames without a replay",
+       .help = N_("run N frames, then exit 0. Without it a window runs until it\n"
+                  "is closed; a headless run lasts until its replay's last event\n"
+                  "plus one frame, or 60 frames without a replay"),
        .handle = set_number<&Options::frames, 0L, kLatestFrame>},
       {.name = "--seed",
        .value = "N",
-       .help = "make every shuffle and choice reproducible",
+       .help = N_("make every shuffle and choice reproducible"),
        .handle = set_any_number<&Options::seed>,
        .new_line = true},
       {.name = "--replay",
        .value = "FILE",
-       .help = "scripted input, one 'FRAME EVENT ARGS' a line: move X Y,\n"
-               "press X Y, release X Y, click X Y, key NAME, hold NAME COUNT,\n"
-               "text STRING, cancel, resize W H, shot FILE",
+       .help = N_("scripted input, one 'FRAME EVENT ARGS' a line: move X Y,\n"
+                  "press X Y, release X Y, click X Y, key NAME, hold NAME COUNT,\n"
+                  "text STRING, cancel, resize W H, shot FILE"),
        .handle = set_text<&Options::replay>},
       {.name = "--screenshot",
        .value = "FILE",
-       .help = "a PNG of the last frame",
+       .help = N_("a PNG of the last frame"),
        .handle = set_text<&Options::screenshot>},
       {.name = "--dump-state",
        .value = "FILE",
-       .help = "the live objects' fields as JSON after the last frame",
+       .help = N_("the live objects' fields as JSON after the last frame"),
        .handle = set_text<&Options::dump_state>},
       {.name = "--match",
        .value = "quick|custom|elimination",
        .help_value = "KIND",
-       .help = "start a quick, custom or elimination match at once",
+       .help = N_("start a quick, custom or elimination match at once"),
        .handle =
            [](Parsing& p, const std::string& v) {
              p.o.match = match_kind_from_name(v);
@@ -214,56 +213,60 @@ const std::vector<OptionRow>& option_table() {
        .new_line = true},
       {.name = "--players",
        .value = "P",
-       .help = "seats of a custom match, " + range(kCustomPlayersMin, kCustomPlayersMax),
+       .help = N_("seats of a custom match, {1} to {2}"),
+       .least = kCustomPlayersMin,
+       .most = kCustomPlayersMax,
        .handle = set_number<&Options::players, kCustomPlayersMin, kCustomPlayersMax>,
        .needs = &kWithCustomMatch},
       {.name = "--rounds",
        .value = "R",
-       .help = "deals of a custom match, " + range(kCustomRoundsMin, kCustomRoundsMax),
+       .help = N_("deals of a custom match, {1} to {2}"),
+       .least = kCustomRoundsMin,
+       .most = kCustomRoundsMax,
        .handle = set_number<&Options::rounds, kCustomRoundsMin, kCustomRoundsMax>,
        .needs = &kWithCustomMatch},
       {.name = "--deal",
        .value = "N",
-       .help = "start a quick match with deal N, the number on a score board",
+       .help = N_("start a quick match with deal N, the number on a score board"),
        .handle = set_any_number<&Options::deal>,
        .new_line = true},
       {.name = "--autoplay",
-       .help = "a simulated player plays seat 1",
+       .help = N_("a simulated player plays seat 1"),
        .handle = set_flag<&Options::autoplay>,
        .new_line = true},
       {.name = "--simulate",
        .value = "N",
-       .help = "play N matches headless and print statistics",
+       .help = N_("play N matches headless and print statistics"),
        .handle = set_number<&Options::simulate, 1L, std::numeric_limits<long>::max()>},
       {.name = "--ai",
        .value = "LEVEL",
-       .help = "with --simulate: the computer seats play easy, normal or hard\n"
-               "(default: the settings' level, easy for a fresh game.ini)",
+       .help = N_("with --simulate: the computer seats play easy, normal or hard\n"
+                  "(default: the settings' level, easy for a fresh game.ini)"),
        .handle = [](Parsing& p, const std::string& v) { return parse_level(v, p.o.ai_level); },
        .needs = &kWithSimulate,
        .nested = true},
       {.name = "--seat1",
        .value = "LEVEL",
-       .help = "with --simulate: seat 1 plays as that level would, through\n"
-               "the same presses (default: the autoplayer's own choice)",
+       .help = N_("with --simulate: seat 1 plays as that level would, through\n"
+                  "the same presses (default: the autoplayer's own choice)"),
        .handle = [](Parsing& p, const std::string& v) { return parse_level(v, p.o.seat1_level); },
        .needs = &kWithSimulate,
        .nested = true},
       {.name = "--rules",
        .value = "KEY=VALUE,...",
        .help_value = "K=V,...",
-       .help = "with --simulate: house rules set before the first match",
+       .help = N_("with --simulate: house rules set before the first match"),
        .handle = [](Parsing& p, const std::string& v) { return parse_rules(v, p.o, p.error); },
        .needs = &kWithSimulate,
        .new_line = true,
        .nested = true},
       {.name = "--atlas",
        .value = "FILE",
-       .help = "a PNG of the card atlas after the first frame",
+       .help = N_("a PNG of the card atlas after the first frame"),
        .handle = set_text<&Options::atlas>},
       {.name = "--perf",
        .value = "FILE",
-       .help = "frame timings as JSON after the last frame",
+       .help = N_("frame timings as JSON after the last frame"),
        .handle = set_text<&Options::perf>},
   };
   return rows;
@@ -289,19 +292,20 @@ bool read_arguments(int argc, const char* const* argv, Parsing& p, std::string& 
     const OptionRow* row = find_option(arg);
     // A flag never takes a value.
     if (!row || (!row->value && has_value)) {
-      error = "unknown option '" + std::string(argv[i]) + "'";
+      error = fill(tr("unknown option '{1}'"), {argv[i]});
       return false;
     }
     if (row->value && !has_value) {
       if (i + 1 >= argc) {
-        error = "option '" + arg + "' needs a value";
+        error = fill(tr("option '{1}' needs a value"), {arg});
         return false;
       }
       value = argv[++i];
     }
     p.given[row - option_table().data()] = true;
     if (!row->handle(p, value)) {
-      error = !p.error.empty() ? p.error : "bad value '" + value + "' for option '" + arg + "'";
+      error =
+          !p.error.empty() ? p.error : fill(tr("bad value '{1}' for option '{2}'"), {value, arg});
       return false;
     }
   }
@@ -314,11 +318,12 @@ std::string settle(Parsing& p) {
   const std::vector<OptionRow>& rows = option_table();
   for (std::size_t n = 0; n < rows.size(); ++n)
     if (p.given[n] && rows[n].needs && !rows[n].needs->met(o))
-      return std::string("option '") + rows[n].name + "' needs " + rows[n].needs->what;
+      // TRANSLATORS: {2} is another option, as "--simulate".
+      return fill(tr("option '{1}' needs {2}"), {rows[n].name, rows[n].needs->what});
   if (o.deal) {
     // A deal number names a quick game's deal.
     if (o.match && *o.match != MatchKind::quick)
-      return "option '--deal' starts a quick match; it cannot go with --match";
+      return tr("option '--deal' starts a quick match; it cannot go with --match");
     o.match = MatchKind::quick;
   }
   if (o.simulate) {
@@ -332,9 +337,10 @@ std::string settle(Parsing& p) {
 
 std::string usage() {
   // Lines after the first start under its first option.
-  const std::string indent(std::string_view("usage: pesten ").size(), ' ');
+  const std::string head = fill(tr("usage: {1}"), {"pesten"});
+  const std::string indent(utf8_decode(head).size() + 1, ' ');
   const std::vector<OptionRow>& rows = option_table();
-  std::string out = "usage: pesten";
+  std::string out = head;
   for (std::size_t n = 0; n < rows.size(); ++n) {
     const OptionRow& row = rows[n];
     out += row.new_line ? "\n" + indent : " ";
@@ -354,11 +360,11 @@ std::string option_help() {
   constexpr std::size_t kTextColumn = 22;
   std::string out = "\n";
   for (const OptionRow& row : option_table()) {
-    if (row.help.empty()) continue;
+    if (!*row.help) continue;
     std::string head = std::string("  ") + row.name;
     if (const char* v = row.help_value ? row.help_value : row.value) head += std::string(" ") + v;
     head.resize(std::max(kTextColumn, head.size() + 1), ' ');
-    std::string text = row.help;
+    std::string text = fill(tr(row.help), {std::to_string(row.least), std::to_string(row.most)});
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
       text.insert(at + 1, kTextColumn, ' ');
     out += head + text + "\n";

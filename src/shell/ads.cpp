@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "shell/layers.h"
 #include "shell/layers_config.h"
 
@@ -70,7 +71,7 @@ void draw_banner(Game& g) {
   d.set_font(FontId::info);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  const std::string words = "Advertisement";
+  const std::string words = tr("Advertisement");
   const double s = fit_scale(d, words, 0.5, b.x2 - b.x1, b.y2 - b.y1);
   d.text((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, words, s, s, 0);
 }

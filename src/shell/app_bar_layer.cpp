@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "shell/layers.h"
 #include "shell/layers_config.h"
 
@@ -138,10 +139,10 @@ void draw_app_bar(Game& g) {
     d.set_valign(VAlign::top);
     const double top = cy + r + kLabelGap_s * m.S;
     const Rect room{b.box.x1 + kLabelPad_s * m.S, top, b.box.x2 - kLabelPad_s * m.S, b.box.y2};
-    const Label l = fitted_label(d, button.label, room, kLabelScale_s * m.S);
+    const Label l = fitted_label(d, tr(button.label), room, kLabelScale_s * m.S);
     d.text(cx, top, l.text, l.scale, l.scale, 0);
   }
-  if (hovered) draw_tooltip(g, m, hovered_box, hovered->tooltip);
+  if (hovered) draw_tooltip(g, m, hovered_box, tr(hovered->tooltip));
 }
 
 }  // namespace pesten

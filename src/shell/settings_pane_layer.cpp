@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "shell/layers.h"
 #include "shell/layers_config.h"
 
@@ -42,7 +43,7 @@ void draw_settings_pane(Game& g) {
   d.set_valign(VAlign::middle);
   d.set_colour(kWhite);
   const double room = box.x2 - box.x1 - 2 * margin;
-  const std::string title = "Settings";
+  const std::string title = tr("Settings");
   const double ts = fit_scale(d, title, kPaneTitleScale_s * m.S, room);
   d.text(box.x1 + margin, kPaneTop_s * m.S / 2, title, ts, ts, 0);
   for (int i = 0; i < static_cast<int>(pane.entries.size()); ++i) {
@@ -51,7 +52,7 @@ void draw_settings_pane(Game& g) {
       fill_layer_box(d, e, kPaneHover, 1);
     }
     d.set_colour(kWhite);
-    const std::string& label = pane.entries[i].label;
+    const std::string label = tr(pane.entries[i].label);
     const double es = fit_scale(d, label, kPaneEntryScale_s * m.S, e.x2 - e.x1 - 2 * margin);
     d.text(e.x1 + margin, (e.y1 + e.y2) / 2, label, es, es, 0);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "core/translate.h"
 #include "table/table_turn.h"
 
 namespace pesten {
@@ -30,7 +31,8 @@ struct Gameplay : TableTurn {
   int choose_colour = 0;
   int end_game = 0;
   int cheat = 0;
-  std::string message_text;
+  std::string message_text;  // as it was said
+  Words message_words;       // the message as drawn, in the language in use
   double message_timeout = 0;
   // A card just drawn that may still be laid, by its deck index (slots move when the hand
   // is sorted or the deck recycled); -1 when none.
@@ -62,6 +64,7 @@ void gameplay_draw(Game& g);
 void gameplay_key_table(Game& g);  // W, S, R, L (desktop only)
 // Left and Right move the keyboard's focus over seat 1's hand or the suit chooser.
 void gameplay_key_focus(Game& g);
-void message_create(Game& g, const std::string& text);
+void message_create(Game& g, Words words);
+void message_create(Game& g, const char* msgid);  // a marked text
 
 }  // namespace pesten

@@ -29,6 +29,8 @@ inline constexpr std::tuple kGameplayFields{
     field("end_game", &Gameplay::end_game),
     field("cheat", &Gameplay::cheat),
     field("message_text", &Gameplay::message_text),
+    // The message_text again, as the language in use words it.
+    left_out("message_words", &Gameplay::message_words),
     field("message_timeout", &Gameplay::message_timeout),
     base_field<Gameplay>("rules", &TableTurn::rules),
     field("drawn_card", &Gameplay::drawn_card),

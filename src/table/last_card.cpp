@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/levels/level.h"
@@ -15,7 +16,7 @@
 namespace pesten {
 namespace {
 
-constexpr const char* kCall = "Last card!";
+constexpr const char* kCall = N_("Last card!");
 
 const std::string& name_of(const Gameplay& t, int seat) {
   return t.player_name[seat - 1];
@@ -71,10 +72,10 @@ void draw_last_card_button(Game& g) {
   d.set_valign(VAlign::middle);
   const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
   d.set_colour(kBlack);
-  d.text(cx + kNameShadowX * m.S, cy + kNameShadowY * m.S, kCall, scale, scale, 0);
+  d.text(cx + kNameShadowX * m.S, cy + kNameShadowY * m.S, tr(kCall), scale, scale, 0);
   d.set_colour(kWhite);
   d.set_alpha(1);
-  d.text(cx, cy, kCall, scale, scale, 0);
+  d.text(cx, cy, tr(kCall), scale, scale, 0);
 }
 
 void seat1_call_last_card(Game& g) {
@@ -82,12 +83,16 @@ void seat1_call_last_card(Game& g) {
   g.audio.play(SoundId::interface_click);
 }
 
+std::string last_card_call_words(const std::string& caller) {
+  return fill(tr("{1}: Last card!"), {shown_name(caller)});
+}
+
 std::string last_card_lay(Game& g, int seat, int held) {
   Gameplay& t = *g.gameplay;
   const bool called = seat == 1 ? t.last_card_called != 0 : false;
   t.last_card_called = 0;
   if (!t.rules.rule_last_card || held != 2) return "";
-  if (seat == 1 ? called : !computer_forgets(g)) return name_of(t, seat) + ": " + kCall;
+  if (seat == 1 ? called : !computer_forgets(g)) return name_of(t, seat);
   t.forgot_seat = seat;
   return "";
 }
@@ -97,7 +102,9 @@ void last_card_no_lay(Game& g) {
   if (!t.last_card_called) return;
   t.last_card_called = 0;
   owe(t, 1);
-  message_create(g, name_of(t, 1) + " called falsely! 2 cards...");
+  message_create(g, [name = name_of(t, 1)] {
+    return fill(tr("{1} called falsely! 2 cards..."), {shown_name(name)});
+  });
 }
 
 bool owed_card_due(const Gameplay& t) {
@@ -107,7 +114,9 @@ bool owed_card_due(const Gameplay& t) {
 void take_owed_card(Game& g) {
   Gameplay& t = *g.gameplay;
   if (t.forgot_seat != 0 && t.current_player != t.forgot_seat) {
-    message_create(g, name_of(t, t.forgot_seat) + " forgot to call! 2 cards...");
+    message_create(g, [name = name_of(t, t.forgot_seat)] {
+      return fill(tr("{1} forgot to call! 2 cards..."), {shown_name(name)});
+    });
     owe(t, t.forgot_seat);
     t.forgot_seat = 0;
   }

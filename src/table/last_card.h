@@ -28,10 +28,12 @@ void draw_last_card_button(Game& g);
 // Seat 1 calls (the button, or K on the desktop).
 void seat1_call_last_card(Game& g);
 
-// As `seat` lays a card from a hand of `held` cards: its call, shown as the returned text
-// ("" when none is due or made), or a forgotten one noted for later. A computer seat forgets
-// as its level does.
+// As `seat` lays a card from a hand of `held` cards: the name of the seat that calls ("" when
+// no call is due or made), or a forgotten call noted for later. A computer seat forgets as its
+// level does.
 std::string last_card_lay(Game& g, int seat, int held);
+// The call as the message says it: "NAME: Last card!".
+std::string last_card_call_words(const std::string& caller);
 // Seat 1 draws or takes a penalty after calling: a false call, paid at once.
 void last_card_no_lay(Game& g);
 

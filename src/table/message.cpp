@@ -1,14 +1,21 @@
 // The table's message banner: a new message replaces one still showing.
+#include <utility>
+
 #include "core/game.h"
 #include "table/gameplay.h"
 #include "table/table_timing.h"
 
 namespace pesten {
 
-void message_create(Game& g, const std::string& text) {
+void message_create(Game& g, Words words) {
   Gameplay& t = *g.gameplay;
-  t.message_text = text;
+  t.message_text = words();
+  t.message_words = std::move(words);
   t.message_timeout = kMessageFrames;
+}
+
+void message_create(Game& g, const char* msgid) {
+  message_create(g, marked(msgid));
 }
 
 }  // namespace pesten

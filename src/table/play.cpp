@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "match/scoring.h"
 #include "table/card_effect.h"
 #include "table/gameplay.h"
@@ -18,23 +19,23 @@ namespace pesten {
 namespace {
 
 // The effects of a card laid by `seat`, with their messages; `said` ends up as the last one.
-AfterLay card_effects(Game& g, int seat, const Card& c, std::string& said) {
+AfterLay card_effects(Game& g, int seat, const Card& c, const char*& said) {
   Gameplay& t = *g.gameplay;
   const CardEffect e = effect_of(c, t.rules, seat, t.player_count);
   take_effect(t, e);
-  if (e.reverses) said = "Change the direction...";
+  if (e.reverses) said = N_("Change the direction...");
   if (e.plays_again) {
-    said = "Play another card...";
+    said = N_("Play another card...");
     return AfterLay::plays_again;
   }
-  if (e.skips) said = "Skip a turn...";
+  if (e.skips) said = N_("Skip a turn...");
   if (e.names_suit) {
     // Seat 1 picks the suit on the chooser; a computer seat picks at random, whatever it holds.
     if (seat == 1) {
       t.choose_colour = 1;
       return AfterLay::chooses_suit;
     }
-    said = "Choose a new suit...";
+    said = N_("Choose a new suit...");
     name_suit(t, g.random.below(4));
   }
   return AfterLay::passes;
@@ -49,11 +50,16 @@ AfterLay lay_card(Game& g, int slot) {
   const int held = card_count(t, hand_of(seat));
   stack_card(g, slot);
   t.drawn_card = -1;
-  const std::string call = last_card_lay(g, seat, held);
-  std::string said;
+  const std::string caller = last_card_lay(g, seat, held);
+  const char* said = nullptr;
   const AfterLay after = card_effects(g, seat, c, said);
-  if (!call.empty()) said = said.empty() ? call : said + " " + call;
-  if (!said.empty()) message_create(g, said);
+  if (said || !caller.empty()) {
+    message_create(g, [said, caller] {
+      std::string text = said ? tr(said) : "";
+      if (!caller.empty()) text += (said ? " " : "") + last_card_call_words(caller);
+      return text;
+    });
+  }
   return after;
 }
 
@@ -94,7 +100,7 @@ void end_deal(Game& g) {
 }
 
 void end_deal_deck_spent(Game& g) {
-  message_create(g, "No cards left to draw!");
+  message_create(g, marked(N_("No cards left to draw!")));
   end_deal(g);
 }
 

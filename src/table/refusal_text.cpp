@@ -6,35 +6,47 @@
 namespace pesten {
 namespace {
 
+// What the texts say about the table, kept so they can be said again in another language.
+struct Facts {
+  Refusal refusal = Refusal::none;
+  bool hints = false;
+  int stacking = kStackAny;
+  bool jack_anything = false;
+  int top_value = 0;   // the stack's top card
+  int valid_suit = 0;  // what would match
+  int valid_value = 0;
+  int refused_value = 0;  // the card in the slot
+};
+
 // A suit or value with its article, as a player says it: "a heart", "an eight".
 std::string suit_words(int suit) {
   switch (suit) {
     case kSpades:
-      return "a spade";
+      return tr("a spade");
     case kClubs:
-      return "a club";
+      return tr("a club");
     case kDiamonds:
-      return "a diamond";
+      return tr("a diamond");
     case kHearts:
-      return "a heart";
+      return tr("a heart");
   }
-  return "a card";
+  return tr("a card");
 }
 
 // Without hints: the game's own texts.
-std::string plain_text(const Gameplay& t, Refusal r) {
-  switch (r) {
+std::string plain_text(const Facts& f) {
+  switch (f.refusal) {
     case Refusal::not_drawn:
-      return "Lay the drawn card or tap the deck...";
+      return tr("Lay the drawn card or tap the deck...");
     case Refusal::invalid:
-      return "Invalid card...";
+      return tr("Invalid card...");
     case Refusal::penalty:
-      if (t.rules.rule_stacking == kStackNone) return "Tap the deck to take the cards...";
-      if (t.rules.rule_stacking == kStackSameKind)
-        return stack_top(t).card_value == kJoker ? "Choose a joker..." : "Choose a 2...";
-      return "Choose a 2 or a joker...";
+      if (f.stacking == kStackNone) return tr("Tap the deck to take the cards...");
+      if (f.stacking == kStackSameKind)
+        return f.top_value == kJoker ? tr("Choose a joker...") : tr("Choose a 2...");
+      return tr("Choose a 2 or a joker...");
     case Refusal::last_card:
-      return "You can not end the game with a special card!";
+      return tr("You can not end the game with a special card!");
     case Refusal::none:
       break;
   }
@@ -42,29 +54,30 @@ std::string plain_text(const Gameplay& t, Refusal r) {
 }
 
 // What would match: the suit, the value, a jack where it goes on anything, and a joker.
-std::string matching_words(const Gameplay& t) {
-  std::string s = suit_words(valid_suit(t));
-  const int value = valid_value(t);
-  if (value != kJoker) s += ", " + rank_words(value);
-  if (t.rules.rule_jack_anything && value != kJack) s += ", " + rank_words(kJack);
-  return s + " or a joker";
+std::string matching_words(const Facts& f) {
+  std::string s = suit_words(f.valid_suit);
+  if (f.valid_value != kJoker) s += ", " + rank_words(f.valid_value);
+  if (f.jack_anything && f.valid_value != kJack) s += ", " + rank_words(kJack);
+  // TRANSLATORS: the last of the cards that would match: "a heart, an eight or a joker".
+  return fill(tr("{1} or {2}"), {s, rank_words(kJoker)});
 }
 
-std::string hint_text(const Gameplay& t, int slot, Refusal r) {
-  switch (r) {
+std::string hint_text(const Facts& f) {
+  switch (f.refusal) {
     case Refusal::not_drawn:
-      return "Only the card you drew may be laid...";
+      return tr("Only the card you drew may be laid...");
     case Refusal::invalid:
-      return "Lay " + matching_words(t) + "...";
+      // TRANSLATORS: {1} is the cards that would match, as "a heart, an eight or a joker".
+      return fill(tr("Lay {1}..."), {matching_words(f)});
     case Refusal::penalty:
-      if (t.rules.rule_stacking == kStackNone) return "No card stops a penalty: tap the deck...";
-      if (t.rules.rule_stacking == kStackSameKind)
-        return stack_top(t).card_value == kJoker ? "Only a joker stops this penalty..."
-                                                 : "Only a two stops this penalty...";
-      return "A two or a joker stops a penalty...";
+      if (f.stacking == kStackNone) return tr("No card stops a penalty: tap the deck...");
+      if (f.stacking == kStackSameKind)
+        return f.top_value == kJoker ? tr("Only a joker stops this penalty...")
+                                     : tr("Only a two stops this penalty...");
+      return tr("A two or a joker stops a penalty...");
     case Refusal::last_card:
-      // The hand's last card.
-      return "You can not finish on " + rank_words(t.cards[slot].card_value) + "...";
+      // TRANSLATORS: {1} is the hand's last card, as "an eight".
+      return fill(tr("You can not finish on {1}..."), {rank_words(f.refused_value)});
     case Refusal::none:
       break;
   }
@@ -73,8 +86,21 @@ std::string hint_text(const Gameplay& t, int slot, Refusal r) {
 
 }  // namespace
 
+Words refusal_words(const Gameplay& t, int slot, Refusal r, bool hints) {
+  Facts f;
+  f.refusal = r;
+  f.hints = hints;
+  f.stacking = t.rules.rule_stacking;
+  f.jack_anything = t.rules.rule_jack_anything != 0;
+  f.top_value = stack_top(t).card_value;
+  f.valid_suit = valid_suit(t);
+  f.valid_value = valid_value(t);
+  f.refused_value = slot >= 0 ? t.cards[slot].card_value : 0;
+  return [f] { return f.hints ? hint_text(f) : plain_text(f); };
+}
+
 std::string refusal_text(const Gameplay& t, int slot, Refusal r, bool hints) {
-  return hints ? hint_text(t, slot, r) : plain_text(t, r);
+  return refusal_words(t, slot, r, hints)();
 }
 
 }  // namespace pesten

@@ -1,6 +1,7 @@
 #include "table/savegame.h"
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "match/gamecontrol.h"
 #include "match/scoring.h"
 #include "table/gameplay.h"
@@ -58,7 +59,7 @@ void resume_between_deals(Game& g, const SavedDeal& d) {
   c.player_name = d.names;
   c.points = d.points;
   create_gameplay(g);
-  message_create(g, "Game loaded...");
+  message_create(g, marked(N_("Game loaded...")));
 }
 }  // namespace
 
@@ -145,7 +146,7 @@ void load_deal(Game& g, const SavedDeal& d) {
   c.kind = kind_of(d);
   c.points = d.points;
 
-  message_create(g, "Game loaded...");
+  message_create(g, marked(N_("Game loaded...")));
   t.shuffle_cards = 0;
   t.shuffle_perc = 0;
   t.turn() = d.turn();

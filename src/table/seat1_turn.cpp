@@ -1,5 +1,7 @@
 // Seat 1, the human, plays by pressing the deck, a card of its hand or a suit, with the pointer
 // or the keys.
+#include <utility>
+
 #include "core/game.h"
 #include "table/card_effect.h"
 #include "table/gameplay.h"
@@ -15,9 +17,9 @@ namespace pesten {
 namespace {
 
 // A refused press only sounds and explains; the turn stays with seat 1.
-void refuse(Game& g, const std::string& text) {
+void refuse(Game& g, Words words) {
   g.audio.play(SoundId::wrong);
-  message_create(g, text);
+  message_create(g, std::move(words));
 }
 
 // The deck pressed: pass after a draw, take the penalty, or draw one.
@@ -40,7 +42,7 @@ void press_card(Game& g, int slot) {
     lay_card(g, slot);
     return;
   }
-  refuse(g, refusal_text(t, slot, r, hints_on(g)));
+  refuse(g, refusal_words(t, slot, r, hints_on(g)));
 }
 
 // Enter or Space on a focus the player has seen.

@@ -1,6 +1,7 @@
 // The seats' name labels, each placed by its seat's edge of the table on a dark backing.
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "table/gameplay.h"
 #include "table/seat_layout.h"
 #include "table/table_timing.h"
@@ -51,7 +52,7 @@ Rect name_box(const Metrics& m, int player_count, int seat, double text_width, d
 Rect name_box(Game& g, int seat) {
   const double s = name_scale(g);
   const Gameplay& t = *g.gameplay;
-  const std::string& name = t.player_name[seat - 1];
+  const std::string name = shown_name(t.player_name[seat - 1]);
   return name_box(metrics(g), t.player_count, seat, g.draw.line_width(name) * s,
                   g.draw.string_height("") * s);
 }
@@ -77,7 +78,7 @@ void draw_player_names(Game& g, double ox, double oy) {
   for (int seat = 1; seat <= t.player_count; ++seat) {
     const NameAnchor a = name_anchor(get_width(g), get_height(g), t.player_count, seat);
     g.draw.set_halign(a.align);
-    g.draw.text_line(a.x + ox * S, a.y + oy * S, t.player_name[seat - 1], s, s, 0);
+    g.draw.text_line(a.x + ox * S, a.y + oy * S, shown_name(t.player_name[seat - 1]), s, s, 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "table/gameplay.h"
 #include "table/rules.h"
 #include "table/table_pile.h"
@@ -66,7 +67,7 @@ void recycle_stack(Game& g) {
 
 void add_extra_deck(Game& g) {
   Gameplay& t = *g.gameplay;
-  message_create(g, "Added an extra deck of cards!");
+  message_create(g, marked(N_("Added an extra deck of cards!")));
   const std::vector<Card> deck = build_deck();
   t.cards.insert(t.cards.end(), deck.begin(), deck.end());
   shuffle_deck(g);

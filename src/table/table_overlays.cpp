@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/table_geometry.h"
@@ -24,7 +25,7 @@ void draw_help_icon(Game& g, const Metrics& m) {
 
 void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
   Draw& d = g.draw;
-  const std::string text = "Shuffling cards";
+  const std::string text = tr("Shuffling cards");
   d.set_font(FontId::info);
   // The words and the two cards beside them stay inside the window.
   const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S),
@@ -55,7 +56,7 @@ void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
 
 void draw_suit_chooser(Game& g, const Metrics& m) {
   Draw& d = g.draw;
-  draw_banner(g, "Choose a new suit...", 1);
+  draw_banner(g, tr("Choose a new suit..."), 1);
   d.set_font(FontId::ace);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
@@ -74,6 +75,13 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
 }
 
 }  // namespace
+
+std::string penalty_words(int cards) {
+  const auto n = static_cast<unsigned long>(cards);
+  // The English says "cards" even of one (the rest of a penalty when the deck runs short), as
+  // it always has; a translation has its forms.
+  return fill(trn("Draw {1} cards...", "Draw {1} cards...", n), {std::to_string(cards)});
+}
 
 void draw_banner(Game& g, const std::string& text, double b) {
   Draw& d = g.draw;
@@ -102,10 +110,11 @@ void draw_table_overlays(Game& g) {
   draw_help_icon(g, m);
   if (t.shuffle_cards) draw_shuffle_banner(g, m, t.shuffle_perc);
   if (t.message_timeout > 1) {
-    draw_banner(g, t.message_text, message_opacity(t.message_timeout));
+    draw_banner(g, t.message_words ? t.message_words() : t.message_text,
+                message_opacity(t.message_timeout));
     return;  // a message hides the penalty and the suit choice until it is gone
   }
-  if (t.grab_cards > 0) draw_banner(g, "Draw " + std::to_string(t.grab_cards) + " cards...", 1);
+  if (t.grab_cards > 0) draw_banner(g, penalty_words(t.grab_cards), 1);
   if (t.choose_colour && t.current_player == 1) draw_suit_chooser(g, m);
   g.draw.set_alpha(1);
 }

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/layers.h"
+#include "core/translate.h"
 #include "window/window.h"
 
 namespace pesten {
@@ -23,22 +24,23 @@ void win8_init_app_bar(Game& g) {
   }
   bar.set_enabled(true);
   if (w.audio_muted)
-    w.ab_element[0] = bar.add(
-        {0, "mute", "Sound disabled", "global", "Click to enable all sounds", audio_toggle_mute});
+    w.ab_element[0] = bar.add({0, "mute", N_("Sound disabled"), "global",
+                               N_("Click to enable all sounds"), audio_toggle_mute});
   else
-    w.ab_element[0] = bar.add(
-        {0, "volume", "Sound enabled", "global", "Click to disable all sounds", audio_toggle_mute});
+    w.ab_element[0] = bar.add({0, "volume", N_("Sound enabled"), "global",
+                               N_("Click to disable all sounds"), audio_toggle_mute});
   const ScreenActions& screens = g.layers.screens;
-  w.ab_element[1] = bar.add({0, "help", "Help", "global", "Show the game manual", screens.help});
+  w.ab_element[1] =
+      bar.add({0, "help", N_("Help"), "global", N_("Show the game manual"), screens.help});
   if (g.gameplay && !g.score_board)
     w.ab_element[2] =
-        bar.add({0, "home", "Home", "selection", "Return to the main menu", screens.home});
+        bar.add({0, "home", N_("Home"), "selection", N_("Return to the main menu"), screens.home});
 }
 
 void win8_init_settings(Game& g) {
   if (g.runtime.kind() != PlatformKind::store) return;
-  g.layers.settings.entries.push_back({"Change background", g.layers.screens.background});
-  g.layers.settings.entries.push_back({"Customize cards", g.layers.screens.deck});
+  g.layers.settings.entries.push_back({N_("Change background"), g.layers.screens.background});
+  g.layers.settings.entries.push_back({N_("Customize cards"), g.layers.screens.deck});
 }
 
 }  // namespace pesten

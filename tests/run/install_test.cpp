@@ -44,6 +44,11 @@ TEST(AssetDir, BesideTheProgramFirstThenTheInstalledDataFolder) {
   EXPECT_EQ(find_asset_dir("/b", only("/elsewhere")), std::nullopt);
 }
 
+TEST(AssetDir, CataloguesBesideTheProgramFirstThenTheInstalledLocaleFolder) {
+  EXPECT_EQ(catalogue_dir_candidates("/opt/game/bin"),
+            (std::vector<std::string>{"/opt/game/bin/locale", "/opt/game/share/locale"}));
+}
+
 TEST(AssetDir, TheBuildTreeHasItsAssetsBesideTheProgram) {
   EXPECT_EQ(find_asset_dir(fs::path(testing::game_binary_path()).parent_path().string()),
             (fs::path(testing::build_dir()) / "assets").lexically_normal().string());
@@ -58,18 +63,21 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   ASSERT_EQ(run_command("'" + testing::cmake_path() + "' --install '" + testing::build_dir() +
                         "' --prefix '" + prefix + "' > '" + root.file("install.log") + "' 2>&1"),
             0);
-  for (const char* f : {"bin/pesten", "share/applications/nl.pesten.Pesten.desktop",
-                        "share/metainfo/nl.pesten.Pesten.metainfo.xml",
-                        "share/icons/hicolor/scalable/apps/pesten.svg",
-                        "share/pesten/assets/fonts/DejaVuSans.ttf", "share/doc/pesten/copyright"})
+  for (const char* f :
+       {"bin/pesten", "share/applications/nl.pesten.Pesten.desktop",
+        "share/metainfo/nl.pesten.Pesten.metainfo.xml",
+        "share/icons/hicolor/scalable/apps/pesten.svg", "share/pesten/assets/fonts/DejaVuSans.ttf",
+        "share/doc/pesten/copyright", "share/locale/nl/LC_MESSAGES/pesten.mo"})
     EXPECT_TRUE(fs::is_regular_file(fs::path(prefix) / f)) << f;
   EXPECT_EQ(find_asset_dir(prefix + "/bin"), prefix + "/share/pesten/assets");
   const std::string desktop = read_file(prefix + "/share/applications/nl.pesten.Pesten.desktop");
   EXPECT_NE(desktop.find("\nExec=pesten\n"), std::string::npos);
   EXPECT_NE(desktop.find("\nIcon=pesten\n"), std::string::npos);
+  EXPECT_NE(desktop.find("\nComment[nl]="), std::string::npos);
   const std::string metainfo = read_file(prefix + "/share/metainfo/nl.pesten.Pesten.metainfo.xml");
   EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">nl.pesten.Pesten.desktop</launchable>"),
             std::string::npos);
+  EXPECT_NE(metainfo.find("<summary xml:lang=\"nl\">"), std::string::npos);
 
   // The build keeps its symbols for debugging; the installed program has none.
   const auto built_sections = testing::elf_section_names(testing::game_binary_path());
@@ -90,6 +98,11 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   ASSERT_EQ(run_headless(testing::game_binary_path(), root.path(),
                          "--data-dir built" + args + "built.png"),
             0);
+  // The installed game finds its catalogues under share/locale, as the build finds its own.
+  ASSERT_EQ(run_command("LANGUAGE= LC_ALL=nl_NL.UTF-8 '" + prefix + "/bin/pesten' --help > '" +
+                        root.file("help.txt") + "'"),
+            0);
+  EXPECT_EQ(read_file(root.file("help.txt")).rfind("Pesten, het Nederlandse kaartspel.", 0), 0u);
   const std::string installed = read_file(root.file("installed.png"));
   EXPECT_FALSE(installed.empty());
   EXPECT_TRUE(installed == read_file(root.file("built.png")))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/translate.h"
 #include "platform/sdl/window_bound.h"
 #include "platform/sdl/x11_window.h"
 
@@ -11,10 +12,11 @@ namespace pesten {
 std::string unseen_window_reason(const VideoSetting& video) {
   if (!video.requested.empty()) return "";
   if (video.driver != "offscreen" && video.driver != "dummy") return "";
-  if (!video.x11_display.empty()) return "no display found at DISPLAY=" + video.x11_display;
+  if (!video.x11_display.empty())
+    return fill(tr("no display found at DISPLAY={1}"), {video.x11_display});
   if (!video.wayland_display.empty())
-    return "no display found at WAYLAND_DISPLAY=" + video.wayland_display;
-  return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return fill(tr("no display found at WAYLAND_DISPLAY={1}"), {video.wayland_display});
+  return tr("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 SdlRuntime::SdlRuntime(SDL_Window* window, SDL_Renderer* renderer, SdlDraw& draw, PlatformKind kind,

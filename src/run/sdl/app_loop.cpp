@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 
+#include "core/translate.h"
 #include "platform/asset_paths.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/leak_check.h"
@@ -25,8 +26,10 @@ namespace {
 
 // A window that was wanted and cannot be shown ends the run with the way out in the message.
 std::string no_window(const Options& o, const std::string& reason) {
-  return "cannot open a window: " + reason +
-         (o.headless ? "" : " (use --headless to run without a display)");
+  return fill(o.headless
+                  ? tr("cannot open a window: {1}")
+                  : tr("cannot open a window: {1} (use --headless to run without a display)"),
+              {reason});
 }
 
 // SDL, its window and renderer, torn down in the reverse order.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <utility>
 
+#include "core/translate.h"
 #include "platform/headless/frame_audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "run/json_text.h"
@@ -46,7 +47,7 @@ std::unique_ptr<Audio> make_audio(Runtime& runtime, bool scripted) {
 
 bool save_png_reporting(SdlDraw& draw, const std::string& path) {
   if (draw.save_png(path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the screenshot %s\n", path.c_str());
+  std::fprintf(stderr, "pesten: %s\n", fill(tr("cannot write the screenshot {1}"), {path}).c_str());
   return false;
 }
 
@@ -54,11 +55,11 @@ bool save_png_reporting(SdlDraw& draw, const std::string& path) {
 bool save_atlas(Game& g, SdlDraw& draw, const std::string& path) {
   finish_card_art(g);
   if (!g.window || !draw.image_exists(g.window->sprite_cards)) {
-    std::fprintf(stderr, "pesten: no card atlas after the first frame\n");
+    std::fprintf(stderr, "pesten: %s\n", tr("no card atlas after the first frame"));
     return false;
   }
   if (draw.save_image_png(g.window->sprite_cards, path)) return true;
-  std::fprintf(stderr, "pesten: cannot write the atlas %s\n", path.c_str());
+  std::fprintf(stderr, "pesten: %s\n", fill(tr("cannot write the atlas {1}"), {path}).c_str());
   return false;
 }
 
@@ -66,7 +67,7 @@ bool save_state(const Game& g, const std::string& path) {
   std::ofstream out(path);
   out << json_text(dump_state(g), 2) << '\n';
   if (out) return true;
-  std::fprintf(stderr, "pesten: cannot write %s\n", path.c_str());
+  std::fprintf(stderr, "pesten: %s\n", fill(tr("cannot write {1}"), {path}).c_str());
   return false;
 }
 
@@ -145,7 +146,7 @@ void AppRun::play_frame(const SdlInput::Outcome& outcome) {
 void AppRun::finish() {
   if (!o.screenshot.empty() && !save_png_reporting(draw, o.screenshot)) status_ = 1;
   if (perf_ && !perf_->write(o.perf)) {
-    std::fprintf(stderr, "pesten: cannot write %s\n", o.perf.c_str());
+    std::fprintf(stderr, "pesten: %s\n", fill(tr("cannot write {1}"), {o.perf}).c_str());
     status_ = 1;
   }
   if (!o.dump_state.empty() && !save_state(g, o.dump_state)) status_ = 1;
