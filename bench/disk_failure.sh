@@ -63,16 +63,17 @@ cat >"$dir/menu.txt" <<'EOF'
 340 click 480 324   # the level
 360 click 768 324   # the options
 400 click 336 324   # playing hints
-420 click 768 324   # the statistics
-460 click 624 324   # reset them
-500 click 336 324   # yes
+420 click 768 324   # the language
+460 click 768 324   # the statistics
+500 click 624 324   # reset them
+540 click 336 324   # yes
 EOF
 menus=0
 for fault in "write:error=ENOSPC:No space left on device" "openat:error=EROFS:Read-only file system"; do
   rm -f "$dir/game.ini" "$dir/state.json"
   cp "$dir/menu.ini" "$dir/game.ini"
   cp "$dir/menu.ini" "$dir/before.ini"
-  run "$fault" --replay "$dir/menu.txt" --frames 560 --seed 5 --size 960x540 \
+  run "$fault" --replay "$dir/menu.txt" --frames 600 --seed 5 --size 960x540 \
     --dump-state "$dir/state.json"
   # Five presses, and the background the window saves as it fades in.
   said=$(grep -c "Cannot save the game: $reason" "$dir/err" || true)
@@ -83,7 +84,7 @@ for fault in "write:error=ENOSPC:No space left on device" "openat:error=EROFS:Re
 import json, sys
 j = json.load(open(sys.argv[1]))
 w, s = j["window"], j["window"]["stats"]
-assert j["menu"]["menu_id"] == 13, j["menu"]["menu_id"]
+assert j["menu"]["menu_id"] == 14, j["menu"]["menu_id"]  # the statistics, after the language
 assert (w["player_name"], w["house_rules"]["rule_draw_play"], w["ai_level"], w["hints"]) == (
     "Ann", 1, 1, 1), w
 assert (s["deals_played"], s["deals_won"], s["total_points"], s["matches_played"][0]) == (

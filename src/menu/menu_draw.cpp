@@ -182,8 +182,8 @@ void menu_draw_sound(Game& g, const Menu& menu, double alpha) {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   const double scale = menu_sound_scale(d, m);
-  d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, g.window->audio_muted ? kSoundOff : kSoundOn,
-         scale, scale, 0);
+  d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2,
+         tr(g.window->audio_muted ? kSoundOff : kSoundOn), scale, scale, 0);
 }
 
 // One half of the title word: frame 0 its left half, frame 1 its right.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "core/types.h"
 #include "menu/menu.h"
 #include "menu/menu_pages.h"
@@ -33,7 +34,7 @@ namespace {
 
 // The longer of the switch's two texts.
 std::string longer_sound_words(const Draw& d) {
-  const std::string on = kSoundOn, off = kSoundOff;
+  const std::string on = tr(kSoundOn), off = tr(kSoundOff);
   return d.string_width(on) > d.string_width(off) ? on : off;
 }
 
