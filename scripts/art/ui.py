@@ -254,22 +254,50 @@ def menu_face(icon, word, word_height=30, well=None, top_icon=False, red=False):
     return svg
 
 
+# The faces' words in Dutch, each no wider than the English word it stands for.
+DUTCH_WORDS = {
+    "menu_play": "SPELEN", "menu_settings": "OPTIES", "menu_help": "REGELS",
+    "menu_quick_game": "SNEL", "menu_elimination": "ELIMINATIE", "menu_custom_game": "EIGEN",
+    "menu_rounds": "RONDES", "menu_players": "SPELERS", "menu_backgrounds": "ACHTERGROND",
+    "menu_card_backs": "KAARTEN", "menu_name": "NAAM",
+}
+
+
 def menu_faces():
+    """The faces with their English words, and as menu_..._nl with their Dutch ones."""
+    faces = menu_faces_in(lambda name, word: word)
+    dutch = menu_faces_in(lambda name, word: DUTCH_WORDS[name])
+    faces.update({name + "_nl": dutch[name] for name in DUTCH_WORDS})
+    return faces
+
+
+def fitted(english, word, height):
+    """The height at which `word` is no wider than `english` at `height`."""
+    return min(height, height * word_width(english) / word_width(word))
+
+
+def menu_faces_in(words):
+    def face(name, icon, word, word_height=30, **kw):
+        shown = words(name, word)
+        return menu_face(icon, shown, fitted(word, shown, word_height), **kw)
     return {
-        "menu_play": menu_face(icon_play, "PLAY", 34),
-        "menu_settings": menu_face(icon_gear, "SETTINGS", 25),
-        "menu_help": menu_face(icon_question, "HELP", 34),
-        "menu_quick_game": menu_face(lambda s, x, y, z: (icon_cards_fast(s, x, y, z)), "QUICK", 32),
-        "menu_elimination": menu_face(icon_elimination, "ELIMINATION", 19),
-        "menu_custom_game": menu_face(icon_sliders, "CUSTOM", 29),
-        "menu_rounds": menu_face(icon_cycle, "ROUNDS", 28, well=(64, 96, 128, 72), top_icon=True),
-        "menu_players": menu_face(lambda s, x, y, z: icon_pawns(s, x, y + 4, z, [
+        "menu_play": face("menu_play", icon_play, "PLAY", 34),
+        "menu_settings": face("menu_settings", icon_gear, "SETTINGS", 25),
+        "menu_help": face("menu_help", icon_question, "HELP", 34),
+        "menu_quick_game": face("menu_quick_game",
+                                lambda s, x, y, z: (icon_cards_fast(s, x, y, z)), "QUICK", 32),
+        "menu_elimination": face("menu_elimination", icon_elimination, "ELIMINATION", 19),
+        "menu_custom_game": face("menu_custom_game", icon_sliders, "CUSTOM", 29),
+        "menu_rounds": face("menu_rounds", icon_cycle, "ROUNDS", 28, well=(64, 96, 128, 72),
+                            top_icon=True),
+        "menu_players": face("menu_players", lambda s, x, y, z: icon_pawns(s, x, y + 4, z, [
             ("#8fe0ff", "#2f7fc0"), ("#ffe08a", "#e5921c")]), "PLAYERS", 26,
             well=(64, 96, 128, 72), top_icon=True),
         "menu_start": menu_face(icon_flag, "START", 32),
-        "menu_backgrounds": menu_face(icon_table, "BACKGROUND", 20),
-        "menu_card_backs": menu_face(icon_cards, "CARDS", 32),
-        "menu_name": menu_face(icon_person, "NAME", 30, well=(12, 98, 232, 64), top_icon=True),
+        "menu_backgrounds": face("menu_backgrounds", icon_table, "BACKGROUND", 20),
+        "menu_card_backs": face("menu_card_backs", icon_cards, "CARDS", 32),
+        "menu_name": face("menu_name", icon_person, "NAME", 30, well=(12, 98, 232, 64),
+                          top_icon=True),
         "menu_end_game": menu_face(icon_door, None, red=True, well=(36, 86, 184, 84),
                                    top_icon=True),
     }

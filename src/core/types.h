@@ -73,6 +73,18 @@ enum class SpriteId {
   background_table_3,
   background_table_4,
   background_back_texture,
+  // The menu faces with their words in Dutch, in the order of the English ones above.
+  menu_play_nl,
+  menu_settings_nl,
+  menu_help_nl,
+  menu_quick_game_nl,
+  menu_elimination_nl,
+  menu_custom_game_nl,
+  menu_rounds_nl,
+  menu_players_nl,
+  menu_backgrounds_nl,
+  menu_card_backs_nl,
+  menu_name_nl,
   count
 };
 

@@ -34,8 +34,27 @@ constexpr SpriteId kFaces[kFixedPageCount][3] = {
     {SpriteId::menu_end_game, SpriteId::menu_settings, SpriteId::menu_help},
 };
 
+// The faces whose words are drawn in Dutch as well; the others have no word of their own.
+constexpr SpriteId kDutchFaces[][2] = {
+    {SpriteId::menu_play, SpriteId::menu_play_nl},
+    {SpriteId::menu_settings, SpriteId::menu_settings_nl},
+    {SpriteId::menu_help, SpriteId::menu_help_nl},
+    {SpriteId::menu_quick_game, SpriteId::menu_quick_game_nl},
+    {SpriteId::menu_elimination, SpriteId::menu_elimination_nl},
+    {SpriteId::menu_custom_game, SpriteId::menu_custom_game_nl},
+    {SpriteId::menu_rounds, SpriteId::menu_rounds_nl},
+    {SpriteId::menu_players, SpriteId::menu_players_nl},
+    {SpriteId::menu_backgrounds, SpriteId::menu_backgrounds_nl},
+    {SpriteId::menu_card_backs, SpriteId::menu_card_backs_nl},
+    {SpriteId::menu_name, SpriteId::menu_name_nl},
+};
+
 SpriteId face(int page, int index) {
-  return page < kFixedPageCount ? kFaces[page][index] : SpriteId::button;
+  const SpriteId english = page < kFixedPageCount ? kFaces[page][index] : SpriteId::button;
+  if (language_in_use() != "nl") return english;
+  for (const auto& [en, nl] : kDutchFaces)
+    if (en == english) return nl;
+  return english;
 }
 
 // Yellow text with a black outline one pixel wide, centred on the button. `as_written`: a

@@ -38,6 +38,17 @@ constexpr SpriteInfo kSprites[] = {
     {"background_table_3", 1, 0, 0},
     {"background_table_4", 1, 0, 0},
     {"background_back_texture", 1, 0, 0},
+    {"menu_play_nl", 1, 0.5, 0.5},
+    {"menu_settings_nl", 1, 0.5, 0.5},
+    {"menu_help_nl", 1, 0.5, 0.5},
+    {"menu_quick_game_nl", 1, 0.5, 0.5},
+    {"menu_elimination_nl", 1, 0.5, 0.5},
+    {"menu_custom_game_nl", 1, 0.5, 0.5},
+    {"menu_rounds_nl", 1, 0.5, 0.5},
+    {"menu_players_nl", 1, 0.5, 0.5},
+    {"menu_backgrounds_nl", 1, 0.5, 0.5},
+    {"menu_card_backs_nl", 1, 0.5, 0.5},
+    {"menu_name_nl", 1, 0.5, 0.5},
 };
 static_assert(sizeof kSprites / sizeof kSprites[0] == static_cast<int>(SpriteId::count),
               "one entry per sprite");
