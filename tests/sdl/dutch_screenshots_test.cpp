@@ -131,7 +131,12 @@ TEST_F(DutchShot, ABannerOfEachKind) {
     end_deal(g(), {0, 14, 27, 45});
     gamecontrol_begin_step(g());
     ASSERT_TRUE(g().score_board);
-    g().score_board->time = 130;
+    ScoreBoard& b = *g().score_board;
+    b.time = 130;
+    b.zub1_scale = b.zub2_scale = 0.95;
+    // The longest headline: an elimination's, with a long name.
+    b.alt_words = [] { return fill(tr("{1} DROPS OUT!"), {"ALEXANDRAMARIA"}); };
+    b.alt_text = b.alt_words();
     shot("score_board", s);
   }
 }
