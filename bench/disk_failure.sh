@@ -84,7 +84,7 @@ for fault in "write:error=ENOSPC:No space left on device" "openat:error=EROFS:Re
 import json, sys
 j = json.load(open(sys.argv[1]))
 w, s = j["window"], j["window"]["stats"]
-assert j["menu"]["menu_id"] == 14, j["menu"]["menu_id"]  # the statistics, after the language
+assert j["menu"]["menu_id"] == 14, j["menu"]["menu_id"]
 assert (w["player_name"], w["house_rules"]["rule_draw_play"], w["ai_level"], w["hints"]) == (
     "Ann", 1, 1, 1), w
 assert (s["deals_played"], s["deals_won"], s["total_points"], s["matches_played"][0]) == (
