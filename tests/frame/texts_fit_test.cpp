@@ -14,8 +14,10 @@
 #include "core/translate.h"
 #include "help/help.h"
 #include "help/help_pages.h"
+#include "match/score_board.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_timing.h"
+#include "platform/text_dialog.h"
 #include "support/catalogue_texts.h"
 #include "support/dutch.h"
 #include "support/menu_game.h"
@@ -108,6 +110,43 @@ TEST_F(TextsFit, EveryTextAsABannerStaysInsideTheWindow) {
         }
       }
     }
+  }
+}
+
+// The score board's headline and the name dialog's prompt stay inside the window and the
+// dialog's panel, whatever text they are given.
+TEST_F(TextsFit, EveryTextAsAHeadlineOrAPromptStaysInsideTheWindow) {
+  for (const Size size : sizes()) {
+    MenuGame t(size.w, size.h);
+    t.draw.char_widths = info_font_width;
+    ScoreBoard& b = create_score_board(t.game);
+    const TextDialog::Layout l = TextDialog::layout(size.w, size.h);
+    std::size_t headlines = 0, prompts = 0;  // texts found drawn: each kind is checked
+    for (const CatalogueText& e : texts) {
+      for (const std::string& s : both_languages(e)) {
+        const std::string where = std::to_string(size.w) + "x" + std::to_string(size.h) + ": " + s;
+        b.alt_text = s;
+        t.draw.calls.clear();
+        score_board_draw(t.game);
+        for (const DrawCall& c : t.draw.named("text"))
+          if (c.text == s) {
+            EXPECT_LE(extent(t.draw, c).w, size.w + kSlack) << where;
+            ++headlines;
+          }
+
+        t.dialog.open(s, "");
+        t.draw.calls.clear();
+        t.dialog.draw(t.draw, size.w, size.h);
+        t.dialog.answer(false, "");
+        for (const DrawCall& c : t.draw.named("text"))
+          if (c.text == s) {
+            EXPECT_LE(extent(t.draw, c).w, l.panel.x2 - l.panel.x1 + kSlack) << where;
+            ++prompts;
+          }
+      }
+    }
+    EXPECT_GE(headlines, texts.size());
+    EXPECT_GE(prompts, texts.size());
   }
 }
 
