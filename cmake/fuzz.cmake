@@ -3,7 +3,7 @@
 add_library(pesten_fuzz_support STATIC tests/support/test_game.cpp)
 target_include_directories(pesten_fuzz_support PUBLIC tests src)
 target_link_libraries(pesten_fuzz_support PUBLIC pesten_run)
-set(PESTEN_FUZZERS ini_settings savegame replay name_filter)
+set(PESTEN_FUZZERS ini_settings savegame replay name_filter catalogue)
 add_custom_target(pesten_fuzzers)
 foreach(target IN LISTS PESTEN_FUZZERS)
   add_executable(fuzz_${target} EXCLUDE_FROM_ALL tests/fuzz/${target}_fuzz.cpp)

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${2:-60}
 jobs=${3:-6}
-targets="ini_settings savegame replay name_filter"
+targets="ini_settings savegame replay name_filter catalogue"
 
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT

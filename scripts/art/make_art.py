@@ -61,6 +61,8 @@ def sprites():
     out["win_right"] = scoreart.win_right()
     out["lose_left"] = scoreart.lose_left()
     out["lose_right"] = scoreart.lose_right()
+    for half in ("win_left", "win_right", "lose_left", "lose_right"):
+        out[half + "_nl"] = getattr(scoreart, half)("nl")
     out["neutral"] = scoreart.neutral()
     out.update(ui.menu_faces())
     out.update(tiles.tiles())

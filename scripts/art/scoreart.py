@@ -85,21 +85,28 @@ WIN = ("#fff6b0", "#ffc832", "#e86a10", "#3b1c02")
 LOSE = ("#e4ecf6", "#9fb0c8", "#5a6a86", "#141c2c")
 
 
-def win_left():
-    return word_art("YOU", *WIN, stars([(24, 28, 16, "#fff27a"), (196, 128, 12, "#ffd040")]))
+# The two halves' words: "you win!" and "you lose", and in Dutch "goed gedaan!" (well done)
+# and "helaas, pech" (bad luck).
+WORDS = {"en": ("YOU", "WIN!", "YOU", "LOSE"), "nl": ("GOED", "GEDAAN!", "HELAAS", "PECH")}
 
 
-def win_right():
-    return word_art("WIN!", *WIN, stars([(200, 26, 16, "#fff27a"), (26, 128, 12, "#ffd040"),
-                                         (186, 130, 9, "#fff6c0")]))
+def win_left(language="en"):
+    return word_art(WORDS[language][0], *WIN,
+                    stars([(24, 28, 16, "#fff27a"), (196, 128, 12, "#ffd040")]))
 
 
-def lose_left():
-    return word_art("YOU", *LOSE, cloud(34, 24, 1.15))
+def win_right(language="en"):
+    return word_art(WORDS[language][1], *WIN,
+                    stars([(200, 26, 16, "#fff27a"), (26, 128, 12, "#ffd040"),
+                           (186, 130, 9, "#fff6c0")]))
 
 
-def lose_right():
-    return word_art("LOSE", *LOSE, cloud(186, 24, 1.15))
+def lose_left(language="en"):
+    return word_art(WORDS[language][2], *LOSE, cloud(34, 24, 1.15))
+
+
+def lose_right(language="en"):
+    return word_art(WORDS[language][3], *LOSE, cloud(186, 24, 1.15))
 
 
 def neutral():

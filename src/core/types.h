@@ -85,6 +85,11 @@ enum class SpriteId {
   menu_backgrounds_nl,
   menu_card_backs_nl,
   menu_name_nl,
+  // The score board's words in Dutch.
+  win_left_nl,
+  win_right_nl,
+  lose_left_nl,
+  lose_right_nl,
   count
 };
 

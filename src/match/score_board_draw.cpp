@@ -78,11 +78,15 @@ void draw_ranking(Game& g, const ScoreBoard& b, const Metrics& m) {
 }
 
 void draw_artworks(Game& g, const ScoreBoard& b, const Metrics& m) {
+  // The artworks' words are drawn in English and in Dutch.
+  const bool dutch = language_in_use() == "nl";
   SpriteId left = SpriteId::neutral, right = SpriteId::neutral;
   if (b.win) {
-    left = SpriteId::win_left, right = SpriteId::win_right;
+    left = dutch ? SpriteId::win_left_nl : SpriteId::win_left;
+    right = dutch ? SpriteId::win_right_nl : SpriteId::win_right;
   } else if (b.lose) {
-    left = SpriteId::lose_left, right = SpriteId::lose_right;
+    left = dutch ? SpriteId::lose_left_nl : SpriteId::lose_left;
+    right = dutch ? SpriteId::lose_right_nl : SpriteId::lose_right;
   }
   const auto pop = [&](SpriteId s, double scale, double x) {
     if (scale <= 0) return;

@@ -49,6 +49,10 @@ constexpr SpriteInfo kSprites[] = {
     {"menu_backgrounds_nl", 1, 0.5, 0.5},
     {"menu_card_backs_nl", 1, 0.5, 0.5},
     {"menu_name_nl", 1, 0.5, 0.5},
+    {"win_left_nl", 1, 0.5, 0.5},
+    {"win_right_nl", 1, 0.5, 0.5},
+    {"lose_left_nl", 1, 0.5, 0.5},
+    {"lose_right_nl", 1, 0.5, 0.5},
 };
 static_assert(sizeof kSprites / sizeof kSprites[0] == static_cast<int>(SpriteId::count),
               "one entry per sprite");

@@ -1,4 +1,6 @@
-// The build tree's Dutch catalogue in use for one test, and English again after it.
+// The build tree's Dutch catalogue in use for one test, and English again after it. Made
+// after the test's game: a new window puts its language setting's language in use as it
+// reads game.ini (English under the tests' C locale).
 #pragma once
 
 namespace pesten::testing {
