@@ -4,6 +4,7 @@
 // counter-clockwise on screen. The world transform applies to every primitive.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,22 @@ inline double legible_scale(const Draw& d, double scale, double px) {
   const double line = d.string_height("");
   const double least = kLegibleLine * px;
   return line > 0 && line * scale < least ? least / line : scale;
+}
+
+// `scale`, lowered where needed so that `s` in the current font stands inside a box `width`
+// wide and, when `height` is above 0, `height` tall: a text shrinks to its box rather than
+// run over its edge. A text that fits keeps `scale` exactly, and so draws as it always has.
+inline double fit_scale(const Draw& d, const std::string& s, double scale, double width,
+                        double height = 0) {
+  const double w = d.string_width(s), h = d.string_height(s);
+  if (w > 0 && w * scale > width) scale = std::max(width, 0.0) / w;
+  if (height > 0 && h > 0 && h * scale > height) scale = height / h;
+  return scale;
+}
+// The same for a text drawn as written, on one line (text_line).
+inline double fit_line_scale(const Draw& d, const std::string& s, double scale, double width) {
+  const double w = d.line_width(s);
+  return w > 0 && w * scale > width ? std::max(width, 0.0) / w : scale;
 }
 
 }  // namespace pesten

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "core/translate.h"
+#include "core/utf8.h"
 #include "help/help.h"
 #include "help/help_pages.h"
 #include "help/help_timing.h"
@@ -19,6 +20,7 @@ using namespace help_timing;
 
 constexpr const char* kFooter = N_("(click or tap to continue)");
 constexpr double kFooterScale = 0.4;
+constexpr double kFooterRoom = 0.8;  // of the window's width, left of its right-hand end
 
 // White text over a black shadow offset by (3 S, 2 S).
 void shadowed_text(Draw& d, double x, double y, const std::string& s, double scale, double S,
@@ -43,6 +45,15 @@ double help_text_scale(const Draw& d, const Metrics& m) {
   double t = std::min(1.0, tallest);
   while (t > 0.01 && x0 + width * t > m.W - x0) t -= 0.01;
   return t;
+}
+
+double help_line_scale(const Draw& d, const Metrics& m, const std::string& line, double x,
+                       double t) {
+  // The page's scale is chosen for lines of kHelpLineMax letters; only a longer one, as a
+  // translation may have, is measured and shrunk to end half a margin from the window's edge.
+  if (utf8_decode(line).size() <= kHelpLineMax) return t;
+  const double x0 = m.portrait ? m.W / 8.0 : m.W / 4.0;
+  return fit_scale(d, line, t, m.W - x0 / 2 - x);
 }
 
 void help_draw(Game& g) {
@@ -71,13 +82,16 @@ void help_draw(Game& g) {
   double y = 0.25 * m.H;
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const double x = x0 + (i < aside ? 0.8 * m.CW : 0);
-    if (!page.lines[i].empty()) shadowed_text(d, x, y, tr(page.lines[i]), t, m.S, a);
+    const std::string line = page.lines[i].empty() ? "" : tr(page.lines[i]);
+    if (!line.empty()) shadowed_text(d, x, y, line, help_line_scale(d, m, line, x, t), m.S, a);
     y += kHelpLineStep * m.S;
   }
 
   d.set_halign(HAlign::right);
-  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, tr(kFooter), touch_legible_scale(d, m, kFooterScale * m.S),
-                m.S, a);
+  const std::string footer = tr(kFooter);
+  const double fs =
+      fit_scale(d, footer, touch_legible_scale(d, m, kFooterScale * m.S), kFooterRoom * m.W);
+  shadowed_text(d, 0.9 * m.W, 0.85 * m.H, footer, fs, m.S, a);
   d.set_alpha(1);
 }
 

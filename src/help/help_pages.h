@@ -37,5 +37,9 @@ HelpPage shown_help_page(const HouseRules& rules, int page);
 // The text scale: full (half in portrait), lowered in hundredths until a line of 22 capital
 // Ms fits between the margins.
 double help_text_scale(const Draw& d, const Metrics& m);
+// The scale of a line that starts at x on a page drawn at scale t: t, or less for a line
+// longer than kHelpLineMax letters that would come nearer the window's edge than half a margin.
+double help_line_scale(const Draw& d, const Metrics& m, const std::string& line, double x,
+                       double t);
 
 }  // namespace pesten

@@ -23,6 +23,7 @@ constexpr double kRowScale = 0.5, kRowStep = 30, kRowHalf = 15, kNameIndent = 30
 constexpr double kShadowX = 3, kShadowY = 2, kShadowAlpha = 0.5;
 constexpr double kNameGap = 8;             // the least room between a long name and its points
 constexpr double kRankingMostHalf = 0.42;  // of the width: the rows keep off the edges
+constexpr double kTextRoom = 0.9;          // of the window's width, for a headline
 constexpr double kArtworkOffset = 128, kArtworkTurn = 10;
 constexpr Colour kGrey{128, 128, 128};
 constexpr Colour kOrange{255, 160, 64};
@@ -116,9 +117,9 @@ void draw_headline(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (b.alt_text.empty()) return;
   const std::string text = b.alt_words ? b.alt_words() : b.alt_text;
   Draw& d = g.draw;
-  const double s = kHeadlineScale * m.S;
   const double x = 0.5 * m.W, y = 0.35 * m.H;
   d.set_font(FontId::info);
+  const double s = fit_scale(d, text, kHeadlineScale * m.S, kTextRoom * m.W);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_alpha(kHeadlineAlpha * fade_in(b.time, kHeadlineFrom, kHeadlineFade));
@@ -135,14 +136,15 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   if (!b.deal_number) return;
   Draw& d = g.draw;
   const double a = fade_in(b.time, kRankingFrom, kRankingFade);
+  const std::string deal = fill(tr("Deal {1}"), {std::to_string(*b.deal_number)});
   d.set_font(FontId::info);
-  const double s = touch_legible_scale(d, m, kDealTextScale * m.S);
+  const double s =
+      fit_scale(d, deal, touch_legible_scale(d, m, kDealTextScale * m.S), kTextRoom * m.W);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_colour(kWhite);
   d.set_alpha(kHeadlineAlpha * a);
-  d.text(m.W / 2.0, kDealNumberY * m.H, fill(tr("Deal {1}"), {std::to_string(*b.deal_number)}), s,
-         s, 0);
+  d.text(m.W / 2.0, kDealNumberY * m.H, deal, s, s, 0);
   // Offered once a click would be taken.
   if (!b.replay_offered || b.time < kBoardDismissTime) return;
   const Rect r = replay_button(m);
@@ -153,8 +155,10 @@ void draw_deal(Game& g, const ScoreBoard& b, const Metrics& m) {
   d.round_rect(r.x1, r.y1, r.x2, r.y2, corner, false);
   d.set_colour(kYellow);
   d.round_rect(r.x1, r.y1, r.x2, r.y2, corner, true);
-  const double ts = kRowScale * m.S;
-  d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, tr("Play this deal again"), ts, ts, 0);
+  const std::string again = tr("Play this deal again");
+  const double ts = fit_scale(d, again, kRowScale * m.S,
+                              r.x2 - r.x1 - kReplayButtonHalfHeight * m.S, r.y2 - r.y1);
+  d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, again, ts, ts, 0);
 }
 
 }  // namespace

@@ -133,7 +133,9 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
     g.draw.set_font(FontId::info);
-    outlined_text(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S), alpha, alpha);
+    const double s = fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
+                               kWordsMaxWidth * m.S, kWordsMaxHeight * m.S);
+    outlined_text(g.draw, words, s, alpha, alpha);
   } else if (page == kBackgroundPage || page == 5) {
     const auto tile =
         static_cast<SpriteId>(static_cast<int>(SpriteId::background_table_0) + design);
@@ -197,15 +199,15 @@ void draw_corner_box(Game& g, int code, const Rect& box, const char* words, doub
   d.set_alpha(alpha);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  const double scale = legible_scale(d, kSoundTextScale * m.S, m.px);
+  const double scale = menu_sound_scale(d, m);
   d.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, words, scale, scale, 0);
 }
 
 void menu_draw_corners(Game& g, double alpha) {
   if (menu_offers(g, kSound))
-    draw_corner_box(g, kSound, menu_sound_box(g), g.window->audio_muted ? kSoundOff : kSoundOn,
+    draw_corner_box(g, kSound, menu_sound_box(g), tr(g.window->audio_muted ? kSoundOff : kSoundOn),
                     alpha);
-  if (menu_offers(g, kQuit)) draw_corner_box(g, kQuit, menu_quit_box(g), kQuitWord, alpha);
+  if (menu_offers(g, kQuit)) draw_corner_box(g, kQuit, menu_quit_box(g), tr(kQuitWord), alpha);
 }
 
 // One half of the title word: frame 0 its left half, frame 1 its right.

@@ -2,8 +2,10 @@
 #include "menu/menu_layout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/game.h"
+#include "core/translate.h"
 #include "core/types.h"
 #include "menu/menu.h"
 #include "menu/menu_pages.h"
@@ -30,15 +32,31 @@ bool menu_target_hit(const Metrics& m, int code, double x, double y) {
   return Rect{c.x - half, c.y - half, c.x + half, c.y + half}.contains(x, y);
 }
 
+namespace {
+
+// The longer of the switch's two texts.
+std::string longer_sound_words(const Draw& d) {
+  const std::string on = tr(kSoundOn), off = tr(kSoundOff);
+  return d.string_width(on) > d.string_width(off) ? on : off;
+}
+
+}  // namespace
+
+double menu_sound_scale(const Draw& d, const Metrics& m) {
+  return fit_scale(d, longer_sound_words(d), legible_scale(d, kSoundTextScale * m.S, m.px),
+                   kSoundMaxWidth * m.S);
+}
+
 Rect menu_sound_box(const Game& g) {
   const Metrics m = metrics(g);
   Draw& d = g.draw;
   d.set_font(FontId::info);
   // Both words' box: it keeps its size when the switch flips.
-  const double scale = legible_scale(d, kSoundTextScale * m.S, m.px);
+  const double scale = menu_sound_scale(d, m);
+  const std::string words = longer_sound_words(d);
   const double finger = finger_side(m);
-  const double w = std::max(finger, d.string_width(kSoundOff) * scale + 2 * kSoundPad * m.S);
-  const double h = std::max(finger, d.string_height(kSoundOff) * scale + kSoundPad * m.S);
+  const double w = std::max(finger, d.string_width(words) * scale + 2 * kSoundPad * m.S);
+  const double h = std::max(finger, d.string_height(words) * scale + kSoundPad * m.S);
   const double x = kSoundInset * m.S, y = kSoundInset * m.S;
   return {x, y, x + w, y + h};
 }
@@ -48,9 +66,10 @@ Rect menu_quit_box(const Game& g) {
   Draw& d = g.draw;
   d.set_font(FontId::info);
   const double scale = legible_scale(d, kSoundTextScale * m.S, m.px);
+  const std::string words = tr(kQuitWord);
   const double finger = finger_side(m);
-  const double w = std::max(finger, d.string_width(kQuitWord) * scale + 2 * kSoundPad * m.S);
-  const double h = std::max(finger, d.string_height(kQuitWord) * scale + kSoundPad * m.S);
+  const double w = std::max(finger, d.string_width(words) * scale + 2 * kSoundPad * m.S);
+  const double h = std::max(finger, d.string_height(words) * scale + kSoundPad * m.S);
   const double x = m.W - kSoundInset * m.S, y = kSoundInset * m.S;
   return {x - w, y, x, y + h};
 }

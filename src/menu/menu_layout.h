@@ -8,6 +8,7 @@
 
 namespace pesten {
 
+class Draw;
 class Game;
 
 // Selection codes: 1, 2, 3 the buttons, -1 back, -2 next, -3 the sound switch, -4 Quit,
@@ -32,6 +33,8 @@ Rect menu_quit_box(const Game& g);
 // Whether the open menu's page shows the target: Quit only on the desktop's main page, where
 // quitting is the program's and not the system's.
 bool menu_offers(const Game& g, int code);
+// The scale of its words in the current font: legible, and no wider than the switch's room.
+double menu_sound_scale(const Draw& d, const Metrics& m);
 // The target under the pointer, tested in the order 1, 2, 3, back, next, then the sound
 // switch and Quit where the page has them.
 int menu_selection(const Game& g);

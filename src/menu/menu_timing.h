@@ -3,6 +3,7 @@
 // every step is multiplied by game_speed().
 #pragma once
 
+#include "core/translate.h"
 #include "core/types.h"
 
 namespace pesten::menu_timing {
@@ -48,18 +49,22 @@ inline constexpr double kCountScale = 0.8;
 inline constexpr double kNameScale = 0.5;
 inline constexpr double kNameMaxWidth = 120;  // the name stays inside the button's face
 inline constexpr double kTextScale = 0.45;
+// A button's words shrink to stay inside its face, as the name and the statistics do.
+inline constexpr double kWordsMaxWidth = 120, kWordsMaxHeight = 116;
 inline constexpr double kFiguresMaxSize = 116;  // the statistics stay inside the button's face
 inline constexpr double kArrowScale = 0.4;
 inline constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
 
 // The settings page's sound switch, in the top-left corner, clear of the title, the buttons
 // and the banner ads and app bar along the bottom edge.
-inline constexpr const char* kSoundOn = "Sound on";
-inline constexpr const char* kSoundOff = "Sound off";  // the longer: it sizes the box
-inline constexpr double kSoundInset = 16;              // times S, from the window's corner
-inline constexpr double kSoundPad = 14;                // times S, round the words
+// The box is as wide as the longer of the two in the language in use.
+inline constexpr const char* kSoundOn = N_("Sound on");
+inline constexpr const char* kSoundOff = N_("Sound off");
+inline constexpr double kSoundInset = 16;  // times S, from the window's corner
+inline constexpr double kSoundPad = 14;    // times S, round the words
 inline constexpr double kSoundTextScale = 0.45;
+inline constexpr double kSoundMaxWidth = 150;  // times S: the words stay clear of the title
 inline constexpr double kSoundBoxAlpha = 0.6;
-inline constexpr const char* kQuitWord = "Quit";  // in a box as the sound switch's, mirrored
+inline constexpr const char* kQuitWord = N_("Quit");  // in a box as the sound switch's, mirrored
 
 }  // namespace pesten::menu_timing

@@ -36,7 +36,8 @@ void button(Draw& d, const Rect& b, const std::string& label, double scale) {
   d.set_colour(kWhite);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, label, kTextScale * scale, kTextScale * scale, 0);
+  const double ts = fit_scale(d, label, kTextScale * scale, b.x2 - b.x1 - 16 * scale, b.y2 - b.y1);
+  d.text((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, label, ts, ts, 0);
 }
 
 }  // namespace
@@ -150,7 +151,8 @@ void TextDialog::draw(Draw& d, int w, int h) {
   d.set_colour(kBlack);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text((l.panel.x1 + l.panel.x2) / 2, l.prompt_y, prompt_, ts, ts, 0);
+  const double ps = fit_scale(d, prompt_, ts, l.field.x2 - l.field.x1);
+  d.text((l.panel.x1 + l.panel.x2) / 2, l.prompt_y, prompt_, ps, ps, 0);
 
   box(d, l.field, 4 * s, kWhite, kBorder);
   // Show the part of the text around the caret that fits the field.

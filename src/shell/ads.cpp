@@ -72,7 +72,9 @@ void draw_banner(Game& g) {
   d.set_font(FontId::info);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, tr("Advertisement"), 0.5, 0.5, 0);
+  const std::string words = tr("Advertisement");
+  const double s = fit_scale(d, words, 0.5, b.x2 - b.x1, b.y2 - b.y1);
+  d.text((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, words, s, s, 0);
 }
 
 }  // namespace pesten

@@ -92,8 +92,9 @@ Label fitted_label(const Draw& d, const std::string& label, const Rect& room, do
 
 void draw_tooltip(Game& g, const Metrics& m, const Rect& button, const std::string& tooltip) {
   Draw& d = g.draw;
-  const double scale = kTooltipScale_s * m.S;
   const double pad = 6 * m.S;
+  d.set_font(FontId::info);
+  const double scale = fit_scale(d, tooltip, kTooltipScale_s * m.S, m.W - 2 * pad);
   const double w = d.string_width(tooltip) * scale + 2 * pad;
   const double h = d.string_height(tooltip) * scale + 2 * pad;
   const double x1 = std::clamp((button.x1 + button.x2 - w) / 2, 0.0, std::max(0.0, m.W - w));

@@ -43,16 +43,19 @@ void draw_settings_pane(Game& g) {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
   d.set_colour(kWhite);
-  d.text(box.x1 + margin, kPaneTop_s * m.S / 2, tr("Settings"), kPaneTitleScale_s * m.S,
-         kPaneTitleScale_s * m.S, 0);
+  const double room = box.x2 - box.x1 - 2 * margin;
+  const std::string title = tr("Settings");
+  const double ts = fit_scale(d, title, kPaneTitleScale_s * m.S, room);
+  d.text(box.x1 + margin, kPaneTop_s * m.S / 2, title, ts, ts, 0);
   for (int i = 0; i < static_cast<int>(pane.entries.size()); ++i) {
     const Rect e = settings_entry_box(m, i);
     if (e.contains(g.input.pointer_x, g.input.pointer_y)) {
       fill_layer_box(d, e, kPaneHover, 1);
     }
     d.set_colour(kWhite);
-    d.text(e.x1 + margin, (e.y1 + e.y2) / 2, tr(pane.entries[i].label), kPaneEntryScale_s * m.S,
-           kPaneEntryScale_s * m.S, 0);
+    const std::string label = tr(pane.entries[i].label);
+    const double es = fit_scale(d, label, kPaneEntryScale_s * m.S, e.x2 - e.x1 - 2 * margin);
+    d.text(e.x1 + margin, (e.y1 + e.y2) / 2, label, es, es, 0);
   }
 }
 

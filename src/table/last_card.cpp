@@ -66,8 +66,9 @@ void draw_last_card_button(Game& g) {
   d.set_colour(r.contains(g.input.pointer_x, g.input.pointer_y) ? kWhite : kBlack);
   d.set_alpha(kShadowAlpha);
   d.round_rect(r.x1, r.y1, r.x2, r.y2, kBannerRadius * m.S / 2, false);
-  const double scale = kBannerTextScale * m.S;
   d.set_font(FontId::info);
+  const double scale =
+      fit_scale(d, kCall, kBannerTextScale * m.S, (r.x2 - r.x1) * kCallTextRoom, r.y2 - r.y1);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;

@@ -2,6 +2,7 @@
 #include "table/refusal_text.h"
 
 #include "table/gameplay.h"
+#include "values/card_names.h"
 
 namespace pesten {
 namespace {
@@ -33,14 +34,6 @@ std::string suit_words(int suit) {
   return tr("a card");
 }
 
-std::string value_words(int value) {
-  static const char* const kNames[] = {
-      "",           N_("an ace"), N_("a two"),   N_("a three"),  N_("a four"),
-      N_("a five"), N_("a six"),  N_("a seven"), N_("an eight"), N_("a nine"),
-      N_("a ten"),  N_("a jack"), N_("a queen"), N_("a king"),   N_("a joker")};
-  return tr(value >= kAce && value <= kJoker ? kNames[value] : N_("a card"));
-}
-
 // Without hints: the game's own texts.
 std::string plain_text(const Facts& f) {
   switch (f.refusal) {
@@ -64,10 +57,10 @@ std::string plain_text(const Facts& f) {
 // What would match: the suit, the value, a jack where it goes on anything, and a joker.
 std::string matching_words(const Facts& f) {
   std::string s = suit_words(f.valid_suit);
-  if (f.valid_value != kJoker) s += ", " + value_words(f.valid_value);
-  if (f.jack_anything && f.valid_value != kJack) s += ", " + value_words(kJack);
+  if (f.valid_value != kJoker) s += ", " + rank_words(f.valid_value);
+  if (f.jack_anything && f.valid_value != kJack) s += ", " + rank_words(kJack);
   // TRANSLATORS: the last of the cards that would match: "a heart, an eight or a joker".
-  return fill(tr("{1} or {2}"), {s, value_words(kJoker)});
+  return fill(tr("{1} or {2}"), {s, rank_words(kJoker)});
 }
 
 std::string hint_text(const Facts& f) {
@@ -85,7 +78,7 @@ std::string hint_text(const Facts& f) {
       return tr("A two or a joker stops a penalty...");
     case Refusal::last_card:
       // TRANSLATORS: {1} is the hand's last card, as "an eight".
-      return fill(tr("You can not finish on {1}..."), {value_words(f.refused_value)});
+      return fill(tr("You can not finish on {1}..."), {rank_words(f.refused_value)});
     case Refusal::none:
       break;
   }

@@ -45,7 +45,9 @@ void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
   Draw& d = g.draw;
   const std::string text = tr("Shuffling cards");
   d.set_font(FontId::info);
-  const double scale = legible_scale(d, kBannerTextScale * m.S, m.px);
+  // The words and the two cards beside them stay inside the window.
+  const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S, m.px),
+                                 m.W - 2 * kBannerMargin * m.S - 2 * m.CW);
   const Rect box =
       shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale);
   const double a = shuffle_opacity(p);
@@ -103,7 +105,9 @@ void draw_banner(Game& g, const std::string& text, double b) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
   d.set_font(FontId::info);
-  const double scale = legible_scale(d, kBannerTextScale * m.S, m.px);
+  // The box is wider than its words: the words shrink so that the box stays inside the window.
+  const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S, m.px),
+                                 (m.W - 2 * kBannerMargin * m.S) / (2 * kBannerWidth));
   const Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
   const double x = m.W / 2.0, y = (box.y1 + box.y2) / 2;
   d.set_colour(kBlack);

@@ -55,12 +55,15 @@ inline constexpr double kMenuIconAlpha = 0.6;
 inline constexpr Colour kMenuBarDim{192, 192, 192};
 inline constexpr double kBannerRadius = 40;  // × S
 inline constexpr double kBannerTextScale = 0.5;
+inline constexpr double kBannerMargin =
+    8;  // × S, the least room from a banner to the window's edge
 inline constexpr double kShuffleAlpha = 0.75;
 inline constexpr double kShuffleCardScale = 0.4;
 inline constexpr int kShuffleFirstCard = 12, kShuffleLastCard = -2;  // fifteen backs
 inline constexpr double kMessageFade = 10;  // frames at each end of a message
 // The "Last card!" button beside seat 1's hand, in card widths and heights.
 inline constexpr double kCallButtonGap = 0.2, kCallButtonWidth = 1.6, kCallButtonHeight = 0.4;
+inline constexpr double kCallTextRoom = 0.9;  // of the button's width, for its words
 // Seat names: their scale, and their backing's margins in lines of the name's height.
 inline constexpr double kNameScale = 0.4;
 inline constexpr double kNamePadX = 0.4, kNamePadY = 0.15, kNameBackingAlpha = 0.45;

@@ -102,6 +102,13 @@ void build_card_art(Game& g) {
   CardArt& art = w.card_art;
   art.on_demand = std::exchange(art.lazy_first, false);
   if (art.on_demand) return;
+  // Faces drawn with other letters than the language in use wants (the language or the
+  // letters' setting changed) are drawn again, kept art and all.
+  const std::string letters = face_letters(g);
+  if (art.letters != letters) {
+    drop_card_atlas(g);
+    art.letters = letters;
+  }
   // The backs first: the atlas copies them.
   const Metrics m = metrics(g);
   const BackSize size = back_image_size(m);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/types.h"
@@ -52,7 +53,8 @@ struct CardArt {
   std::array<bool, kAtlasCells> built{};
   std::array<bool, kAtlasCells> shown{};  // drawn from since the last frame's rebuild step
   int cells_left = 0;
-  int side = 0;  // the window's shorter side that the images are drawn for; 0 when none are
+  int side = 0;         // the window's shorter side that the images are drawn for; 0 when none are
+  std::string letters;  // the faces' letters (face_letters) that the atlas is drawn with
   KeptArt kept;
 };
 

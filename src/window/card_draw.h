@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "core/types.h"
+#include "values/card_names.h"
 
 namespace pesten {
 
@@ -26,6 +27,11 @@ void draw_card_pos(Game& g, double x, double y, double rotation, const Card& car
 void draw_card_face_tinted(Game& g, double x, double y, const Card& card, Colour tint);
 // The suit's glyph ("X" for a joker or an unknown suit); sets the drawing colour.
 std::string get_card_colour(Game& g, int colour);
-std::string get_card_value(int value);
+// A card's corner index: its number, or the letter of the court card or the ace.
+std::string get_card_value(const Game& g, int value);
+// Whose letters the faces show: the language's, unless the setting keeps the English ones.
+CardLetters card_letters(const Game& g);
+// The ace's and the court cards' letters as the faces show them now: "AJQK", "ABVH".
+std::string face_letters(const Game& g);
 
 }  // namespace pesten

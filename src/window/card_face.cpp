@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "values/card_names.h"
 #include "window/card_draw.h"
 #include "window/window.h"
 #include "window/window_timing.h"
@@ -100,7 +101,7 @@ void draw_corner_index(Game& g, double x, double y, double r, double b, int colo
     }
     return;
   }
-  const std::string label = get_card_value(value);
+  const std::string label = get_card_value(g, value);
   const double squeeze = label.size() > 1 ? kTwoDigitSqueeze : 1;
   corner_text(d, label, squeeze * kLabelScale * S, kLabelScale * S, x + kLabelInset * S,
               y + kLabelInset * S, r - kLabelInset * S, b - kLabelInset * S);
@@ -150,18 +151,18 @@ std::string get_card_colour(Game& g, int colour) {
   return "X";
 }
 
-std::string get_card_value(int value) {
-  switch (value) {
-    case kAce:
-      return "A";
-    case kJack:
-      return "J";
-    case kQueen:
-      return "Q";
-    case kKing:
-      return "K";
-  }
-  return std::to_string(value);
+std::string get_card_value(const Game& g, int value) {
+  return rank_letter(value, card_letters(g));
+}
+
+CardLetters card_letters(const Game& g) {
+  return g.window && g.window->english_letters ? CardLetters::english : CardLetters::language;
+}
+
+std::string face_letters(const Game& g) {
+  std::string s;
+  for (int value : {kAce, kJack, kQueen, kKing}) s += get_card_value(g, value);
+  return s;
 }
 
 void draw_card_blank(Game& g, double x, double y) {

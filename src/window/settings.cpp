@@ -114,6 +114,8 @@ constexpr SettingKey kKeys[] = {
     {Setting::language, "language",
      Choice{{&Window::language, 0, 2}, {"auto", kLanguages[0].code, kLanguages[1].code}},
      kLanguage},
+    // The faces are drawn again with the new letters before the next card is drawn.
+    {Setting::english_letters, "english_letters", Whole{&Window::english_letters, 0, 1}},
 };
 
 constexpr Setting kPlaceKeys[] = {Setting::window_x, Setting::window_y, Setting::window_width,

@@ -31,7 +31,8 @@ enum class Setting {
   window_width,
   window_height,
   window_state,
-  language
+  language,
+  english_letters
 };
 
 inline constexpr int kMostMenuValues = 3;

@@ -44,7 +44,8 @@ struct Window {
   // maximised nor fullscreen (kNoPlace and 0 for none saved), and 0 normal, 1 maximised,
   // 2 fullscreen. Read before the window opens, written once as the run ends.
   int place_x = kNoPlace, place_y = kNoPlace, place_w = 0, place_h = 0, place_state = 0;
-  int language = 0;        // 0: as the environment asks, else 1 + its place in kLanguages
+  int language = 0;         // 0: as the environment asks, else 1 + its place in kLanguages
+  int english_letters = 0;  // 1: the faces keep J, Q, K and A in every language
   std::array<std::optional<int>, 3> ab_element{};  // app bar buttons: sound, help, home
   std::array<ImageId, 5> sprite_deck{kNoImage, kNoImage, kNoImage, kNoImage, kNoImage};
   ImageId sprite_cards = kNoImage;  // the card atlas

@@ -30,6 +30,8 @@ inline constexpr std::tuple kWindowFields{
     field("speed", &Window::speed),
     // Shown by every text rather than held: a dump reads the same in every language.
     left_out("language", &Window::language),
+    // Shown on the faces rather than held, as the language is.
+    left_out("english_letters", &Window::english_letters),
     field("ab_element", &Window::ab_element),
     handle_field("sprite_deck", &Window::sprite_deck, kNoImage),
     handle_field("sprite_cards", &Window::sprite_cards, kNoImage),

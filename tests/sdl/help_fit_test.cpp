@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/metrics.h"
+#include "core/translate.h"
 #include "core/types.h"
 #include "help/help_pages.h"
 #include "sdl/sdl_game.h"
+#include "support/dutch.h"
 
 namespace pesten::testing {
 namespace {
@@ -44,6 +46,35 @@ TEST_F(HelpFit, LinesKeepClearOfTheFooterAndInsideTheWindow) {
         const Rect line{x, y - d.string_height(s) * t, x + d.string_width(s) * t, y};
         EXPECT_FALSE(meets(line, foot)) << m.W << "x" << m.H << " page " << p << ": " << s;
         EXPECT_LE(line.x2, m.W) << m.W << "x" << m.H << " page " << p << ": " << s;
+      }
+    }
+  }
+}
+
+// The same in Dutch, whose lines run longer: a line shrinks where it would overrun the
+// window, measured in the game's own font.
+TEST_F(HelpFit, DutchLinesStayInsideTheWindow) {
+  InDutch dutch;
+  const int sizes[][2] = {{320, 480},   {480, 320},   {360, 640},   {640, 360},
+                          {800, 480},   {480, 800},   {960, 540},   {540, 960},
+                          {1920, 1080}, {1080, 1920}, {2560, 1440}, {1440, 2560}};
+  for (const auto& size : sizes) {
+    open(size[0], size[1]);
+    use_language("nl");
+    Draw& d = draw();
+    d.set_font(FontId::info);
+    const Metrics m = metrics_for(size[0], size[1]);
+    const double x0 = m.portrait ? m.W / 8.0 : m.W / 4.0;
+    const double t = help_text_scale(d, m);
+    for (int p = 1; p <= kHelpPages; ++p) {
+      const HelpPage& page = help_page(p);
+      const std::size_t aside = page.example ? (m.portrait ? 5 : 4) : 0;
+      for (std::size_t i = 0; i < page.lines.size(); ++i) {
+        if (page.lines[i].empty()) continue;
+        const std::string s = tr(page.lines[i]);
+        const double x = x0 + (i < aside ? 0.8 * m.CW : 0);
+        const double w = d.string_width(s) * help_line_scale(d, m, s, x, t);
+        EXPECT_LE(x + w, m.W) << m.W << "x" << m.H << " page " << p << ": " << s;
       }
     }
   }

@@ -6,7 +6,9 @@
 
 #include "core/metrics.h"
 #include "support/card_calls.h"
+#include "support/dutch.h"
 #include "support/test_game.h"
+#include "values/card_names.h"
 #include "window/card_atlas.h"
 #include "window/card_draw.h"
 #include "window/window.h"
@@ -47,11 +49,40 @@ TEST_F(CardFace, SuitGlyphsAndColours) {
   EXPECT_EQ(get_card_colour(g, 7), "X");
   EXPECT_EQ(g.draw.colour(), (Colour{1, 2, 3}));
 
-  EXPECT_EQ(get_card_value(1), "A");
-  EXPECT_EQ(get_card_value(10), "10");
-  EXPECT_EQ(get_card_value(11), "J");
-  EXPECT_EQ(get_card_value(12), "Q");
-  EXPECT_EQ(get_card_value(13), "K");
+  EXPECT_EQ(get_card_value(g, 1), "A");
+  EXPECT_EQ(get_card_value(g, 10), "10");
+  EXPECT_EQ(get_card_value(g, 11), "J");
+  EXPECT_EQ(get_card_value(g, 12), "Q");
+  EXPECT_EQ(get_card_value(g, 13), "K");
+}
+
+// A Dutch deck prints B, V and H on its court cards and A on its aces; the setting keeps the
+// English letters. The corner draws what the lookup says, and the hints name the same cards.
+TEST_F(CardFace, DutchLettersInTheCornersUnlessTheSettingKeepsTheEnglish) {
+  struct Case {
+    int value;
+    std::string dutch, english, words;
+  };
+  const Case cases[] = {{kAce, "A", "A", "een aas"},     {7, "7", "7", "een zeven"},
+                        {10, "10", "10", "een tien"},    {kJack, "B", "J", "een boer"},
+                        {kQueen, "V", "Q", "een vrouw"}, {kKing, "H", "K", "een heer"},
+                        {kJoker, "", "", "een joker"}};
+  testing::InDutch dutch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(rank_letter(c.value, CardLetters::language), c.dutch);
+    EXPECT_EQ(rank_letter(c.value, CardLetters::english), c.english);
+    EXPECT_EQ(rank_words(c.value), c.words);
+    for (int kept : {0, 1}) {
+      g.window->english_letters = kept;
+      EXPECT_EQ(get_card_value(g, c.value), kept ? c.english : c.dutch);
+      if (c.value == kJoker) continue;
+      const std::vector<DrawCall> texts = texts_of(kSpades, c.value);
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.front().text, kept ? c.english : c.dutch);
+    }
+    g.window->english_letters = 0;
+  }
 }
 
 TEST_F(CardFace, FourColourDeckInksClubsAndDiamondsEverywhere) {

@@ -2,6 +2,7 @@
 // redraws every text in the new language at the next frame, the deal as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +24,12 @@ namespace {
 using testing::card;
 using testing::cards_at;
 
-std::vector<std::string> drawn_texts(const testing::TestGame& tg) {
+// The texts drawn on the screen, or (`screen` false) into images: the atlas's faces, which a
+// change of language draws again with its letters.
+std::vector<std::string> drawn_texts(const testing::TestGame& tg, bool screen = true) {
   std::vector<std::string> out;
   for (const DrawCall& c : tg.draw.calls)
-    if (!c.text.empty()) out.push_back(c.text);
+    if (!c.text.empty() && (c.target == kNoImage) == screen) out.push_back(c.text);
   return out;
 }
 
@@ -84,6 +87,9 @@ TEST_F(LanguageSetting, AChangeMidDealRedrawsEveryTextAndKeepsTheDeal) {
   EXPECT_TRUE(has("Leg een harten, een acht of een joker...")) << "the message";
   EXPECT_TRUE(has("Jij")) << "seat 1's default name";
   EXPECT_FALSE(has("You"));
+  const std::vector<std::string> faces = drawn_texts(tg, false);
+  EXPECT_NE(std::find(faces.begin(), faces.end(), "V"), faces.end()) << "a Dutch queen";
+  EXPECT_EQ(std::find(faces.begin(), faces.end(), "Q"), faces.end());
   // The deal as it was: the cards where they were, the same turn.
   EXPECT_EQ(t.cards.size(), cards.size());
   for (std::size_t i = 0; i < cards.size() && i < t.cards.size(); ++i) {

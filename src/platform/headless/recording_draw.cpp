@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/utf8.h"
+
 namespace pesten {
 
 std::vector<DrawCall> RecordingDraw::named(const std::string& name) const {
@@ -18,6 +20,7 @@ void RecordingDraw::record(const std::string& name, std::vector<double> args,
                            const std::string& text) {
   if (!recording) return;
   DrawCall c{name, std::move(args), text, state_.colour, state_.alpha, {}, state_.target};
+  c.halign = state_.halign, c.valign = state_.valign;
   std::copy(std::begin(m_), std::end(m_), c.transform);
   calls.push_back(std::move(c));
 }
@@ -161,21 +164,21 @@ void RecordingDraw::text_line(double x, double y, const std::string& s, double x
   if (recording) calls.back().one_line = true;
 }
 double RecordingDraw::line_width(const std::string& s) const {
+  if (char_widths) {
+    double w = 0;
+    for (char32_t c : utf8_decode(s)) w += char_widths(c);
+    return w;
+  }
   const auto starts = std::count_if(
       s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
   return char_width * static_cast<double>(starts);
 }
 double RecordingDraw::string_width(const std::string& s) const {
-  double widest = 0, line = 0;
-  for (char c : s) {
-    if (c == '#') {
-      widest = std::max(widest, line);
-      line = 0;
-    } else if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) {
-      line += char_width;
-    }
-  }
-  return std::max(widest, line);
+  double widest = 0;
+  std::size_t from = 0;
+  for (std::size_t at; (at = s.find('#', from)) != std::string::npos; from = at + 1)
+    widest = std::max(widest, line_width(s.substr(from, at - from)));
+  return std::max(widest, line_width(s.substr(from)));
 }
 double RecordingDraw::string_height(const std::string& s) const {
   return line_height * (1 + std::count(s.begin(), s.end(), '#'));

@@ -3,6 +3,7 @@
 // geometry of what is drawn, and for runs that need no pixels (--simulate).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,12 +22,16 @@ struct DrawCall {
   double transform[6] = {1, 0, 0, 1, 0, 0};  // a, b, c, d, tx, ty: x' = a x + c y + tx
   ImageId target = kNoImage;                 // kNoImage: the screen
   bool one_line = false;                     // text drawn as written, "#" and all
+  HAlign halign = HAlign::left;              // and where its anchor is
+  VAlign valign = VAlign::top;
 };
 
 class RecordingDraw : public StatefulDraw {
  public:
   bool recording = true;
   double char_width = 10;  // the width of every character at scale 1, for string_width
+  // When set, each character's own width at scale 1 instead: a font's measure, roughly.
+  std::function<double(char32_t)> char_widths;
   // The height of a line at scale 1, for string_height: about the real info font's, so that
   // text that must stay legible keeps the scale it has in the game.
   double line_height = 37;
