@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translations: po/<code>.po, compiled by msgfmt into locale/<code>/LC_MESSAGES/pesten.mo
 # in the build tree (where the game finds them from its own folder, as it does its assets) and
 # installed under share/locale. A new language is a new .po file.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when po/pesten.pot is not what the source's markers extract, or when a language's
 # catalogue lacks a text of it, leaves one untranslated or fuzzy, or does not compile.
 # Usage: check.sh SOURCE_DIR

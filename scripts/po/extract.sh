@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the texts marked in the source (tr, N_, trp, trn; see src/core/translate.h) as a
 # catalogue template to standard output, the same bytes for the same source.
 # Usage: extract.sh SOURCE_DIR

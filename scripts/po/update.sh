@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # After a marked text is added or changed: po/pesten.pot extracted anew, and every language's
 # catalogue brought up to it; then write the new entries' translations in po/<code>.po.
 # Usage: update.sh [SOURCE_DIR]

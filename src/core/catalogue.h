@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A compiled gettext catalogue (.mo): its translations, plural forms and contexts. One reader
 // for every build, the browser's included, so each reads the same file the same way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the player's environment asks for, read as gettext reads it: LC_ALL, else
 // LC_MESSAGES, else LANG names the locale; unless that is C or POSIX, LANGUAGE's list (such as
 // "fr:nl") comes first. The browser hands navigator.languages in as that list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gettext's plural formulas are C expressions in n: ?:, || and &&, comparisons, + - * / %,
 // ! and parentheses. Read by recursive descent, evaluating as it goes.
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the player reads, in the language in use. Each is written in English in the source
 // inside a marker that xgettext collects into po/pesten.pot:
 //   tr("...")             looked up at once

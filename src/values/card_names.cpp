@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "values/card_names.h"
 
 #include "cards/card.h"

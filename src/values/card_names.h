@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card's rank as the language in use has it: the letter in its corner and its name. The
 // atlas, the hints and the rules screen all ask here, so that they agree.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .mo reader against catalogues written in either byte order, with plural entries and
 // contexts, against damaged files, and against the build's own Dutch catalogue.
 #include "core/catalogue.h"

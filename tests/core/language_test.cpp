@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the environment asks for, read as gettext reads it, and the setting over it.
 #include "core/language.h"
 

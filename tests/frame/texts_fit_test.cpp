@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the catalogue, in English and in Dutch, fits where it is drawn at every window
 // size the game is played at, in landscape and portrait: a banner stays inside the window and
 // its words inside the banner, a button's words inside its face, a rules page's lines, the

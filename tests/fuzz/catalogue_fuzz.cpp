@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a compiled catalogue: the reader takes them or refuses them, and whatever it
 // takes answers every lookup with a NUL-terminated text or none, and a plural form in range.
 #include <cstddef>

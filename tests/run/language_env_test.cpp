@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game binary under the locales a player's machine may have: every English or C locale
 // plays the same game to the byte, and a Dutch one speaks Dutch.
 #include <gtest/gtest.h>

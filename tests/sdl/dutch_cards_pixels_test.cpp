@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atlas's faces in Dutch: the court cards' corners read B, V and H (the ace's A stays),
 // the English letters come back with the setting, and a change of language mid-game draws
 // the faces again.

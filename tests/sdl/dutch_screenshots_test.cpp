@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the game in Dutch, drawn headless by the real renderer into the build
 // folder's screenshots/ for people to look at: every menu page, a banner of each kind and
 // every rules page, in landscape and in portrait. Set up by hand, as the other screenshots

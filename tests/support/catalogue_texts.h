@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of a language's catalogue (po/<code>.po in the source tree), read as gettext's
 // tools write them: for tests that take every text the player may read, in both languages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build tree's Dutch catalogue in use for one test, and English again after it. Made
 // after the test's game: a new window puts its language setting's language in use as it
 // reads game.ini (English under the tests' C locale).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints in Dutch name the cards as a Dutch player does, with the ranks' names of the one
 // lookup that the corners' letters come from: a boer is the card with the B.
 #include <gtest/gtest.h>

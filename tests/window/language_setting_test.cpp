@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language setting: saved by name, read back, and a change in the middle of a deal that
 // redraws every text in the new language at the next frame, the deal as it was.
 #include <gtest/gtest.h>
