@@ -134,7 +134,8 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
     g.draw.set_font(FontId::info);
     const double s = fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
-                               kWordsMaxWidth * m.S, kWordsMaxHeight * m.S);
+                               (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S,
+                               kWordsMaxHeight * m.S);
     outlined_text(g.draw, words, s, alpha, alpha);
   } else if (page == kBackgroundPage || page == 5) {
     const auto tile =

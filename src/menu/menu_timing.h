@@ -51,6 +51,9 @@ inline constexpr double kNameMaxWidth = 120;  // the name stays inside the butto
 inline constexpr double kTextScale = 0.45;
 // A button's words shrink to stay inside its face, as the name and the statistics do.
 inline constexpr double kWordsMaxWidth = 120, kWordsMaxHeight = 116;
+// On a touch screen the words may reach past their square, short of the next button's: a
+// phone's words must stay legible before they fit the face.
+inline constexpr double kWordsTouchWidth = kButtonGap - 8;
 inline constexpr double kFiguresMaxSize = 116;  // the statistics stay inside the button's face
 inline constexpr double kArrowScale = 0.4;
 inline constexpr double kPreviewSize = 224;  // the corner of a background shown on its button

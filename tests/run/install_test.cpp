@@ -107,7 +107,7 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
                          "--data-dir built" + args + "built.png"),
             0);
   // The installed game finds its catalogues under share/locale, as the build finds its own.
-  ASSERT_EQ(run_command("LANGUAGE= LC_ALL=nl_NL.UTF-8 '" + prefix + "/bin/pesten' --help > '" +
+  ASSERT_EQ(run_command("LANGUAGE= LC_ALL=nl_NL.UTF-8 '" + prefix + "/games/pesten' --help > '" +
                         root.file("help.txt") + "'"),
             0);
   EXPECT_EQ(read_file(root.file("help.txt")).rfind("Pesten, het Nederlandse kaartspel.", 0), 0u);
