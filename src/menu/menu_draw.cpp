@@ -133,9 +133,9 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
     g.draw.set_font(FontId::info);
-    const double s = fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
-                               (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S,
-                               kWordsMaxHeight * m.S);
+    const double s =
+        fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
+                  (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S, kWordsMaxHeight * m.S);
     outlined_text(g.draw, words, s, alpha, alpha);
   } else if (page == kBackgroundPage || page == 5) {
     const auto tile =

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cards/card.h"
-#include "table/shown.h"
 #include "core/translate.h"
+#include "table/shown.h"
 #include "table/table_turn.h"
 
 namespace pesten {

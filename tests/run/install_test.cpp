@@ -65,13 +65,12 @@ TEST(Install, TheInstalledGameFindsItsFilesAndRuns) {
   ASSERT_EQ(run_command("'" + testing::cmake_path() + "' --install '" + testing::build_dir() +
                         "' --prefix '" + prefix + "' > '" + root.file("install.log") + "' 2>&1"),
             0);
-  for (const char* f :
-       {"games/pesten", "share/applications/nl.pesten.Pesten.desktop",
-        "share/metainfo/nl.pesten.Pesten.metainfo.xml",
-        "share/icons/hicolor/scalable/apps/pesten.svg",
-        "share/games/pesten/assets/fonts/DejaVuSans.ttf", "share/doc/pesten/copyright",
-        "share/doc/pesten/changelog.gz", "share/man/man6/pesten.6.gz",
-        "share/locale/nl/LC_MESSAGES/pesten.mo"})
+  for (const char* f : {"games/pesten", "share/applications/nl.pesten.Pesten.desktop",
+                        "share/metainfo/nl.pesten.Pesten.metainfo.xml",
+                        "share/icons/hicolor/scalable/apps/pesten.svg",
+                        "share/games/pesten/assets/fonts/DejaVuSans.ttf",
+                        "share/doc/pesten/copyright", "share/doc/pesten/changelog.gz",
+                        "share/man/man6/pesten.6.gz", "share/locale/nl/LC_MESSAGES/pesten.mo"})
     EXPECT_TRUE(fs::is_regular_file(fs::path(prefix) / f)) << f;
   EXPECT_EQ(find_asset_dir(prefix + "/games"), prefix + "/share/games/pesten/assets");
   // The fonts are fonts-dejavu-core's, linked to rather than copied.
