@@ -75,7 +75,10 @@ std::string file_text(const std::string& path) {
 
 Outcome run_program(const std::string& args, const TempDir& dir) {
   const std::string err_file = dir.file("stderr.txt");
-  const std::string cmd = testing::game_binary_path() + " " + args + " 2>" + err_file;
+  // As the other runs here: LeakSanitizer's exit scan can crash on the GL driver's threads,
+  // which turns a passing run into exit 1.
+  const std::string cmd =
+      "ASAN_OPTIONS=detect_leaks=0 " + testing::game_binary_path() + " " + args + " 2>" + err_file;
   const int raw = std::system(cmd.c_str());
   Outcome r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
