@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/target_release.h"
+
 namespace pesten {
 
 class TexturePool {
@@ -41,8 +43,12 @@ class TexturePool {
   // A frame has ended: destroys what was kept since before the last frame's end.
   void end_frame();
   void clear();
+  // What destroys the targets it drops; SDL_DestroyTexture alone when unset.
+  void set_release(const TargetRelease* release) { release_ = release; }
 
  private:
+  void destroy(SDL_Texture* t) const;
+
   struct Kept {
     SDL_Texture* texture;
     int w, h;
@@ -50,6 +56,7 @@ class TexturePool {
     bool lasting;  // kept past frame ends
   };
   std::vector<Kept> kept_;
+  const TargetRelease* release_ = nullptr;
 };
 
 }  // namespace pesten
