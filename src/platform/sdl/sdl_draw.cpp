@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace pesten {
 namespace {
@@ -110,8 +113,13 @@ void SdlDraw::resize_screen(int w, int h) {
 }
 
 void SdlDraw::begin_frame() {
+  const bool had_aid = spare_targets_.lasting_size().first > 0;
   spare_targets_.end_frame();
   bound_known_ = false;
+#ifdef __GLIBC__
+  // The window has settled: what the drag's textures left in the heap goes back.
+  if (had_aid && spare_targets_.lasting_size().first == 0) malloc_trim(0);
+#endif
   target_reset();
   record_.reset();
   flushed_ = submitted_ = false;

@@ -56,8 +56,9 @@ void TexturePool::drop_lasting() {
 }
 
 void TexturePool::end_frame() {
+  for (Kept& k : kept_) ++k.frames;
   std::erase_if(kept_, [this](const Kept& k) {
-    const bool done = k.old && !k.lasting;
+    const bool done = k.lasting ? k.frames >= kLastingFrames : k.old;
     if (done) destroy(k.texture);
     return done;
   });
