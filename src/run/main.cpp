@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/translate.h"
 #include "run/options.h"
@@ -31,6 +34,12 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
   return pesten::run_web_app(parsed.options);
 #else
+#ifdef __GLIBC__
+  // The driver's texture storage comes from malloc, megabytes a texture: served from mmap,
+  // it goes back to the system when freed, instead of staying in a heap that glibc keeps at
+  // its largest after a window's drag through many sizes.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   return pesten::run_app(parsed.options, argc, argv);
 #endif
 }

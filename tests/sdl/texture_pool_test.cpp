@@ -60,6 +60,21 @@ TEST_F(TexturePoolTest, GivesALastingTargetAtLeastTheSizeAskedForWithinABucket) 
   EXPECT_EQ(pool.take_at_least(300, 200, 256, 0, 0, &tw, &th), nullptr);
 }
 
+TEST_F(TexturePoolTest, ALastingTargetGoesOnceTheWindowHasSettled) {
+  TexturePool pool;
+  pool.give_lasting(make(renderer_, 512, 256), 512, 256);
+  for (int f = 1; f < TexturePool::kLastingFrames; ++f) pool.end_frame();
+  int tw = 0, th = 0;
+  SDL_Texture* t = pool.take_at_least(512, 256, 256, 0, 0, &tw, &th);
+  ASSERT_NE(t, nullptr) << "kept while a rebuild may still want it";
+  // Given back, it starts its count afresh.
+  pool.give_lasting(t, tw, th);
+  for (int f = 1; f < TexturePool::kLastingFrames; ++f) pool.end_frame();
+  EXPECT_EQ(pool.lasting_size(), std::make_pair(512, 256));
+  pool.end_frame();
+  EXPECT_EQ(pool.lasting_size(), std::make_pair(0, 0));
+}
+
 // Drawn into a drawing aid's larger texture and filtered down to half, the same pixels as
 // from a target of the very size.
 TEST_F(TexturePoolTest, ADrawingAidDrawsAndHalvesAsATargetOfItsSize) {

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace pesten {
 namespace {
@@ -55,11 +58,13 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& asset_dir, int w, in
                  RasterPrefetch* prefetch)
     : renderer_(renderer),
       sprites_(std::make_unique<SdlSprites>(renderer, asset_dir + "/sprites", prefetch)),
-      text_(std::make_unique<SdlText>(renderer, asset_dir + "/fonts")) {
+      text_(std::make_unique<SdlText>(renderer, asset_dir + "/fonts")),
+      release_(renderer) {
   // The caches drop textures when over budget, perhaps one that this frame's record reads.
   auto hook = [this](const SDL_Texture* t) { before_texture_change(t); };
   sprites_->on_release(hook);
   text_->on_release(hook);
+  spare_targets_.set_release(&release_);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0)
     gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
@@ -72,17 +77,24 @@ SDL_Texture* SdlDraw::make_target(int w, int h) {
     SDL_RenderFlush(renderer_);
     if (gl_flush_) gl_flush_();
   }
-  return create_target(renderer_, w, h);
+  SDL_Texture* t = create_target(renderer_, w, h);
+  release_.made(t);
+  return t;
+}
+
+void SdlDraw::destroy_target(SDL_Texture* t) {
+  if (!t) return;
+  release_.destroy(t);
+  bound_known_ = false;
 }
 
 SdlDraw::~SdlDraw() {
   sprites_->on_release(nullptr);
   text_->on_release(nullptr);
-  for (auto& [id, image] : images_)
-    if (image.texture) SDL_DestroyTexture(image.texture);
+  for (auto& [id, image] : images_) destroy_target(image.texture);
   spare_targets_.clear();
-  if (frame_) SDL_DestroyTexture(frame_);
-  if (pending_) SDL_DestroyTexture(pending_);
+  destroy_target(frame_);
+  destroy_target(pending_);
 }
 
 void SdlDraw::resize_screen(int w, int h) {
@@ -92,7 +104,7 @@ void SdlDraw::resize_screen(int w, int h) {
   // The last drawn frame stays as it was until the next present; the frame under way is
   // drawn in full, at the new size, into a texture made only if it needs one: a frame that
   // goes straight to the window does not.
-  if (pending_) SDL_DestroyTexture(pending_);
+  destroy_target(pending_);
   bound_known_ = false;
   pending_ = nullptr;
   resizing_ = true;
@@ -101,7 +113,13 @@ void SdlDraw::resize_screen(int w, int h) {
 }
 
 void SdlDraw::begin_frame() {
+  const bool had_aid = spare_targets_.lasting_size().first > 0;
   spare_targets_.end_frame();
+  bound_known_ = false;
+#ifdef __GLIBC__
+  // The window has settled: what the drag's textures left in the heap goes back.
+  if (had_aid && spare_targets_.lasting_size().first == 0) malloc_trim(0);
+#endif
   target_reset();
   record_.reset();
   flushed_ = submitted_ = false;
@@ -242,7 +260,7 @@ void SdlDraw::show(bool to_window) {
   submitted_ = false;
   ++frames_drawn_;
   if (resizing_) {
-    if (frame_) SDL_DestroyTexture(frame_);
+    destroy_target(frame_);
     frame_ = pending_;
     pending_ = nullptr;
     resizing_ = false;

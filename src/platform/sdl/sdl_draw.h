@@ -30,6 +30,7 @@
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_sprites.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/target_release.h"
 #include "platform/sdl/texture_pool.h"
 
 namespace pesten {
@@ -84,6 +85,8 @@ class SdlDraw final : public StatefulDraw {
   void show(bool to_window = true);
   // Both of the above; true when the frame was drawn.
   bool present(bool to_window = true);
+  // Bytes of the drawing targets alive now: images, spares, drawing aids, the frame's.
+  long long target_bytes() const { return release_.live_bytes(); }
   // Frames that reached the GPU since the start.
   long frames_drawn() const { return frames_drawn_; }
   // The rectangles the last drawn frame was redrawn within (the whole screen for a full one).
@@ -231,6 +234,8 @@ class SdlDraw final : public StatefulDraw {
   // thread: the drawing queued so far goes to the GPU first, so that a software renderer's
   // threads draw it meanwhile instead of after.
   SDL_Texture* make_target(int w, int h);
+  // Destroys a target texture, letting the renderer free its memory.
+  void destroy_target(SDL_Texture* t);
   // A new target's image from a texture of tw x th, to be cleared.
   ImageId adopt_target(SDL_Texture* t, int w, int h, int tw, int th, bool aid);
   // A texture is about to change or go: the screen's drawing recorded so far that reads it
@@ -256,6 +261,7 @@ class SdlDraw final : public StatefulDraw {
   Affine m_;
 
   std::map<ImageId, Image> images_;
+  TargetRelease release_;
   TexturePool spare_targets_;     // freed images' textures, for a target of the same size
   void (*gl_flush_)() = nullptr;  // glFlush, where the renderer draws through OpenGL
   ImageId next_id_ = 1;

@@ -119,6 +119,7 @@ ImageId SdlDraw::aid_target_create(int w, int h, int room_w, int room_h) {
     tw = stepped(outgrown ? std::max(w, std::min(room_w, 2 * w)) : w);
     th = stepped(outgrown ? std::max(h, std::min(room_h, 2 * h)) : h);
     spare_targets_.drop_lasting();
+    bound_known_ = false;
     t = make_target(tw, th);
   }
   return adopt_target(t, w, h, tw, th, true);

@@ -49,24 +49,32 @@ std::pair<int, int> TexturePool::lasting_size() const {
 }
 
 void TexturePool::drop_lasting() {
-  std::erase_if(kept_, [](const Kept& k) {
-    if (k.lasting) SDL_DestroyTexture(k.texture);
+  std::erase_if(kept_, [this](const Kept& k) {
+    if (k.lasting) destroy(k.texture);
     return k.lasting;
   });
 }
 
 void TexturePool::end_frame() {
-  std::erase_if(kept_, [](const Kept& k) {
-    const bool done = k.old && !k.lasting;
-    if (done) SDL_DestroyTexture(k.texture);
+  for (Kept& k : kept_) ++k.frames;
+  std::erase_if(kept_, [this](const Kept& k) {
+    const bool done = k.lasting ? k.frames >= kLastingFrames : k.old;
+    if (done) destroy(k.texture);
     return done;
   });
   for (Kept& k : kept_) k.old = true;
 }
 
 void TexturePool::clear() {
-  for (const Kept& k : kept_) SDL_DestroyTexture(k.texture);
+  for (const Kept& k : kept_) destroy(k.texture);
   kept_.clear();
+}
+
+void TexturePool::destroy(SDL_Texture* t) const {
+  if (release_)
+    release_->destroy(t);
+  else
+    SDL_DestroyTexture(t);
 }
 
 }  // namespace pesten

@@ -10,11 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/target_release.h"
+
 namespace pesten {
 
 class TexturePool {
  public:
   static constexpr int kMostLastingExcess = 4;
+  // A lasting one untaken for this many frames goes: the window has settled at a size, and
+  // the aid of a drag's largest size would hold its memory for good.
+  static constexpr int kLastingFrames = 120;
   TexturePool() = default;
   ~TexturePool() { clear(); }
   TexturePool(const TexturePool&) = delete;
@@ -38,18 +43,25 @@ class TexturePool {
   std::pair<int, int> lasting_size() const;
   // Destroys the lasting one, if any.
   void drop_lasting();
-  // A frame has ended: destroys what was kept since before the last frame's end.
+  // A frame has ended: destroys what was kept since before the last frame's end, and a
+  // lasting one kept kLastingFrames frames.
   void end_frame();
   void clear();
+  // What destroys the targets it drops; SDL_DestroyTexture alone when unset.
+  void set_release(const TargetRelease* release) { release_ = release; }
 
  private:
+  void destroy(SDL_Texture* t) const;
+
   struct Kept {
     SDL_Texture* texture;
     int w, h;
-    bool old;      // kept over a whole frame already
-    bool lasting;  // kept past frame ends
+    bool old;        // kept over a whole frame already
+    bool lasting;    // kept past frame ends
+    int frames = 0;  // frame ends it was kept over
   };
   std::vector<Kept> kept_;
+  const TargetRelease* release_ = nullptr;
 };
 
 }  // namespace pesten
