@@ -78,6 +78,11 @@ TEST_F(TextureBudgetTest, TargetsDestroyedAtDistinctSizesAreFreed) {
   const long long bytes_before = draw_->target_bytes();
   const long before = resident_kib();
   if (before < 0) GTEST_SKIP() << "no /proc/self/status";
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed blocks in its quarantine: what resident memory says here is
+  // its keeping, not the driver's. The release build's run measures it.
+  GTEST_SKIP() << "resident memory is the sanitizer's under AddressSanitizer";
+#endif
   for (int i = 0; i < 60; ++i) {
     const ImageId id = target(1000 + i, 800 + i);  // about 3 MiB
     draw_->clear({10, 100, 10}, 1);
