@@ -49,17 +49,7 @@ struct DutchShot : SdlGameTest {
     for (const RuleKey& k : rule_keys()) g().window->house_rules.*k.field = 1;
   }
   Gameplay& deal(int cards) {
-    start_match(g(), MatchKind::quick, 4, 1);
-    gamecontrol_begin_step(g());
-    Gameplay& t = *g().gameplay;
-    t.shuffle_cards = 0;
-    t.shuffle_perc = 0;
-    t.game_cards = cards;
-    while (t.game_start) {
-      deal_step(g());
-      t.move_card_id = t.move_card_op = -1;
-    }
-    t.move_card_perc = 0;
+    Gameplay& t = SdlGameTest::deal(MatchKind::quick, 4, cards);
     t.current_player = 1;
     return t;
   }

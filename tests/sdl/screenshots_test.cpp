@@ -23,22 +23,6 @@ namespace pesten::testing {
 namespace {
 
 struct Shot : SdlGameTest {
-  // Starts a match and deals `cards` to every seat with the table's own dealing, without
-  // waiting for the sounds and flights.
-  Gameplay& deal(MatchKind kind, int players, int cards) {
-    start_match(g(), kind, players, 1);
-    gamecontrol_begin_step(g());
-    Gameplay& t = *g().gameplay;
-    t.shuffle_cards = 0;
-    t.shuffle_perc = 0;
-    t.game_cards = cards;
-    while (t.game_start) {
-      deal_step(g());
-      t.move_card_id = t.move_card_op = -1;
-    }
-    t.move_card_perc = 0;
-    return t;
-  }
   // Draws the state as it stands and saves it.
   void shot(const std::string& name) {
     draw_only();

@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "frame/frame.h"
+#include "match/gamecontrol.h"
+#include "match/start_match.h"
 #include "support/build_paths.h"
+#include "table/table_cards.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -64,6 +67,21 @@ void SdlGameTest::screenshot(const std::string& name) {
   const std::string dir = testing::build_dir() + "/screenshots";
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(draw_->save_png(dir + "/" + name + ".png")) << name;
+}
+
+Gameplay& SdlGameTest::deal(MatchKind kind, int players, int cards) {
+  start_match(g(), kind, players, 1);
+  gamecontrol_begin_step(g());
+  Gameplay& t = *g().gameplay;
+  t.shuffle_cards = 0;
+  t.shuffle_perc = 0;
+  t.game_cards = cards;
+  while (t.game_start) {
+    deal_step(g());
+    t.move_card_id = t.move_card_op = -1;
+  }
+  t.move_card_perc = 0;
+  return t;
 }
 
 }  // namespace pesten::testing

@@ -12,6 +12,8 @@
 #include "platform/headless/headless_runtime.h"
 #include "platform/text_dialog.h"
 #include "sdl/sdl_fixture.h"
+#include "table/gameplay.h"
+#include "values/match_kind.h"
 
 namespace pesten::testing {
 
@@ -30,6 +32,9 @@ class SdlGameTest : public SdlDrawTest {
   void frames(int n);
   // Only the draw phase, presented: the state stays as the test set it.
   void draw_only();
+  // Starts a match and deals `cards` to every seat with the table's own dealing, without
+  // waiting for the sounds and flights.
+  Gameplay& deal(MatchKind kind, int players, int cards);
   // Saves the last presented frame as NAME.png under the build folder's screenshots/.
   void screenshot(const std::string& name);
 
