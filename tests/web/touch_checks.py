@@ -29,6 +29,8 @@ AUDIO_REFUSED = "AudioContext.prototype.resume = function() { return Promise.res
 NO_STORAGE = "Object.defineProperty(window, 'indexedDB', {get: () => undefined});"
 STORAGE_REFUSED = ("IDBFactory.prototype.open = function() {"
                    " throw new DOMException('refused', 'SecurityError'); };")
+# The deal the touch check plays: it reaches its score board in about 2,000 frames.
+TOUCH_DEAL = "?seed=1&deal=2"
 PHONE = dict(width=360, height=640, scale=2, mobile=True, touch=True)
 
 
@@ -91,12 +93,15 @@ def check_touch_deal(url, scratch):
     out = []
     with cdp.Browser(os.path.join(scratch, "profile-touch"),
                      os.path.join(scratch, "touch-chromium.log")) as browser:
-        page = open_page(browser, url, [FAKE_VISIBILITY])
+        # A seeded, numbered deal opens at the table and lasts about 40 seconds, every time: an
+        # unseeded one ran anywhere from half a minute to past the deadline. The menu's taps are
+        # the silent page's check.
+        page = open_page(browser, url + TOUCH_DEAL, [FAKE_VISIBILITY])
         if not page:
             return ["the phone page did not draw its first frame"]
         taps = []
-        if not tap_until(page, lambda s, f: s == "table", 30, taps):
-            return ["tapping Play and Quick did not open the table (taps: %s)" % taps]
+        if not tap_until(page, lambda s, f: s == "table" and "table" in taps, 60, taps):
+            return ["no tap was taken at the table (taps: %s, at %s)" % (taps, hint(page))]
         if page.evaluate(AUDIO) != "running":
             out.append("the audio is %s after the player's taps" % page.evaluate(AUDIO))
 
@@ -127,6 +132,9 @@ def check_touch_deal(url, scratch):
         # On past the score board to the main menu, then a reload there.
         if not tap_until(page, lambda s, f: s == "menu", 20):
             out.append("a tap on the score board did not go on to the menu")
+        # The reload is of the plain address, as a player's would be: the numbered deal's would
+        # open at the table again.
+        page.evaluate("history.replaceState(history.state, '', location.pathname)")
         start = len(page.messages)
         page.reload()
         if not page.wait_for_log("pesten: first frame", 60, start):
