@@ -28,7 +28,7 @@ PALETTES = [
 # The four-colour deck's clubs and diamonds: the same courts in green and in blue, so that the
 # suit on the chest and the frame follow the indices' colours.
 FOUR_COLOUR_PALETTES = {
-    1: ("#13872f", "#3f7a44", "#b8dcb4", "#063d14", "#16110e"),  # clubs: green
+    1: ("#0e782a", "#3f7a44", "#b8dcb4", "#063d14", "#16110e"),  # clubs: green
     2: ("#1f4fcf", "#f08a24", "#ffd0a0", "#0a1f6a", "#e0b050"),  # diamonds: blue
 }
 # What each court holds in its free upper right, by suit.
@@ -638,6 +638,8 @@ JOKER_COLOURS = [  # main, light, dark
     ("#26262e", "#9aa0ae", "#0b0b10"),
     ("#d21e1e", "#f7a49a", "#6a0808"),
     ("#1d44c8", "#9cb6ff", "#0b1e60"),
+    # the four-colour deck's "blue" joker, violet so that it stands apart from the blue diamonds
+    ("#762cb8", "#d4b0f2", "#36105e"),
 ]
 
 
