@@ -216,7 +216,7 @@ std::optional<SpriteUse> face_picture(const Game& g, int colour, int value) {
     return SpriteUse{kCourt[value - kJack], frame, kCourtScale * S};
   }
   if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker) {
-    const bool violet = g.window->four_colours == 1 && colour == kBlueJoker;
+    const bool violet = g.window && g.window->four_colours == 1 && colour == kBlueJoker;
     return SpriteUse{SpriteId::joker, violet ? kFourColourBlueJokerFrame : colour - kBlackJoker,
                      kJokerScale * S};
   }
