@@ -61,7 +61,7 @@ def sprites():
         # frames 4 and 5: the four-colour deck's clubs and diamonds
         for suit in courts.FOUR_COLOUR_PALETTES:
             out[f"{kind}_{suit + 3}"] = courts.court(kind, suit, four_colours=True)
-    for k in range(3):
+    for k in range(len(courts.JOKER_COLOURS)):
         out[f"joker_{k}"] = courts.joker(k)
     out["arrow"] = ui.arrow()
     out["help"] = ui.help_icon()

@@ -8,7 +8,7 @@ constexpr SpriteInfo kSprites[] = {
     {"jack", 6, 0.5, 0.5},
     {"queen", 6, 0.5, 0.5},
     {"king", 6, 0.5, 0.5},
-    {"joker", 3, 0.5, 0.5},
+    {"joker", 4, 0.5, 0.5},
     {"arrow", 1, 0.5, 0.5},
     {"help", 1, 0.5, 0.5},
     {"button", 1, 0.5, 0.5},

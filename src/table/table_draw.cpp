@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "table/felt_glyph.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/last_card.h"
@@ -54,23 +55,6 @@ void draw_names(Game& g) {
 
 // The suit to follow: the one chosen with a jack, else the stack top's (a card flying to the
 // stack counts). A joker shows all four suits small.
-// A suit glyph straight on the felt, in the colour get_card_colour set. The four-colour
-// deck's green and blue would sink into the table's dark cloth, so they get a light rim.
-void indicator_glyph(Game& g, double x, double y, const std::string& glyph, double s) {
-  Draw& d = g.draw;
-  if (g.window && g.window->four_colours == 1) {
-    const Colour ink = d.colour();
-    const double rim = kFourColourRim * s;
-    d.set_colour(kWhite);
-    d.set_alpha(kFourColourRimAlpha);
-    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-      d.text(x + dx * rim, y + dy * rim, glyph, s, s, 0);
-    d.set_colour(ink);
-    d.set_alpha(1);
-  }
-  d.text(x, y, glyph, s, s, 0);
-}
-
 void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   if (t.cards.empty()) return;
   Draw& d = g.draw;
@@ -83,7 +67,7 @@ void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   const std::string glyph = get_card_colour(g, suit);
   const double cx = m.W / 2.0, cy = m.H / 2.0;
   if (glyph != "X") {
-    indicator_glyph(g, cx, cy, glyph, kSuitIndicatorScale * m.S);
+    felt_glyph(g, cx, cy, glyph, kSuitIndicatorScale * m.S);
     return;
   }
   struct Small {
@@ -95,7 +79,7 @@ void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   const double off = kSmallSuitOffset * m.S, s = kSmallSuitScale * m.S;
   for (const Small& k : kFour) {
     const std::string small = get_card_colour(g, k.suit);
-    indicator_glyph(g, cx + k.dx * off, cy + k.dy * off, small, s);
+    felt_glyph(g, cx + k.dx * off, cy + k.dy * off, small, s);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "core/translate.h"
+#include "table/felt_glyph.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/table_geometry.h"
@@ -88,7 +89,7 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
     const Point c = suit_button_centre(m, i);
     // A glyph shrinks with a button that is lower than the table's scale would have it.
     const double s = std::min(m.S, kGlyphRoom * (r.y2 - r.y1) / d.string_height(glyph));
-    d.text(c.x, c.y, glyph, s, s, 0);
+    felt_glyph(g, c.x, c.y, glyph, s);
   }
 }
 

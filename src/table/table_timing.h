@@ -41,8 +41,9 @@ inline constexpr double kArrowScale = 0.3;
 inline constexpr Colour kDimmedCard{140, 140, 140};
 inline constexpr double kNameShadowX = 3, kNameShadowY = 2, kShadowAlpha = 0.5;
 inline constexpr double kSuitIndicatorScale = 1, kSmallSuitScale = 0.4, kSmallSuitOffset = 12;
-// With four colours the indicator's glyphs have a light rim this wide (× the glyph's scale).
-inline constexpr double kFourColourRim = 2, kFourColourRimAlpha = 0.7;
+// With four colours the indicator's glyphs have a white rim this wide (× the glyph's scale,
+// and at least kFourColourMinRim pixels): green and blue sink into the cloths otherwise.
+inline constexpr double kFourColourRim = 3, kFourColourMinRim = 3;
 inline constexpr int kCardsPerPileLayer = 5;
 inline constexpr double kLiftedCard = 0.1;  // × CH, the hovered card rises
 inline constexpr double kHelpIconInset = 32, kHelpIconScale = 0.25;

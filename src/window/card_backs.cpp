@@ -14,13 +14,26 @@
 namespace pesten {
 namespace {
 
-constexpr Colour kDarkBlue{0, 0, 192};
+struct Spot {
+  double x, y;
+};
+
+// Muted inks that sit together: a navy with softer dots, a deep jade, a cream frame.
+constexpr Colour kNavy{28, 48, 104}, kNavyDots{42, 68, 134};
+constexpr Colour kYinYangGround{24, 88, 84};
+constexpr Colour kFrameColour{222, 204, 150};
+constexpr double kFrameInset = 3;     // × S, from the image's edge to the frame
+constexpr double kYinYangMargin = 7;  // × S, from the image's side to the symbol
 constexpr Colour kGreen{0, 128, 0};
 constexpr Colour kTitleTint{224, 224, 224};
 constexpr Colour kGold[4] = {{211, 144, 3}, {109, 73, 4}, {220, 187, 82}, {140, 112, 47}};
 constexpr double kGlowAlpha = 0.1;
 constexpr double kTitleScale = 0.2, kTitleTurn = 5;  // × S, degrees
-constexpr double kSuitFigureScale = 0.4;             // × S
+constexpr double kTitleRows[2] = {0.37, 0.63};       // × h, where each half's letters sit
+// Where each half's letters sit from its picture's centre, at scale 1 (as drawn by
+// scripts/art/ui.py, shadow included).
+constexpr Spot kTitleLetters[2] = {{55.5, 23}, {-52.5, -24}};
+constexpr double kSuitFigureScale = 0.4;  // × S
 
 // Lines thin enough to read as a lattice, and as wide on a large window as on a small one
 // for its size.
@@ -28,18 +41,43 @@ double line_width(double S) {
   return std::max(render::kBackMinLine, render::kBackLineWidth * S);
 }
 
+// A thin light frame inside the image's edge, as printed backs have.
+void inner_frame(Draw& d, int w, int h, double S) {
+  const double width = line_width(S), inset = kFrameInset * S + width / 2;
+  const double x1 = inset, y1 = inset, x2 = w - inset, y2 = h - inset, e = width / 2;
+  d.set_colour(kFrameColour);
+  d.line(x1 - e, y1, x2 + e, y1, width);
+  d.line(x1 - e, y2, x2 + e, y2, width);
+  d.line(x1, y1 - e, x1, y2 + e, width);
+  d.line(x2, y1 - e, x2, y2 + e, width);
+}
+
+// A title half's origin that puts its letters' middle at (x, y): each half's letters sit off
+// its picture's centre, so that the two side by side read as one word.
+Spot title_origin(double x, double y, Spot letters, double s) {
+  const double a = kTitleTurn * std::numbers::pi / 180;
+  // Turned counter-clockwise on the screen, where y points down.
+  const double dx = letters.x * std::cos(a) + letters.y * std::sin(a);
+  const double dy = -letters.x * std::sin(a) + letters.y * std::cos(a);
+  return {x - dx * s, y - dy * s};
+}
+
 void blue_dots(Game& g, int w, int h) {
   Draw& d = g.draw;
-  d.clear(kDarkBlue, 1);
-  d.set_colour(kBlue);
-  // The grid starts outside the top-left corner, so the edge dots are cut off.
-  for (int j = 0; j < 10; ++j)
-    for (int m = 0; m < 14; ++m)
-      d.circle(-w / 8.0 + j * w / 8.0, -h / 8.0 + m * h / 12.0, h / 27.0, false);
-  const double s = kTitleScale * card_scale(g);
-  // The title's two halves, one above the other.
-  d.sprite(SpriteId::zub, 0, 0.45 * w, 0.35 * h, s, s, kTitleTurn, kTitleTint, 1);
-  d.sprite(SpriteId::zub, 1, 0.55 * w, 0.65 * h, s, s, kTitleTurn, kTitleTint, 1);
+  const double S = card_scale(g);
+  d.clear(kNavy, 1);
+  d.set_colour(kNavyDots);
+  // A grid centred on the card, whole dots only.
+  for (int j = 0; j < 8; ++j)
+    for (int m = 0; m < 12; ++m)
+      d.circle(w / 16.0 + j * w / 8.0, h / 24.0 + m * h / 12.0, h / 40.0, false);
+  inner_frame(d, w, h, S);
+  const double s = kTitleScale * S;
+  // The title's two halves, one above the other, both centred.
+  const Spot top = title_origin(w / 2.0, kTitleRows[0] * h, kTitleLetters[0], s);
+  const Spot bottom = title_origin(w / 2.0, kTitleRows[1] * h, kTitleLetters[1], s);
+  d.sprite(SpriteId::zub, 0, top.x, top.y, s, s, kTitleTurn, kTitleTint, 1);
+  d.sprite(SpriteId::zub, 1, bottom.x, bottom.y, s, s, kTitleTurn, kTitleTint, 1);
 }
 
 void red_lattice(Game& g, int w, int h) {
@@ -87,19 +125,37 @@ void green_sunburst(Game& g, int w, int h) {
   shapes(d, w, h, -width / 2);
 }
 
+// Half a disc, the side right of its upright diameter, as a fan of triangles.
+void right_half_disc(Draw& d, double cx, double cy, double r) {
+  constexpr int kSteps = 48;
+  for (int k = 0; k < kSteps; ++k) {
+    const double a = std::numbers::pi * (double(k) / kSteps - 0.5);
+    const double b = std::numbers::pi * (double(k + 1) / kSteps - 0.5);
+    d.triangle(cx, cy, cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b),
+               cy + r * std::sin(b), false);
+  }
+}
+
+// The symbol whole, inside the card's margin, on a ground of its own.
 void yin_yang(Game& g, int w, int h) {
   Draw& d = g.draw;
-  d.clear(kBlack, 1);
-  d.set_colour(kWhite);
-  d.rectangle(w / 2.0, 0, w, h, false);
-  d.ellipse(w / 2.0 - h / 4.0, 0, w / 2.0 + h / 4.0, h / 2.0, false);
+  const double S = card_scale(g);
+  d.clear(kYinYangGround, 1);
+  inner_frame(d, w, h, S);
+  const double cx = w / 2.0, cy = h / 2.0;
+  const double r = w / 2.0 - kYinYangMargin * S;
+  d.set_colour(kFrameColour);
+  d.circle(cx, cy, r + line_width(S), false);
   d.set_colour(kBlack);
-  d.ellipse(w / 2.0 - h / 4.0, h / 2.0, w / 2.0 + h / 4.0, h, false);
-  d.circle(w / 2.0, h / 4.0, w / 11.0, false);
+  d.circle(cx, cy, r, false);
   d.set_colour(kWhite);
-  d.circle(w / 2.0, 3 * h / 4.0, w / 11.0, false);
+  right_half_disc(d, cx, cy, r);
+  d.circle(cx, cy - r / 2, r / 2, false);
   d.set_colour(kBlack);
-  d.rectangle(0, 0, w - 1, h - 1, true);
+  d.circle(cx, cy + r / 2, r / 2, false);
+  d.circle(cx, cy - r / 2, r / 6, false);
+  d.set_colour(kWhite);
+  d.circle(cx, cy + r / 2, r / 6, false);
 }
 
 // The four suits round the centre, each with its base towards it. `glow` draws them plain

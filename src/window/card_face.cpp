@@ -145,7 +145,7 @@ std::string get_card_colour(Game& g, int colour) {
       g.draw.set_colour(kRed);
       break;
     case kBlueJoker:
-      g.draw.set_colour(kBlue);
+      g.draw.set_colour(four ? kFourColourBlueJoker : kBlue);
       break;
   }
   return "X";
@@ -215,8 +215,11 @@ std::optional<SpriteUse> face_picture(const Game& g, int colour, int value) {
     const int frame = four ? kFourColourCourtFrame + colour - kClubs : colour;
     return SpriteUse{kCourt[value - kJack], frame, kCourtScale * S};
   }
-  if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker)
-    return SpriteUse{SpriteId::joker, colour - kBlackJoker, kJokerScale * S};
+  if (value == kJoker && colour >= kBlackJoker && colour <= kBlueJoker) {
+    const bool violet = g.window && g.window->four_colours == 1 && colour == kBlueJoker;
+    return SpriteUse{SpriteId::joker, violet ? kFourColourBlueJokerFrame : colour - kBlackJoker,
+                     kJokerScale * S};
+  }
   return std::nullopt;
 }
 

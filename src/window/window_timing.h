@@ -16,11 +16,15 @@ inline constexpr double kFadeStep = 2.5;
 // --- One card -----------------------------------------------------------------------------
 // The four-colour deck's clubs and diamonds, the inks of their court pictures; the courts'
 // frames 4 and 5 are those two suits drawn in them.
-inline constexpr Colour kFourColourClubs{19, 135, 47};
+inline constexpr Colour kFourColourClubs{14, 120, 42};
 inline constexpr Colour kFourColourDiamonds{31, 79, 207};
 inline constexpr int kFourColourCourtFrame = 4;  // clubs; diamonds the next
-inline constexpr double kCornerRadius = 12;      // × S, body, halo and shading alike
-inline constexpr int kHaloLayers = 4;            // one pixel each, darkest next to the body
+// Its blue joker is violet, ink and picture (the jokers' frame 3), so that it is not taken for
+// a diamond at a glance.
+inline constexpr Colour kFourColourBlueJoker{118, 44, 184};
+inline constexpr int kFourColourBlueJokerFrame = 3;
+inline constexpr double kCornerRadius = 12;  // × S, body, halo and shading alike
+inline constexpr int kHaloLayers = 4;        // one pixel each, darkest next to the body
 inline constexpr double kHaloAlpha = 0.2;
 // The back image sits this far inside the body (× S), leaving a white border.
 inline constexpr double kBackInset = 5;

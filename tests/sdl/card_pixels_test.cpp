@@ -79,15 +79,18 @@ TEST_F(Atlas, AceOfSpadesBlueJokerAndGoldBackInTheirCells) {
   EXPECT_GT(count(54, blue), 100);
   EXPECT_GT(count(53, red), 100);
   EXPECT_EQ(count(52, blue), 0);
-  // The hearts king (cell 51) is red; the backs: blue dots, red lattice, green rays, black
-  // and white, gold suits.
+  // The hearts king (cell 51) is red; the backs: navy with the title, red lattice, green
+  // rays, black and white on jade, gold suits.
+  const auto navy = [](Rgba q) { return q.b > 90 && q.b > q.r + 50 && q.b > q.g + 30; };
+  const auto jade = [](Rgba q) { return q.g > q.r + 40 && q.b > q.r + 40; };
   EXPECT_GT(count(51, red), 50);
-  EXPECT_GT(count(55, blue), 1500);
+  EXPECT_GT(count(55, navy), 1500);
   EXPECT_GT(count(56, red), 1500);
   EXPECT_GT(count(57, [](Rgba q) { return q.g > 90 && q.r < 60 && q.b < 60; }), 1500);
-  EXPECT_GT(count(58, black), 1000);
+  EXPECT_GT(count(58, black), 600);
+  EXPECT_GT(count(58, jade), 1000);
   EXPECT_GT(count(59, gold), 100);
-  EXPECT_EQ(count(58, gold), 0);
+  EXPECT_EQ(count(59, jade), 0);
 }
 
 TEST_F(Atlas, FourColourDeckHasGreenClubsAndBlueDiamonds) {

@@ -112,15 +112,24 @@ TEST_F(CardFace, FourColourDeckInksClubsAndDiamondsEverywhere) {
       EXPECT_EQ(s[0].args[1], c.court_frame) << v;
     }
   }
-  // Jokers keep their colours.
+  // The blue joker turns violet, ink and picture, to stand apart from the blue diamonds; the
+  // others keep their colours.
   get_card_colour(g, kBlueJoker);
-  EXPECT_EQ(g.draw.colour(), kBlue);
+  EXPECT_EQ(g.draw.colour(), render::kFourColourBlueJoker);
+  t.draw.calls.clear();
+  draw_card(g, 100, 50, kBlueJoker, kJoker, -1);
+  ASSERT_EQ(t.draw.named("sprite").size(), 1u);
+  EXPECT_EQ(t.draw.named("sprite")[0].args[1], render::kFourColourBlueJokerFrame);
+  get_card_colour(g, kRedJoker);
+  EXPECT_EQ(g.draw.colour(), kRed);
   get_card_colour(g, kBlackJoker);
   EXPECT_EQ(g.draw.colour(), kBlack);
   // And without the option the deck is the two-colour one.
   g.window->four_colours = 0;
   for (const DrawCall& text : texts_of(kClubs, 6)) EXPECT_EQ(text.colour, kBlack);
   for (const DrawCall& text : texts_of(kDiamonds, 6)) EXPECT_EQ(text.colour, kRed);
+  get_card_colour(g, kBlueJoker);
+  EXPECT_EQ(g.draw.colour(), kBlue);
 }
 
 TEST_F(CardFace, HaloBodyMaskAndShading) {

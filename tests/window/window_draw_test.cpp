@@ -88,8 +88,14 @@ TEST_F(WindowDraw, BackDesignsDrawTheirShapes) {
     return t.draw;
   };
   auto dots = design(0);
-  EXPECT_EQ(dots.named("circle").size(), 140u);
-  EXPECT_EQ(dots.named("circle")[0].args[2], 88 / 27.0);
+  // Whole dots only: none reaches past the image's edge.
+  EXPECT_EQ(dots.named("circle").size(), 96u);
+  for (const auto& c : dots.named("circle")) {
+    EXPECT_GE(c.args[0] - c.args[2], 0);
+    EXPECT_LE(c.args[0] + c.args[2], 56);
+    EXPECT_GE(c.args[1] - c.args[2], 0);
+    EXPECT_LE(c.args[1] + c.args[2], 88);
+  }
   const auto zub = dots.named("sprite");
   ASSERT_EQ(zub.size(), 2u);
   EXPECT_EQ(zub[0].args[0], double(SpriteId::zub));
@@ -101,9 +107,16 @@ TEST_F(WindowDraw, BackDesignsDrawTheirShapes) {
   auto sun = design(2);
   EXPECT_EQ(sun.named("line").size(), 24u);
   EXPECT_EQ(sun.named("triangle").size(), 2u);  // its outline, then its inside
+  // The yin and yang lies whole inside the image, clear of its edge.
   auto yin = design(3);
-  EXPECT_EQ(yin.named("ellipse").size(), 2u);
-  EXPECT_EQ(yin.named("rectangle").back().args[4], 1);  // the one-pixel outline
+  ASSERT_FALSE(yin.named("circle").empty());
+  for (const auto& c : yin.named("circle")) {
+    EXPECT_GT(c.args[0] - c.args[2], 1);
+    EXPECT_LT(c.args[0] + c.args[2], 55);
+    EXPECT_GT(c.args[1] - c.args[2], 1);
+    EXPECT_LT(c.args[1] + c.args[2], 87);
+  }
+  EXPECT_FALSE(yin.named("triangle").empty());  // the white half
   auto gold = design(4);
   EXPECT_EQ(gold.named("sprite_tiled")[0].args[0], double(SpriteId::background_back_texture));
   EXPECT_EQ(gold.named("text").size(), 8u * 4);  // the glow
