@@ -179,8 +179,16 @@ void gameplay_draw(Game& g) {
       double turn = 0;
       const int from = t.move_card_op - 1;  // the seat it was laid from
       if (t.move_card_op >= hand_of(1) && from <= seats) {
-        start = seat_card_centre(seat[from], from, next[from]);
-        turn = seat[from].player_rr;
+        // From its place in the hand as drawn before it left, not from the closed-up row.
+        SeatVector row = seat[from];
+        int index = next[from];
+        if (t.move_card_index >= 0) {
+          row = seat_layout(m.W, m.H, t.player_count, from, t.move_card_held);
+          index = t.move_card_index;
+        }
+        start = seat_card_centre(row, from, index);
+        start.y -= t.move_card_lift * m.CH;
+        turn = row.player_rr;
       }
       draw_flying(g, c, start, piles.stack, turn * (100 - p) / 100, false, p);
       continue;
@@ -190,10 +198,10 @@ void gameplay_draw(Game& g) {
     const Point slot = seat_card_centre(seat[s], s, next[s]);
     const double r = seat[s].player_rr;
     if (s == 1) {
-      if (flying)
-        draw_flying(g, c, from_deck, slot, 0, false, p);
+      if (flying)  // leaves the deck face down and turns over halfway
+        draw_flying(g, c, from_deck, slot, 0, p < kFlightTurnOver, p);
       else if (i != hovered)
-        draw_seat1_card(slot, i);
+        draw_seat1_card({slot.x, slot.y - seat1_card_lift(g, i) * m.CH}, i);
       else
         lifted = slot;
     } else if (flying) {
@@ -203,7 +211,8 @@ void gameplay_draw(Game& g) {
     }
     ++next[s];
   }
-  if (hovered >= 0) draw_seat1_card({lifted.x, lifted.y - kLiftedCard * m.CH}, hovered);
+  if (hovered >= 0)
+    draw_seat1_card({lifted.x, lifted.y - seat1_card_lift(g, hovered) * m.CH}, hovered);
 
   if (!t.end_game && !overlay_holds(g, Screen::table)) draw_table_overlays(g);
   draw_last_card_button(g);

@@ -45,6 +45,10 @@ inline constexpr double kSuitIndicatorScale = 1, kSmallSuitScale = 0.4, kSmallSu
 inline constexpr double kFourColourRim = 2, kFourColourRimAlpha = 0.7;
 inline constexpr int kCardsPerPileLayer = 5;
 inline constexpr double kLiftedCard = 0.1;  // × CH, the hovered card rises
+// With hints, the cards of seat 1 that may be laid rise this much (x CH) while it may act.
+inline constexpr double kHintLift = 0.05;
+// A card drawn to seat 1 shows its back until its flight is this far (0..100), then its face.
+inline constexpr double kFlightTurnOver = 50;
 inline constexpr double kHelpIconInset = 32, kHelpIconScale = 0.25;
 // The menu button mirrors the help icon in the other corner: a dark disc of the icon's size
 // with three bars, and a square of its own that stays clear of the seats' names and hands.
