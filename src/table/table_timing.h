@@ -79,8 +79,8 @@ inline constexpr double kBannerWidth = 0.6, kBannerPad = 0.3, kBannerTopRoom = 1
 // In a tall window a banner's box grows no taller than this many lines of its text; a
 // landscape window never meets the limit.
 inline constexpr double kBannerLines = 3.5, kShuffleLines = 7;
-// The shuffle banner's cards fill at most this part of its box's height, × CH.
-inline constexpr double kShuffleCardRoom = 1;
+// The shuffle banner's cards, leaning, fill at most this part of its box's height.
+inline constexpr double kShuffleCardRoom = 0.85;
 // A suit button's glyph stands at most this part of the button's height.
 inline constexpr double kGlyphRoom = 0.9;
 // A suit button is at most this many times as wide as it is tall.
