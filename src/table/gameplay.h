@@ -35,6 +35,8 @@ struct Gameplay : TableTurn {
   int move_card_index = -1;
   int move_card_held = 0;
   double move_card_lift = 0;
+  // Frames that seat 1 has waited with no card it may lay, up to kDeckGlowEnd; not saved.
+  double deck_wait = 0;
   int shuffle_cards = 0;
   double shuffle_perc = 0;
   int choose_colour = 0;

@@ -27,6 +27,7 @@ inline constexpr std::tuple kGameplayFields{
     left_out("move_card_index", &Gameplay::move_card_index),
     left_out("move_card_held", &Gameplay::move_card_held),
     left_out("move_card_lift", &Gameplay::move_card_lift),
+    left_out("deck_wait", &Gameplay::deck_wait),
     field("shuffle_cards", &Gameplay::shuffle_cards),
     field("shuffle_perc", &Gameplay::shuffle_perc),
     base_field<Gameplay>("force_colour", &TableTurn::force_colour),

@@ -99,6 +99,21 @@ void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   }
 }
 
+// A soft light round the deck's layers, under them: rings that fade outwards.
+void draw_deck_glow(Game& g, const Metrics& m, Point deck, int layers, double glow) {
+  Draw& d = g.draw;
+  const double top = std::max(0, layers - 1), reach = kDeckGlowReach * m.CH;
+  const Rect cards{deck.x - m.CW / 2.0, deck.y - m.CH / 2.0, deck.x + m.CW / 2.0 + top,
+                   deck.y + m.CH / 2.0 + 0.5 * top};
+  d.set_colour(kDeckGlow);
+  for (int ring = 3; ring >= 1; --ring) {
+    const double r = reach * ring / 3;
+    d.set_alpha(kDeckGlowAlpha * glow / 3);
+    d.round_rect(cards.x1 - r, cards.y1 - r, cards.x2 + r, cards.y2 + r, r + 0.1 * m.CW, false);
+  }
+  d.set_alpha(1);
+}
+
 struct Piles {
   Point deck, stack;  // where the next card lands on (or leaves) each pile
 };
@@ -109,6 +124,8 @@ Piles draw_piles(Game& g, const Metrics& m, const Gameplay& t) {
   const auto layer = [](Point p, int j) { return Point{p.x + j, p.y + 0.5 * j}; };
 
   const int deck_layers = pile_layers(card_count(t, kDeck));
+  if (const double glow = deck_glow(t.deck_wait); glow > 0 && seat1_has_no_card_to_lay(g))
+    draw_deck_glow(g, m, at.deck, deck_layers, glow);
   for (int j = 0; j < deck_layers; ++j) {
     const Point p = layer(at.deck, j);
     draw_card_pos(g, p.x, p.y, 0, t.cards[0], true, 1);

@@ -172,6 +172,15 @@ double shuffle_opacity(double p) {
   return kShuffleAlpha;
 }
 
+double deck_glow(double waited) {
+  const double u = waited - kDeckGlowWait;
+  if (u <= 0) return 0;
+  if (u < kDeckGlowFade) return u / kDeckGlowFade;
+  const double pulse = u - kDeckGlowFade;
+  if (pulse >= kDeckGlowPulses * kDeckGlowPeriod) return 1;
+  return 0.7 + 0.3 * std::cos(2 * kPi * pulse / kDeckGlowPeriod);
+}
+
 double message_opacity(double t) {
   if (t > kMessageFrames - kMessageFade) return (kMessageFrames - t) / kMessageFade;
   if (t < kMessageFade) return t / kMessageFade;

@@ -47,6 +47,16 @@ inline constexpr int kCardsPerPileLayer = 5;
 inline constexpr double kLiftedCard = 0.1;  // × CH, the hovered card rises
 // With hints, the cards of seat 1 that may be laid rise this much (x CH) while it may act.
 inline constexpr double kHintLift = 0.05;
+// When seat 1 has no card it may lay, the deck glows after this many frames: it fades in,
+// pulses a few times and then stays lit, so a table left waiting costs no drawing.
+inline constexpr double kDeckGlowWait = 90, kDeckGlowFade = 20, kDeckGlowPeriod = 60;
+inline constexpr int kDeckGlowPulses = 3;
+inline constexpr double kDeckGlowEnd =
+    kDeckGlowWait + kDeckGlowFade + kDeckGlowPulses * kDeckGlowPeriod;
+// The glow's colour, its reach beyond the deck (x CH, within the room the banners keep clear
+// round the piles) and its strength at full.
+inline constexpr Colour kDeckGlow{255, 214, 96};
+inline constexpr double kDeckGlowReach = 0.05, kDeckGlowAlpha = 0.6;
 // A card drawn to seat 1 shows its back until its flight is this far (0..100), then its face.
 inline constexpr double kFlightTurnOver = 50;
 inline constexpr double kHelpIconInset = 32, kHelpIconScale = 0.25;
