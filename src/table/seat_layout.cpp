@@ -178,9 +178,10 @@ SeatVector set_player_drawing_coordinates(const Game& g, int seat) {
 }
 
 Point seat_card_centre(const SeatVector& v, int seat, int index) {
-  if (seat == 1 && v.per_row > 0)
-    return {v.player_xx + (index % v.per_row) * v.player_cw,
-            v.player_yy + (index / v.per_row) * v.row_step};
+  if (seat == 1 && v.per_row > 0) {
+    const int row = index / v.per_row, column = index % v.per_row;
+    return {v.player_xx + column * v.player_cw, v.player_yy + row * v.row_step};
+  }
   if (seat == 1) return {v.player_xx + index * v.player_cw, v.player_yy};
   return {v.player_xx - index * v.player_cw * cos_deg(v.player_rr),
           v.player_yy + index * v.player_cw * sin_deg(v.player_rr)};
