@@ -99,8 +99,9 @@ struct PlatformLayers {
   enum class Taker { none, app_bar, settings, banner, dismiss };
   Taker taker = Taker::none;
   std::optional<int> taken_item;  // the button handle or entry index pressed
+  bool held_hidden = false;       // the button was down when last hidden from the game
 
-  // A press that went to the game, watched for becoming a long press.
+  // A press on the game, held back from it while it may still become a long press.
   bool press_watched = false;
   double press_frames = 0;  // frames at 60 a second
   double press_x = 0, press_y = 0;

@@ -16,7 +16,9 @@ namespace {
 using Taker = PlatformLayers::Taker;
 
 // Hides the pointer's buttons from the game for this frame; the position stays, for hover.
-void swallow(InputState& in) {
+// A button hidden while down is down again in the next frame unless its release comes.
+void swallow(PlatformLayers& l, InputState& in) {
+  l.held_hidden = in.held;
   in.pressed = in.released = in.held = in.right_pressed = false;
 }
 
@@ -41,7 +43,7 @@ void follow_taken_press(Game& g, const Metrics& m) {
       l.settings.open = false;
     }
   }
-  swallow(in);
+  swallow(l, in);
   if (ended) {
     l.taker = Taker::none;
     l.taken_item.reset();
@@ -57,7 +59,7 @@ void take(Game& g, const Metrics& m, Taker taker, std::optional<int> item) {
   l.taken_item = item;
   l.press_watched = false;
   if (g.input.released || !g.input.held) return follow_taken_press(g, m);
-  swallow(g.input);
+  swallow(l, g.input);
 }
 
 void toggle_app_bar(PlatformLayers& l) {
@@ -66,19 +68,29 @@ void toggle_app_bar(PlatformLayers& l) {
   l.app_bar.show(show);
 }
 
-// A press that reaches the game may grow into a long press, which shows or hides the bar.
+// A press on the game may grow into a long press, which shows or hides the bar and nothing
+// else: the game is handed the press only once it is not one, with its release for a tap.
 void watch_long_press(Game& g, const Metrics& m) {
   PlatformLayers& l = g.layers;
-  const InputState& in = g.input;
+  InputState& in = g.input;
   if (in.pressed) {
-    l.press_watched = l.app_bar.enabled();
+    // A click within one frame is no long press.
+    l.press_watched = l.app_bar.enabled() && in.held && !in.released;
     l.press_frames = 0;
     l.press_x = in.pointer_x, l.press_y = in.pointer_y;
+    // Held stays as it is: the platform sets it only when the button moves.
+    if (l.press_watched) in.pressed = false;
     return;
   }
   if (!l.press_watched) return;
   const double moved = std::hypot(in.pointer_x - l.press_x, in.pointer_y - l.press_y);
-  if (!in.held || in.released || moved > layers::kLongPressSlop) {
+  if (in.released || moved > layers::kLongPressSlop) {
+    // A tap, or a drag: the press goes on to the game after all.
+    l.press_watched = false;
+    in.pressed = true;
+    return;
+  }
+  if (!in.held) {
     l.press_watched = false;
     return;
   }
@@ -112,6 +124,8 @@ void layers_input(Game& g) {
   PlatformLayers& l = g.layers;
   InputState& in = g.input;
   const Metrics m = metrics(g);
+  if (l.held_hidden && !in.released) in.held = true;
+  l.held_hidden = false;
   layer_keys(g);
   if (l.taker != Taker::none) return follow_taken_press(g, m);
 

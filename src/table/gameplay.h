@@ -30,6 +30,13 @@ struct Gameplay : TableTurn {
   int move_card_id = -1;
   int move_card_op = -1;
   double move_card_perc = 0;
+  // Where a laid card stood in its hand the frame before it flew: its index, the hand's size
+  // then, and how far it was lifted (x CH). Not saved: a resumed flight starts at the hand's end.
+  int move_card_index = -1;
+  int move_card_held = 0;
+  double move_card_lift = 0;
+  // Frames that seat 1 has waited with no card it may lay, up to kDeckGlowEnd; not saved.
+  double deck_wait = 0;
   int shuffle_cards = 0;
   double shuffle_perc = 0;
   int choose_colour = 0;

@@ -23,6 +23,11 @@ inline constexpr std::tuple kGameplayFields{
     field("move_card_id", &Gameplay::move_card_id),
     field("move_card_op", &Gameplay::move_card_op),
     field("move_card_perc", &Gameplay::move_card_perc),
+    // A flight's start in its hand, for the drawing alone.
+    left_out("move_card_index", &Gameplay::move_card_index),
+    left_out("move_card_held", &Gameplay::move_card_held),
+    left_out("move_card_lift", &Gameplay::move_card_lift),
+    left_out("deck_wait", &Gameplay::deck_wait),
     field("shuffle_cards", &Gameplay::shuffle_cards),
     field("shuffle_perc", &Gameplay::shuffle_perc),
     base_field<Gameplay>("force_colour", &TableTurn::force_colour),

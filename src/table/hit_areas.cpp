@@ -5,8 +5,11 @@
 
 #include "core/game.h"
 #include "table/gameplay.h"
+#include "table/rules.h"
 #include "table/seat_layout.h"
+#include "table/step_gates.h"
 #include "table/table_geometry.h"
+#include "table/table_options.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 
@@ -55,6 +58,14 @@ int seat1_focused_card(const Game& g) {
 int seat1_card_lit(const Game& g) {
   if (g.key_focus.shown) return seat1_focused_card(g);
   return seat1_card_at(g, g.input.pointer_x, g.input.pointer_y);
+}
+
+double seat1_card_lift(const Game& g, int slot) {
+  const Gameplay& t = *g.gameplay;
+  if (t.current_player != 1 || t.move_card_id != -1) return 0;
+  if (slot == seat1_card_lit(g)) return kLiftedCard;
+  const bool hinted = hints_on(g) && seat1_may_act(g) && !seat1_choosing_suit(t);
+  return hinted && refusal(t, 1, slot) == Refusal::none ? kHintLift : 0;
 }
 
 Rect help_square(const Metrics& m) {

@@ -23,6 +23,9 @@ int seat1_focused_card(const Game& g);
 // The card a press would lay: the focused one while the keyboard's focus shows, else the one
 // under the pointer.
 int seat1_card_lit(const Game& g);
+// How far the card in `slot` of seat 1's hand is drawn lifted, x CH: the lit card rises, and
+// with hints the cards that may be laid rise a little while seat 1 may act.
+double seat1_card_lift(const Game& g, int slot);
 
 // The square at the window's top-right corner that opens the rules screen.
 Rect help_square(const Metrics& m);

@@ -40,7 +40,9 @@ void press_card(Game& g, int slot) {
   const Gameplay& t = *g.gameplay;
   const Refusal r = refusal(t, 1, slot);
   if (r == Refusal::none) {
+    const double lift = seat1_card_lift(g, slot);
     lay_card(g, slot);
+    g.gameplay->move_card_lift = lift;  // it flies from where it was drawn
     return;
   }
   refuse(g, refusal_words(t, slot, r, hints_on(g)));

@@ -9,6 +9,7 @@
 #include "core/metrics.h"
 #include "table/gameplay.h"
 #include "table/table_pile.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 namespace {
@@ -72,10 +73,23 @@ double lowest_on_window(const Metrics& m, Form form, int seat, int k, Row row_at
 }
 
 SeatVector bottom_row(const Metrics& m, int k) {
-  const double n = k - 1;
   const int margin = m.W / m.hp_size;  // whole pixels: the row's edge margin rounds down
-  const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= margin; });
-  return {s, (m.W - s * n) / 2, m.H - 0.6 * m.CH, 0};
+  const auto row = [&](int cards) -> SeatVector {
+    const double n = cards - 1;
+    const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= margin; });
+    return {s, (m.W - s * n) / 2, m.H - 0.6 * m.CH, 0};
+  };
+  // A hand too long for one row whose indices all show goes on in rows below it, each in
+  // front of the one above and lower by the height of an index, the first row where the one
+  // row would be: nothing else on the table moves.
+  SeatVector v = row(k);
+  for (int rows = 2; v.player_cw < kIndexRoom * m.CW && rows <= kMostHandRows; ++rows) {
+    const int per_row = (k + rows - 1) / rows;
+    v = row(per_row);
+    v.per_row = per_row;
+    v.row_step = kHandRowStep * m.CH;
+  }
+  return v;
 }
 
 SeatVector top_row(const Metrics& m, int k) {
@@ -164,6 +178,10 @@ SeatVector set_player_drawing_coordinates(const Game& g, int seat) {
 }
 
 Point seat_card_centre(const SeatVector& v, int seat, int index) {
+  if (seat == 1 && v.per_row > 0) {
+    const int row = index / v.per_row, column = index % v.per_row;
+    return {v.player_xx + column * v.player_cw, v.player_yy + row * v.row_step};
+  }
   if (seat == 1) return {v.player_xx + index * v.player_cw, v.player_yy};
   return {v.player_xx - index * v.player_cw * cos_deg(v.player_rr),
           v.player_yy + index * v.player_cw * sin_deg(v.player_rr)};

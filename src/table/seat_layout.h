@@ -15,6 +15,10 @@ struct SeatVector {
   double player_xx = 0;  // centre of the first card in hand order
   double player_yy = 0;
   double player_rr = 0;  // rotation of every card, degrees counter-clockwise
+  // Seat 1's hand in rows, when one row would hide the cards' corner indices: cards in each
+  // row (0: a single row) and the step down from one row to the next.
+  int per_row = 0;
+  double row_step = 0;
 };
 
 // The row of `seat` (1..player_count) holding `hand_size` cards in a W x H window. A seat

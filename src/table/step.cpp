@@ -10,6 +10,7 @@
 #include "table/hit_areas.h"
 #include "table/last_card.h"
 #include "table/play.h"
+#include "table/rules.h"
 #include "table/savegame.h"
 #include "table/step_gates.h"
 #include "table/table_cards.h"
@@ -107,6 +108,15 @@ bool seat1_may_act(const Game& g) {
   return !penalty_card_due(t) && !stack_to_recycle(t) && !hand_emptied(t) && !owed_card_due(t);
 }
 
+bool seat1_has_no_card_to_lay(const Game& g) {
+  if (!seat1_may_act(g)) return false;
+  const Gameplay& t = *g.gameplay;
+  if (seat1_choosing_suit(t)) return false;
+  for (const int slot : get_cards(t, hand_of(1)))
+    if (refusal(t, 1, slot) == Refusal::none) return false;
+  return true;
+}
+
 void gameplay_step(Game& g) {
   Gameplay& t = *g.gameplay;
   // 1. Overlays and the end of the deal stop the table.
@@ -159,7 +169,9 @@ void gameplay_step(Game& g) {
     take_owed_card(g);
     return;
   }
-  // 15. The turn.
+  // 15. The turn. The deck shows itself to a seat 1 left with nothing to lay, after a wait.
+  t.deck_wait =
+      seat1_has_no_card_to_lay(g) ? std::min(t.deck_wait + game_speed(g), kDeckGlowEnd) : 0;
   if (t.current_player != 1) {
     computer_turn(g);
   } else {

@@ -34,5 +34,7 @@ bool stack_to_recycle(const Gameplay& t);
 // seat 1's press (a penalty card joining the hand, a recycled deck), and no message hides
 // the chooser.
 bool seat1_may_act(const Game& g);
+// Seat 1 may act and no card of its hand may be laid: only the deck is left to press.
+bool seat1_has_no_card_to_lay(const Game& g);
 
 }  // namespace pesten

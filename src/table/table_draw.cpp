@@ -83,6 +83,21 @@ void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
   }
 }
 
+// A soft light round the deck's layers, under them: rings that fade outwards.
+void draw_deck_glow(Game& g, const Metrics& m, Point deck, int layers, double glow) {
+  Draw& d = g.draw;
+  const double top = std::max(0, layers - 1), reach = kDeckGlowReach * m.CH;
+  const Rect cards{deck.x - m.CW / 2.0, deck.y - m.CH / 2.0, deck.x + m.CW / 2.0 + top,
+                   deck.y + m.CH / 2.0 + 0.5 * top};
+  d.set_colour(kDeckGlow);
+  for (int ring = 3; ring >= 1; --ring) {
+    const double r = reach * ring / 3;
+    d.set_alpha(kDeckGlowAlpha * glow / 3);
+    d.round_rect(cards.x1 - r, cards.y1 - r, cards.x2 + r, cards.y2 + r, r + 0.1 * m.CW, false);
+  }
+  d.set_alpha(1);
+}
+
 struct Piles {
   Point deck, stack;  // where the next card lands on (or leaves) each pile
 };
@@ -93,6 +108,8 @@ Piles draw_piles(Game& g, const Metrics& m, const Gameplay& t) {
   const auto layer = [](Point p, int j) { return Point{p.x + j, p.y + 0.5 * j}; };
 
   const int deck_layers = pile_layers(card_count(t, kDeck));
+  if (const double glow = deck_glow(t.deck_wait); glow > 0 && seat1_has_no_card_to_lay(g))
+    draw_deck_glow(g, m, at.deck, deck_layers, glow);
   for (int j = 0; j < deck_layers; ++j) {
     const Point p = layer(at.deck, j);
     draw_card_pos(g, p.x, p.y, 0, t.cards[0], true, 1);
@@ -163,8 +180,16 @@ void gameplay_draw(Game& g) {
       double turn = 0;
       const int from = t.move_card_op - 1;  // the seat it was laid from
       if (t.move_card_op >= hand_of(1) && from <= seats) {
-        start = seat_card_centre(seat[from], from, next[from]);
-        turn = seat[from].player_rr;
+        // From its place in the hand as drawn before it left, not from the closed-up row.
+        SeatVector row = seat[from];
+        int index = next[from];
+        if (t.move_card_index >= 0) {
+          row = seat_layout(m.W, m.H, t.player_count, from, t.move_card_held);
+          index = t.move_card_index;
+        }
+        start = seat_card_centre(row, from, index);
+        start.y -= t.move_card_lift * m.CH;
+        turn = row.player_rr;
       }
       draw_flying(g, c, start, piles.stack, turn * (100 - p) / 100, false, p);
       continue;
@@ -174,10 +199,10 @@ void gameplay_draw(Game& g) {
     const Point slot = seat_card_centre(seat[s], s, next[s]);
     const double r = seat[s].player_rr;
     if (s == 1) {
-      if (flying)
-        draw_flying(g, c, from_deck, slot, 0, false, p);
+      if (flying)  // leaves the deck face down and turns over halfway
+        draw_flying(g, c, from_deck, slot, 0, p < kFlightTurnOver, p);
       else if (i != hovered)
-        draw_seat1_card(slot, i);
+        draw_seat1_card({slot.x, slot.y - seat1_card_lift(g, i) * m.CH}, i);
       else
         lifted = slot;
     } else if (flying) {
@@ -187,7 +212,8 @@ void gameplay_draw(Game& g) {
     }
     ++next[s];
   }
-  if (hovered >= 0) draw_seat1_card({lifted.x, lifted.y - kLiftedCard * m.CH}, hovered);
+  if (hovered >= 0)
+    draw_seat1_card({lifted.x, lifted.y - seat1_card_lift(g, hovered) * m.CH}, hovered);
 
   if (!t.end_game && !overlay_holds(g, Screen::table)) draw_table_overlays(g);
   draw_last_card_button(g);

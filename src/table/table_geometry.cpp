@@ -134,12 +134,22 @@ Rect shuffle_box(const Metrics& m, double width, double line) {
   return {left, top, left + width, top + h};
 }
 
+namespace {
+
+// A shuffle card leans 5 - 8 u / CW degrees as it passes at u (-0.8 CW .. 0.8 CW).
+constexpr double kShuffleLean = 5, kShuffleSwing = 8 * 0.8;
+
+}  // namespace
+
 double shuffle_card_scale(const Metrics& m, double height) {
-  return std::min(kShuffleCardScale, kShuffleCardRoom * height / m.CH);
+  // The card leaning the most still fits the box's height.
+  const double r = (kShuffleLean + kShuffleSwing) * kPi / 180;
+  const double tall = m.CW * std::sin(r) + m.CH * std::cos(r);
+  return std::min(kShuffleCardScale, kShuffleCardRoom * height / tall);
 }
 
 ShuffleCard shuffle_card(const Metrics& m, const Rect& box, int i, double p) {
-  const double CW = m.CW, CH = m.CH;
+  const double CW = m.CW;
   // Cards pass from the right-hand pile to the left one, card i while p runs from 10 i to
   // 10 i + 10.
   double u = i >= p / 10 ? CW : -CW;
@@ -148,17 +158,27 @@ ShuffleCard shuffle_card(const Metrics& m, const Rect& box, int i, double p) {
     u = CW * (1 - 2 * q);
   }
   u *= 0.8;
-  // The piles' height follows the cards' size.
+  // The piles climb a pixel and a half from their first card to their last, and stand in the
+  // middle of the box; their height follows the cards' size.
   const double k = shuffle_card_scale(m, box.y2 - box.y1) / kShuffleCardScale;
-  const double v = -CH / 2 + 0.2 * (13 - i);
-  return {box.x1 + CW / 2.0 + 0.4 * CW + u / 2, (box.y1 + box.y2) / 2 + (0.2 * CH + v / 2) * k,
-          5 - 8 * u / CW};
+  const double climb = 0.1 * (13 - i) - 0.1 * (13 - (kShuffleFirstCard + kShuffleLastCard) / 2.0);
+  return {box.x1 + CW / 2.0 + 0.4 * CW + u / 2, (box.y1 + box.y2) / 2 + climb * k,
+          kShuffleLean - kShuffleSwing * u / (0.8 * CW)};
 }
 
 double shuffle_opacity(double p) {
   if (p < 10) return kShuffleAlpha * p / 10;
   if (p > 90) return kShuffleAlpha * (100 - p) / 10;
   return kShuffleAlpha;
+}
+
+double deck_glow(double waited) {
+  const double u = waited - kDeckGlowWait;
+  if (u <= 0) return 0;
+  if (u < kDeckGlowFade) return u / kDeckGlowFade;
+  const double pulse = u - kDeckGlowFade;
+  if (pulse >= kDeckGlowPulses * kDeckGlowPeriod) return 1;
+  return 0.7 + 0.3 * std::cos(2 * kPi * pulse / kDeckGlowPeriod);
 }
 
 double message_opacity(double t) {

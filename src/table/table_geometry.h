@@ -54,6 +54,9 @@ struct ShuffleCard {
 ShuffleCard shuffle_card(const Metrics& m, const Rect& box, int i, double p);
 // The shuffle banner's box opacity at progress p.
 double shuffle_opacity(double p);
+// The deck's glow with seat 1 left waiting `waited` frames: 0 before the wait, then fading in
+// to 1, pulsing down to 0.4 and back kDeckGlowPulses times, then 1.
+double deck_glow(double waited);
 // The message banner's opacity with t frames of its life left.
 double message_opacity(double t);
 

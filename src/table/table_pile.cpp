@@ -67,6 +67,7 @@ void move_card(Game& g, int position) {
   t.move_card_id = card_top(t, kDeck, false);
   t.move_card_op = kDeck;
   t.move_card_perc = 0;
+  t.move_card_index = -1;
   if (position == hand_of(1)) sort_cards(t, hand_of(1));
   t.cards[t.move_card_id].card_position = position;
 }
@@ -76,6 +77,11 @@ void stack_card(Game& g, int slot) {
   play_take_card_sound(g);
   Card laid = t.cards[slot];
   const int from = laid.card_position;
+  int index = 0;
+  for (int i = 0; i < slot; ++i) index += t.cards[i].card_position == from;
+  t.move_card_index = index;
+  t.move_card_held = card_count(t, from);
+  t.move_card_lift = 0;
   t.cards.erase(t.cards.begin() + slot);
   laid.card_position = kStack;
   t.cards.push_back(laid);

@@ -46,6 +46,27 @@ inline constexpr double kSuitIndicatorScale = 1, kSmallSuitScale = 0.4, kSmallSu
 inline constexpr double kFourColourRim = 3, kFourColourMinRim = 3;
 inline constexpr int kCardsPerPileLayer = 5;
 inline constexpr double kLiftedCard = 0.1;  // × CH, the hovered card rises
+// With hints, the cards of seat 1 that may be laid rise this much (x CH) while it may act.
+inline constexpr double kHintLift = 0.05;
+// When seat 1 has no card it may lay, the deck glows after this many frames: it fades in,
+// pulses a few times and then stays lit, so a table left waiting costs no drawing.
+inline constexpr double kDeckGlowWait = 90, kDeckGlowFade = 20, kDeckGlowPeriod = 60;
+inline constexpr int kDeckGlowPulses = 3;
+inline constexpr double kDeckGlowEnd =
+    kDeckGlowWait + kDeckGlowFade + kDeckGlowPulses * kDeckGlowPeriod;
+// The glow's colour, its reach beyond the deck (x CH, within the room the banners keep clear
+// round the piles) and its strength at full.
+inline constexpr Colour kDeckGlow{255, 214, 96};
+inline constexpr double kDeckGlowReach = 0.05, kDeckGlowAlpha = 0.6;
+// A card's corner index (its number or letter and the suit under it) reaches a little under
+// 0.27 CW across and 0.28 CH down from the corner. Seat 1's cards are spaced at least
+// kIndexRoom apart so that the next card leaves the index whole; a hand that needs less goes
+// into up to kMostHandRows rows, each kHandRowStep below the one before and in front of it.
+// The third row's indices still lie on the window.
+inline constexpr double kIndexRoom = 0.3, kHandRowStep = 0.31;
+inline constexpr int kMostHandRows = 3;
+// A card drawn to seat 1 shows its back until its flight is this far (0..100), then its face.
+inline constexpr double kFlightTurnOver = 50;
 inline constexpr double kHelpIconInset = 32, kHelpIconScale = 0.25;
 // The menu button mirrors the help icon in the other corner: a dark disc of the icon's size
 // with three bars, and a square of its own that stays clear of the seats' names and hands.
@@ -76,8 +97,8 @@ inline constexpr double kBannerWidth = 0.6, kBannerPad = 0.3, kBannerTopRoom = 1
 // In a tall window a banner's box grows no taller than this many lines of its text; a
 // landscape window never meets the limit.
 inline constexpr double kBannerLines = 3.5, kShuffleLines = 7;
-// The shuffle banner's cards fill at most this part of its box's height, × CH.
-inline constexpr double kShuffleCardRoom = 1;
+// The shuffle banner's cards, leaning, fill at most this part of its box's height.
+inline constexpr double kShuffleCardRoom = 0.85;
 // A suit button's glyph stands at most this part of the button's height.
 inline constexpr double kGlyphRoom = 0.9;
 // A suit button is at most this many times as wide as it is tall.

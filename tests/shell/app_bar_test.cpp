@@ -191,6 +191,42 @@ TEST(AppBar, ALongPressShowsItAndAMovingPressDoesNot) {
   EXPECT_FALSE(u.game.layers.app_bar.shown());
 }
 
+TEST(AppBar, TheGameIsHandedAPressOnlyOnceItIsNoLongPress) {
+  struct Case {
+    const char* what;
+    int held;      // frames from the press to the release (or to the last frame)
+    double drift;  // pixels the pointer moves each frame
+    bool release;
+    int pressed_at;  // the frame in which the game sees the press; -1 never
+    bool bar;
+  };
+  const Case cases[] = {
+      {"a tap", 5, 0, true, 5, false},          {"a slow tap", 29, 0, true, 29, false},
+      {"a long press", 40, 0, false, -1, true}, {"a long press let go", 40, 0, true, -1, true},
+      {"a drag", 20, 2, false, 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreGame t;
+    t.press(400, 200);
+    int pressed_at = -1, released_at = -1;
+    for (int f = 0; f <= c.held; ++f) {
+      if (f > 0) t.game.input.pointer_x += c.drift;
+      if (f == c.held && c.release) t.release(t.game.input.pointer_x, 200);
+      run_frame(t.game);
+      if (t.game.input.pressed) {
+        EXPECT_EQ(pressed_at, -1) << "pressed twice";
+        pressed_at = f;
+      }
+      if (t.game.input.released) released_at = f;
+      t.game.input.begin_frame();
+    }
+    EXPECT_EQ(pressed_at, c.pressed_at);
+    EXPECT_EQ(released_at, c.release && c.pressed_at != -1 ? c.held : -1);
+    EXPECT_EQ(t.game.layers.app_bar.shown(), c.bar);
+  }
+}
+
 TEST(AppBar, APressBesideTheOpenBarClosesItAndGoesNoFurther) {
   StoreGame t;
   right_click(t);

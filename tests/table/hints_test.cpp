@@ -243,5 +243,35 @@ TEST_F(Hints, CardsThatMayNotBeLaidAreDimmedOnSeatOnesTurn) {
   }
 }
 
+TEST_F(Hints, CardsThatMayBeLaidRiseALittleOnSeatOnesTurn) {
+  struct Case {
+    int hints, current;
+    bool rise;
+  };
+  for (const Case c : {Case{1, 1, true}, Case{0, 1, false}, Case{1, 2, false}}) {
+    SCOPED_TRACE(::testing::Message() << "hints " << c.hints << " seat " << c.current);
+    g().window->hints = c.hints;
+    Gameplay& t = place({cards_at(kDeck, {"4H", "5H"}), cards_at(kStack, {"9C"}),
+                         cards_at(hand_of(1), {"3C", "KH", "9D"}),
+                         cards_at(hand_of(2), {"KS", "QS"}), cards_at(hand_of(3), {"KD"})},
+                        3, c.current);
+    if (c.current == 1) {
+      ASSERT_TRUE(settle());
+    }
+    g().input.pointer_x = g().input.pointer_y = 0;  // over no card
+    tg.draw.calls.clear();
+    tg.frame();
+    std::map<std::string, double> y;
+    for (const testing::DrawnCard& d :
+         testing::drawn_cards(tg.draw, g().window->sprite_cards, metrics(g())))
+      for (int slot : get_cards(t, hand_of(1)))
+        if (d.cell == deck_index(t.cards[slot])) y[testing::name_of(t.cards[slot])] = d.cy;
+    ASSERT_EQ(y.size(), 3u);
+    const double lift = c.rise ? kHintLift * metrics(g()).CH : 0;
+    EXPECT_NEAR(y.at("KH") - y.at("3C"), lift, 1);
+    EXPECT_NEAR(y.at("KH") - y.at("9D"), lift, 1);
+  }
+}
+
 }  // namespace
 }  // namespace pesten

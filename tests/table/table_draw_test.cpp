@@ -213,8 +213,11 @@ TEST_F(Table, ShuffleBannerAtThirtyFivePercent) {
   const auto cards = s.draw();
   std::vector<DrawnCard> banner;
   for (const DrawnCard& c : cards)
-    if (std::abs(c.scale - 0.4) < 1e-9) banner.push_back(c);
+    if (c.scale < 0.4 + 1e-9) banner.push_back(c);
   ASSERT_EQ(banner.size(), 15u);
+  // The box is too low for cards of 0.4 CH that lean: they shrink to fit it.
+  const double shrink = banner[0].scale / 0.4;
+  EXPECT_LT(shrink, 1);
   const auto boxes = s.calls().named("round_rect");
   ASSERT_FALSE(boxes.empty());
   const std::vector<DrawCall> box{boxes.back()};  // drawn after the names' backings
@@ -229,7 +232,9 @@ TEST_F(Table, ShuffleBannerAtThirtyFivePercent) {
     const DrawnCard& c = banner[k];
     EXPECT_EQ(c.cell, 55);
     EXPECT_DOUBLE_EQ(c.alpha, 1);
-    EXPECT_NEAR(c.y, middle + 0.2 * 96 + (-48 + 0.2 * (13 - i)) / 2, 1e-9) << i;
+    EXPECT_DOUBLE_EQ(c.scale, banner[0].scale);
+    // Climbing round the box's middle.
+    EXPECT_NEAR(c.y, middle + (0.1 * (13 - i) - 0.8) * shrink, 1e-9) << i;
     if (i <= 2) {
       EXPECT_NEAR(c.x, left_x, 1e-9) << i;
       EXPECT_NEAR(c.rotation, 11.4, 1e-9) << i;
