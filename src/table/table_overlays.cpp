@@ -9,7 +9,9 @@
 #include "core/translate.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
+#include "table/step_gates.h"
 #include "table/table_geometry.h"
+#include "table/table_signs.h"
 #include "table/table_timing.h"
 #include "window/card_draw.h"
 
@@ -94,13 +96,6 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
 
 }  // namespace
 
-std::string penalty_words(int cards) {
-  const auto n = static_cast<unsigned long>(cards);
-  // The English says "cards" even of one (the rest of a penalty when the deck runs short), as
-  // it always has; a translation has its forms.
-  return fill(trn("Draw {1} cards...", "Draw {1} cards...", n), {std::to_string(cards)});
-}
-
 void draw_banner(Game& g, const std::string& text, double b) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
@@ -128,13 +123,10 @@ void draw_table_overlays(Game& g) {
   draw_help_icon(g, m);
   draw_menu_icon(g, m);
   if (t.shuffle_cards) draw_shuffle_banner(g, m, t.shuffle_perc);
-  if (t.message_timeout > 1) {
-    draw_banner(g, t.message_words ? t.message_words() : t.message_text,
-                message_opacity(t.message_timeout));
-    return;  // a message hides the penalty and the suit choice until it is gone
-  }
-  if (t.grab_cards > 0) draw_banner(g, penalty_words(t.grab_cards), 1);
-  if (t.choose_colour && t.current_player == 1) draw_suit_chooser(g, m);
+  const TableBanner b = table_banner(t);
+  if (b.words) draw_banner(g, b.words(), b.opacity);
+  // A message hides the suit choice until it is gone; the chooser opens once the jack lands.
+  if (!b.message && !t.held_signs.on && seat1_choosing_suit(t)) draw_suit_chooser(g, m);
   g.draw.set_alpha(1);
 }
 
