@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "core/translate.h"
+#include "table/banner_place.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
 #include "table/step_gates.h"
@@ -50,8 +51,9 @@ void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
   // The words and the two cards beside them stay inside the window.
   const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S, m.px),
                                  m.W - 2 * kBannerMargin * m.S - 2 * m.CW);
-  const Rect box =
-      shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale);
+  const Rect box = clear_place(
+      shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale),
+      banner_obstacles(g), m.W, m.H);
   const double a = shuffle_opacity(p);
   const double text_alpha = a / kShuffleAlpha;
 
@@ -103,8 +105,10 @@ void draw_banner(Game& g, const std::string& text, double b) {
   // The box is wider than its words: the words shrink so that the box stays inside the window.
   const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S, m.px),
                                  (m.W - 2 * kBannerMargin * m.S) / (2 * kBannerWidth));
-  const Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
-  const double x = m.W / 2.0, y = (box.y1 + box.y2) / 2;
+  Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
+  // Over the table, in room that no name, arrow or card takes.
+  if (g.gameplay && !g.menu) box = clear_place(box, banner_obstacles(g), m.W, m.H);
+  const double x = (box.x1 + box.x2) / 2, y = (box.y1 + box.y2) / 2;
   d.set_colour(kBlack);
   d.set_alpha(kShadowAlpha * b);
   d.round_rect(box.x1, box.y1, box.x2, box.y2, kBannerRadius * m.S, false);

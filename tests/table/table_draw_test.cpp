@@ -218,8 +218,10 @@ TEST_F(Table, ShuffleBannerAtThirtyFivePercent) {
   const auto boxes = s.calls().named("round_rect");
   ASSERT_FALSE(boxes.empty());
   const std::vector<DrawCall> box{boxes.back()};  // drawn after the names' backings
-  // Below the piles, clear of the suit sign between them.
-  EXPECT_GT(box[0].args[1], 240 + 48 + 5);
+  // Below the piles or, where seat 1's name and turn arrow take that room, above them; clear
+  // of the suit sign between them.
+  const Rect deck = pile_box(s.m, true);
+  EXPECT_TRUE(box[0].args[1] > 240 + 48 + 5 || box[0].args[3] < deck.y1);
   const double middle = (box[0].args[1] + box[0].args[3]) / 2;
   const double w = 150 * 0.5 * 0.8 + 2 * 64;  // "Shuffling cards" at 10 pixels a letter
   const double left_x = (800 - w + 64) / 2 + 0.4 * 64 - 0.4 * 64;
@@ -285,8 +287,11 @@ TEST_F(Table, PenaltyBannerShadowSitsBelowRight) {
   const auto box = s.calls().named("round_rect").back();
   const double w = 16 * 10 * 0.4;
   EXPECT_DOUBLE_EQ(box.args[0], 400 - 0.6 * w);
-  EXPECT_DOUBLE_EQ(box.args[1], 0.25 * 480);
-  EXPECT_DOUBLE_EQ(box.args[3], 0.35 * 480);
+  // A tenth of the window tall, above the piles and below the top seat's name, which the old
+  // place at 0.25 H overlapped.
+  EXPECT_DOUBLE_EQ(box.args[3] - box.args[1], 0.1 * 480);
+  EXPECT_GT(box.args[1], name_box(s.g, 3).y2);
+  EXPECT_LT(box.args[3], pile_box(s.m, true).y1);
 }
 
 TEST_F(Table, SuitChooserButtons) {
