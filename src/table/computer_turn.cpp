@@ -60,14 +60,12 @@ void computer_turn(Game& g) {
     const std::vector<int> hand = get_cards(t, hand_of(seat));
     const bool as_chosen =
         chosen->index < static_cast<int>(hand.size()) && hand[chosen->index] == slot;
-    lay_card(g, slot);
     // The table names a random suit, as the easy level does; the others name their own.
-    if (jack) {
-      if (as_chosen && chosen->suit >= 0)
-        t.force_colour = chosen->suit;
-      else if (const std::optional<int> suit = level.choose_suit(seat_view(t, seat)))
-        t.force_colour = *suit;
-    }
+    const auto pick = [&]() -> std::optional<int> {
+      if (as_chosen && chosen->suit >= 0) return chosen->suit;
+      return level.choose_suit(seat_view(t, seat));
+    };
+    lay_card(g, slot, jack ? SuitPick(pick) : SuitPick());
   } else if (t.drawn_card != -1) {
     pass_turn(g);
   } else if (t.grab_cards > 0) {

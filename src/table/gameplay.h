@@ -19,6 +19,16 @@ namespace pesten {
 class Game;
 class Plan;
 
+// The suit sign's suit code (a joker's stands for all four), or none.
+inline constexpr int kNoSign = -1;
+struct HeldSigns {
+  bool on = false;
+  int suit = kNoSign;
+  Words banner;  // none when empty
+  double opacity = 0;
+  bool message = false;  // the banner is the message, which hides the suit chooser
+};
+
 // A deal's table: the turn, which the seats' views and the savegame share, and the rest.
 struct Gameplay : TableTurn {
   std::vector<Card> cards;
@@ -45,6 +55,17 @@ struct Gameplay : TableTurn {
   std::string message_text;  // as it was said
   Words message_words;       // the message as drawn, in the language in use
   double message_timeout = 0;
+  // Frames the message has been up, counted while the table waits too (a shuffle, a sound),
+  // so that it fades in whatever holds the countdown.
+  double message_age = 0;
+  // Moves begun in the deal (a card laid, a draw, a pass, a penalty taken up, a suit named),
+  // and their count when the message was made: it speaks of the turn that move left, and ends
+  // with the next one.
+  int moves = 0;
+  int message_moves = 0;
+  // What the suit sign and the banner showed when a laid card left its hand: they show it
+  // until the card lands.
+  HeldSigns held_signs;
   // A card just drawn that may still be laid, by its deck index (slots move when the hand
   // is sorted or the deck recycled); -1 when none.
   int drawn_card = -1;

@@ -38,6 +38,11 @@ inline constexpr std::tuple kGameplayFields{
     // The message_text again, as the language in use words it.
     left_out("message_words", &Gameplay::message_words),
     field("message_timeout", &Gameplay::message_timeout),
+    // How the table shows the message and the signs, not what the deal is.
+    left_out("message_age", &Gameplay::message_age),
+    left_out("moves", &Gameplay::moves),
+    left_out("message_moves", &Gameplay::message_moves),
+    left_out("held_signs", &Gameplay::held_signs),
     base_field<Gameplay>("rules", &TableTurn::rules),
     field("drawn_card", &Gameplay::drawn_card),
     field("last_card_called", &Gameplay::last_card_called),

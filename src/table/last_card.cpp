@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/last_card.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/game.h"
 #include "core/metrics.h"
 #include "core/translate.h"
@@ -8,8 +11,10 @@
 #include "table/hit_areas.h"
 #include "table/levels/level.h"
 #include "table/play.h"
+#include "table/rules.h"
 #include "table/step_gates.h"
 #include "table/table_cards.h"
+#include "table/table_options.h"
 #include "table/table_pile.h"
 #include "table/table_timing.h"
 #include "window/window.h"
@@ -58,25 +63,42 @@ Rect last_card_area(const Game& g) {
           cy + kCallButtonHeight * m.CH / 2};
 }
 
+bool last_card_call_open(const Game& g) {
+  if (!last_card_button_shown(g)) return false;
+  if (!hints_on(g)) return true;
+  const Gameplay& t = *g.gameplay;
+  const std::vector<int> hand = get_cards(t, hand_of(1));
+  return std::any_of(hand.begin(), hand.end(),
+                     [&](int slot) { return refusal(t, 1, slot) == Refusal::none; });
+}
+
+// A raised button: a drop shadow, a filled face with a light edge, and its words; with hints
+// and no card to lay, greyed and unlit, as the cards that cannot be laid are dimmed.
 void draw_last_card_button(Game& g) {
   if (!last_card_button_shown(g)) return;
   const Metrics m = metrics(g);
   const Rect r = last_card_area(g);
+  const bool open = last_card_call_open(g);
+  const bool lit = open && r.contains(g.input.pointer_x, g.input.pointer_y);
   Draw& d = g.draw;
-  d.set_colour(r.contains(g.input.pointer_x, g.input.pointer_y) ? kWhite : kBlack);
+  const double radius = kCallButtonRadius * (r.y2 - r.y1);
+  const double sx = kNameShadowX * m.S, sy = kNameShadowY * m.S;
+  d.set_colour(kBlack);
   d.set_alpha(kShadowAlpha);
-  d.round_rect(r.x1, r.y1, r.x2, r.y2, kBannerRadius * m.S / 2, false);
+  d.round_rect(r.x1 + sx, r.y1 + sy, r.x2 + sx, r.y2 + sy, radius, false);
+  d.set_alpha(1);
+  const Colour face = !open ? kCallButtonOff : lit ? kCallButtonLit : kCallButtonFace;
+  d.round_rect_gradient(r.x1, r.y1, r.x2, r.y2, radius, face, kCallButtonEdge);
+  d.set_colour(open ? kWhite : kCallTextOff);
+  d.round_rect(r.x1, r.y1, r.x2, r.y2, radius, true);
   d.set_font(FontId::info);
   const double scale =
       fit_scale(d, kCall, kBannerTextScale * m.S, (r.x2 - r.x1) * kCallTextRoom, r.y2 - r.y1);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
-  d.set_colour(kBlack);
-  d.text(cx + kNameShadowX * m.S, cy + kNameShadowY * m.S, tr(kCall), scale, scale, 0);
-  d.set_colour(kWhite);
-  d.set_alpha(1);
   d.text(cx, cy, tr(kCall), scale, scale, 0);
+  d.set_colour(kWhite);
 }
 
 void seat1_call_last_card(Game& g) {

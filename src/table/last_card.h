@@ -23,6 +23,9 @@ bool level_forgets_calls(int level);
 
 // Whether seat 1 may call now: in its turn, with two cards in hand, not called yet.
 bool last_card_button_shown(const Game& g);
+// Whether a press on the shown button calls: with hints, only while a card may be laid, so
+// that the button never invites a false call.
+bool last_card_call_open(const Game& g);
 // The button beside seat 1's hand.
 Rect last_card_area(const Game& g);
 void draw_last_card_button(Game& g);

@@ -13,6 +13,8 @@ void message_create(Game& g, Words words) {
   t.message_text = words();
   t.message_words = std::move(words);
   t.message_timeout = kMessageFrames;
+  t.message_age = 0;
+  t.message_moves = t.moves;
 }
 
 void message_create(Game& g, const char* msgid) {

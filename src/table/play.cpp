@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/play.h"
 
+#include <optional>
 #include <string>
 
 #include "core/game.h"
@@ -14,30 +15,72 @@
 #include "table/savegame.h"
 #include "table/table_cards.h"
 #include "table/table_pile.h"
+#include "table/table_signs.h"
 
 namespace pesten {
 
 namespace {
 
-// The effects of a card laid by `seat`, with their messages; `said` ends up as the last one.
-AfterLay card_effects(Game& g, int seat, const Card& c, const char*& said) {
+// The suit a computer's jack named, as a player says it.
+const char* suit_name(int suit) {
+  switch (suit) {
+    case kSpades:
+      return N_("spades");
+    case kClubs:
+      return N_("clubs");
+    case kDiamonds:
+      return N_("diamonds");
+    default:
+      return N_("hearts");
+  }
+}
+
+// A message about a seat: seat 1 is spoken to in its own words, another seat by its name.
+Words about(const Gameplay& t, int seat, const char* to_seat1, const char* to_other) {
+  if (seat == 1) return marked(to_seat1);
+  return [pattern = to_other, name = t.player_name[seat - 1]] {
+    return fill(tr(pattern), {shown_name(name)});
+  };
+}
+
+// The effects of a card laid by `seat`, with the message about the last of them (none when
+// empty); `pick` names a computer's suit after its jack.
+AfterLay card_effects(Game& g, int seat, const Card& c, const SuitPick& pick, Words& said) {
   Gameplay& t = *g.gameplay;
   const CardEffect e = effect_of(c, t.rules, seat, t.player_count);
+  TableTurn next = t;
+  advance_turn(next);  // the seat an eight skips
   take_effect(t, e);
-  if (e.reverses) said = N_("Change the direction...");
+  if (e.reverses) {
+    said = about(t, seat, N_("Change the direction..."),
+                 // TRANSLATORS: {1} is a computer seat's name.
+                 N_("{1} changes the direction"));
+  }
   if (e.plays_again) {
-    said = N_("Play another card...");
+    said = about(t, seat, N_("Play another card..."),
+                 // TRANSLATORS: {1} is a computer seat's name.
+                 N_("{1} plays again"));
     return AfterLay::plays_again;
   }
-  if (e.skips) said = N_("Skip a turn...");
+  if (e.skips) {
+    said = about(t, next.current_player, N_("You miss a turn"),
+                 // TRANSLATORS: {1} is a computer seat's name.
+                 N_("{1} misses a turn"));
+  }
   if (e.names_suit) {
-    // Seat 1 picks the suit on the chooser; a computer seat picks at random, whatever it holds.
+    // Seat 1 picks the suit on the chooser; a computer seat picks at random, whatever it holds,
+    // unless its level names one.
     if (seat == 1) {
       t.choose_colour = 1;
       return AfterLay::chooses_suit;
     }
-    said = N_("Choose a new suit...");
     name_suit(t, g.random.below(4));
+    if (pick)
+      if (const std::optional<int> suit = pick()) t.force_colour = *suit;
+    said = [name = t.player_name[seat - 1], suit = suit_name(t.force_colour)] {
+      // TRANSLATORS: {1} is a computer seat's name, {2} a suit: "Emma chooses hearts".
+      return fill(tr("{1} chooses {2}"), {shown_name(name), tr(suit)});
+    };
   }
   return AfterLay::passes;
 }
@@ -54,9 +97,14 @@ void show(Gameplay& t, int laid_value) {
                      .laid_value = laid_value});
 }
 
+void end_turn(Gameplay& t) {
+  t.drawn_card = -1;
+  advance_turn(t);
+}
+
 }  // namespace
 
-AfterLay lay_card(Game& g, int slot) {
+AfterLay lay_card(Game& g, int slot, const SuitPick& pick) {
   Gameplay& t = *g.gameplay;
   const int seat = t.current_player;
   const Card c = t.cards[slot];
@@ -65,14 +113,17 @@ AfterLay lay_card(Game& g, int slot) {
   if (t.drawn_card == -1) show(t, c.card_value);
   ++t.laid_by[seat];
   stack_card(g, slot);
+  begin_move(t);
   t.drawn_card = -1;
   const std::string caller = last_card_lay(g, seat, held);
-  const char* said = nullptr;
-  const AfterLay after = card_effects(g, seat, c, said);
+  Words said;
+  const AfterLay after = card_effects(g, seat, c, pick, said);
   if (said || !caller.empty()) {
     message_create(g, [said, caller] {
-      std::string text = said ? tr(said) : "";
-      if (!caller.empty()) text += (said ? " " : "") + last_card_call_words(caller);
+      std::string text = said ? said() : "";
+      // The old texts end in dots; the new ones need a stop before the call.
+      if (said && !caller.empty()) text += text.ends_with("...") ? " " : ". ";
+      if (!caller.empty()) text += last_card_call_words(caller);
       return text;
     });
   }
@@ -81,6 +132,7 @@ AfterLay lay_card(Game& g, int slot) {
 
 void draw_one(Game& g) {
   Gameplay& t = *g.gameplay;
+  begin_move(t);
   show(t, 0);
   last_card_no_lay(g);
   // The recycling check has run this frame, so an empty deck means that nothing is left on
@@ -101,7 +153,7 @@ void draw_one(Game& g) {
       if (refusal(t, t.current_player, t.move_card_id) == Refusal::none) return;
     }
   }
-  pass_turn(g);
+  end_turn(t);
 }
 
 void end_deal(Game& g) {
@@ -123,11 +175,12 @@ void end_deal_deck_spent(Game& g) {
 
 void pass_turn(Game& g) {
   Gameplay& t = *g.gameplay;
-  t.drawn_card = -1;
-  advance_turn(t);
+  begin_move(t);
+  end_turn(t);
 }
 
 void start_taking_penalty(Game& g) {
+  begin_move(*g.gameplay);
   show(*g.gameplay, 0);
   last_card_no_lay(g);
   g.gameplay->grabbing_cards = 1;

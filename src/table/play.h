@@ -3,6 +3,9 @@
 // penalty. Seat 1 makes them by pressing, the computer seats by choice.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 namespace pesten {
 
 class Game;
@@ -10,9 +13,12 @@ class Game;
 // What becomes of the turn once a card has been laid.
 enum class AfterLay { passes, plays_again, chooses_suit };
 
+// A computer level's suit for its jack, asked once the jack is laid; none keeps the table's
+// random one.
+using SuitPick = std::function<std::optional<int>()>;
 // Lays the card in `slot` from the hand of the seat to move and applies its effects in their
 // order; advances the turn unless the card keeps it.
-AfterLay lay_card(Game& g, int slot);
+AfterLay lay_card(Game& g, int slot, const SuitPick& pick = {});
 // Draws one card into the hand of the seat to move and passes the turn; under rule_draw_play
 // the turn stays while the drawn card can be laid. With the decks at their bound and nothing
 // left to draw, the deal ends.

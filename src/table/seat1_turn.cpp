@@ -13,6 +13,7 @@
 #include "table/rules.h"
 #include "table/step_gates.h"
 #include "table/table_options.h"
+#include "table/table_signs.h"
 
 namespace pesten {
 namespace {
@@ -66,7 +67,7 @@ int suit_key(Game& g) {
 
 void seat1_turn(Game& g) {
   const bool key_call = g.runtime.kind() == PlatformKind::desktop && g.input.key_press(Key::k);
-  if (key_call && last_card_button_shown(g)) {
+  if (key_call && last_card_call_open(g)) {
     seat1_call_last_card(g);
     return;
   }
@@ -81,8 +82,8 @@ void seat1_turn(Game& g) {
   if (!g.input.pressed) return;
   const double x = g.input.pointer_x, y = g.input.pointer_y;
   if (last_card_button_shown(g) && last_card_area(g).contains(x, y)) {
-    seat1_call_last_card(g);
-    return;
+    if (last_card_call_open(g)) seat1_call_last_card(g);
+    return;  // a greyed button takes the press and does nothing
   }
   if (deck_area(g).contains(x, y)) {
     press_deck(g);
@@ -103,6 +104,7 @@ void seat1_choose_suit(Game& g) {
     suit = suit_at(metrics(g), g.input.pointer_x, g.input.pointer_y);
   if (suit == -1) return;
   t.choose_colour = 0;
+  begin_move(t);
   name_suit(t, suit);
 }
 

@@ -16,6 +16,7 @@
 #include "table/table_cards.h"
 #include "table/table_options.h"
 #include "table/table_pile.h"
+#include "table/table_signs.h"
 #include "table/table_timing.h"
 
 namespace pesten {
@@ -48,6 +49,7 @@ bool flight_landed(Game& g) {
   t.move_card_id = -1;
   t.move_card_op = -1;
   t.move_card_perc = 0;
+  release_signs(t);
   if (!t.game_start) save_gameplay(g);
   return true;
 }
@@ -121,6 +123,7 @@ void gameplay_step(Game& g) {
   Gameplay& t = *g.gameplay;
   // 1. Overlays and the end of the deal stop the table.
   if (table_stopped(g)) return;
+  if (!t.held_signs.on) t.message_age += game_speed(g);
   // 2. A card sound.
   if (card_sound_playing(g)) return;
   // 3. The shuffle animation.

@@ -20,6 +20,7 @@
 #include "table/table_options.h"
 #include "table/table_overlays.h"
 #include "table/table_pile.h"
+#include "table/table_signs.h"
 #include "table/table_timing.h"
 #include "window/card_draw.h"
 #include "window/window.h"
@@ -53,13 +54,12 @@ void draw_names(Game& g) {
   draw_player_names(g, 0, 0);
 }
 
-// The suit to follow: the one chosen with a jack, else the stack top's (a card flying to the
-// stack counts). A joker shows all four suits small.
+// The suit to follow: the one chosen with a jack, else the stack top's, as it was until the
+// card on its way lands. A joker shows all four suits small.
 void draw_suit_indicator(Game& g, const Metrics& m, const Gameplay& t) {
-  if (t.cards.empty()) return;
+  const int suit = sign_suit(t);
+  if (suit == kNoSign) return;
   Draw& d = g.draw;
-  const int suit =
-      t.force_colour != -1 ? t.force_colour : t.cards[card_top(t, kStack, false)].card_colour;
   d.set_font(FontId::ace);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
@@ -147,7 +147,7 @@ void gameplay_draw(Game& g) {
 
   draw_turn_arrow(g, m, t);
   draw_names(g);
-  if (!t.end_game && !(t.choose_colour && t.current_player == 1)) draw_suit_indicator(g, m, t);
+  if (!t.end_game && !(seat1_choosing_suit(t) && !t.held_signs.on)) draw_suit_indicator(g, m, t);
 
   const int seats = std::min(t.player_count, kMaxSeats - 1);
   std::array<SeatVector, kMaxSeats + 1> seat{};

@@ -7,10 +7,13 @@
 #include "core/game.h"
 #include "core/metrics.h"
 #include "core/translate.h"
+#include "table/banner_place.h"
 #include "table/felt_glyph.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
+#include "table/step_gates.h"
 #include "table/table_geometry.h"
+#include "table/table_signs.h"
 #include "table/table_timing.h"
 #include "window/card_draw.h"
 
@@ -49,8 +52,9 @@ void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
   // The words and the two cards beside them stay inside the window.
   const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S, m.px),
                                  m.W - 2 * kBannerMargin * m.S - 2 * m.CW);
-  const Rect box =
-      shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale);
+  const Rect box = clear_place(
+      shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale),
+      banner_obstacles(g), m.W, m.H);
   const double a = shuffle_opacity(p);
   const double text_alpha = a / kShuffleAlpha;
 
@@ -95,13 +99,6 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
 
 }  // namespace
 
-std::string penalty_words(int cards) {
-  const auto n = static_cast<unsigned long>(cards);
-  // The English says "cards" even of one (the rest of a penalty when the deck runs short), as
-  // it always has; a translation has its forms.
-  return fill(trn("Draw {1} cards...", "Draw {1} cards...", n), {std::to_string(cards)});
-}
-
 void draw_banner(Game& g, const std::string& text, double b) {
   Draw& d = g.draw;
   const Metrics m = metrics(g);
@@ -109,8 +106,10 @@ void draw_banner(Game& g, const std::string& text, double b) {
   // The box is wider than its words: the words shrink so that the box stays inside the window.
   const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S, m.px),
                                  (m.W - 2 * kBannerMargin * m.S) / (2 * kBannerWidth));
-  const Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
-  const double x = m.W / 2.0, y = (box.y1 + box.y2) / 2;
+  Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
+  // Over the table, in room that no name, arrow or card takes.
+  if (g.gameplay && !g.menu) box = clear_place(box, banner_obstacles(g), m.W, m.H);
+  const double x = (box.x1 + box.x2) / 2, y = (box.y1 + box.y2) / 2;
   d.set_colour(kBlack);
   d.set_alpha(kShadowAlpha * b);
   d.round_rect(box.x1, box.y1, box.x2, box.y2, kBannerRadius * m.S, false);
@@ -129,13 +128,10 @@ void draw_table_overlays(Game& g) {
   draw_help_icon(g, m);
   draw_menu_icon(g, m);
   if (t.shuffle_cards) draw_shuffle_banner(g, m, t.shuffle_perc);
-  if (t.message_timeout > 1) {
-    draw_banner(g, t.message_words ? t.message_words() : t.message_text,
-                message_opacity(t.message_timeout));
-    return;  // a message hides the penalty and the suit choice until it is gone
-  }
-  if (t.grab_cards > 0) draw_banner(g, penalty_words(t.grab_cards), 1);
-  if (t.choose_colour && t.current_player == 1) draw_suit_chooser(g, m);
+  const TableBanner b = table_banner(t);
+  if (b.words) draw_banner(g, b.words(), b.opacity);
+  // A message hides the suit choice until it is gone; the chooser opens once the jack lands.
+  if (!b.message && !t.held_signs.on && seat1_choosing_suit(t)) draw_suit_chooser(g, m);
   g.draw.set_alpha(1);
 }
 

@@ -2,6 +2,7 @@
 #include "table/table_pile.h"
 
 #include "core/game.h"
+#include "table/table_signs.h"
 
 namespace pesten {
 namespace {
@@ -74,6 +75,7 @@ void move_card(Game& g, int position) {
 
 void stack_card(Game& g, int slot) {
   Gameplay& t = *g.gameplay;
+  hold_signs(t);
   play_take_card_sound(g);
   Card laid = t.cards[slot];
   const int from = laid.card_position;

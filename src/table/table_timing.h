@@ -86,6 +86,11 @@ inline constexpr double kMessageFade = 10;  // frames at each end of a message
 // The "Last card!" button beside seat 1's hand, in card widths and heights.
 inline constexpr double kCallButtonGap = 0.2, kCallButtonWidth = 1.6, kCallButtonHeight = 0.4;
 inline constexpr double kCallTextRoom = 0.9;  // of the button's width, for its words
+// Its corners (× its height) and colours: a red face lighter at the middle, lit under the
+// pointer, and grey when a press would not call.
+inline constexpr double kCallButtonRadius = 0.3;
+inline constexpr Colour kCallButtonFace{214, 52, 40}, kCallButtonLit{240, 92, 70},
+    kCallButtonEdge{130, 24, 18}, kCallButtonOff{110, 110, 110}, kCallTextOff{190, 190, 190};
 // Seat names: their scale, and their backing's margins in lines of the name's height.
 inline constexpr double kNameScale = 0.4;
 inline constexpr double kNamePadX = 0.4, kNamePadY = 0.15, kNameBackingAlpha = 0.45;

@@ -8,6 +8,7 @@
 #include "match/start_match.h"
 #include "support/build_paths.h"
 #include "table/table_cards.h"
+#include "table/table_signs.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -78,7 +79,9 @@ Gameplay& SdlGameTest::deal(MatchKind kind, int players, int cards) {
   t.game_cards = cards;
   while (t.game_start) {
     deal_step(g());
+    // Each card lands at once, and with it the signs it held.
     t.move_card_id = t.move_card_op = -1;
+    release_signs(t);
   }
   t.move_card_perc = 0;
   return t;

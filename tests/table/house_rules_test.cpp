@@ -156,10 +156,11 @@ TEST_F(HouseRules_, KingPlaysAgainOnlyUnderItsRule) {
                          cards_at(hand_of(2), {"KS", "9D", "5C"})},
                         4, 2);
     t.rules.rule_king = rule;
+    t.player_name[1] = "Emma";
     const AfterLay after = lay_card(g(), get_cards(t, hand_of(2)).front());
     EXPECT_EQ(after, rule ? AfterLay::plays_again : AfterLay::passes) << rule;
     EXPECT_EQ(t.current_player, rule ? 2 : 3) << rule;
-    EXPECT_EQ(t.message_text, rule ? "Play another card..." : "") << rule;
+    EXPECT_EQ(t.message_text, rule ? "Emma plays again" : "") << rule;
   }
 }
 
@@ -301,6 +302,41 @@ TEST_F(LastCard, ButtonOnlyWithTheRuleAndTwoCards) {
   }
 }
 
+// With hints, a hand with no card to lay greys the button and a press (or K) calls nothing:
+// the call would be false. Without hints the button calls whatever the hand.
+TEST_F(LastCard, HintsGreyTheButtonWhenNoCardCanBeLaid) {
+  struct Case {
+    int hints;
+    std::initializer_list<const char*> hand;
+    bool calls;
+  };
+  for (const Case& c : {Case{1, {"5H", "9C"}, true}, Case{1, {"5C", "9C"}, false},
+                        Case{0, {"5C", "9C"}, true}, Case{0, {"5H", "9C"}, true}}) {
+    SCOPED_TRACE(::testing::Message() << "hints " << c.hints << " " << *c.hand.begin());
+    g().window->hints = c.hints;
+    Gameplay& t = deal(c.hand);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(last_card_button_shown(g()));
+    EXPECT_EQ(last_card_call_open(g()), c.calls);
+    tg.frame();
+    // The button's face, among the card faces' gradients.
+    const Rect r = last_card_area(g());
+    std::vector<DrawCall> faces;
+    for (const DrawCall& f : tg.draw.named("round_rect_gradient"))
+      if (f.args[0] == r.x1 && f.args[1] == r.y1 && f.args[2] == r.x2) faces.push_back(f);
+    ASSERT_EQ(faces.size(), 1u);
+    const bool grey = faces[0].args[5] == faces[0].args[6] && faces[0].args[6] == faces[0].args[7];
+    EXPECT_EQ(grey, !c.calls);
+    tap_rect(last_card_area(g()));
+    EXPECT_EQ(t.last_card_called, c.calls ? 1 : 0);
+    EXPECT_EQ(t.current_player, 1) << "a press on the button is never a move";
+    t.last_card_called = 0;
+    tg.key(Key::k);
+    tg.frame();
+    EXPECT_EQ(t.last_card_called, c.calls ? 1 : 0) << "K";
+  }
+}
+
 TEST_F(LastCard, CaughtWithATwoTheNextSeatStillFacesThePenalty) {
   // Seat 1 lays a two as its second-to-last card and forgets: seat 2 is to answer the two,
   // and seat 1 takes its own 2 cards besides.
@@ -354,7 +390,7 @@ TEST_F(LastCard, TheCallJoinsTheCardsOwnMessage) {
   t.ai_level = 1;
   t.current_player = 2;
   lay_card(g(), get_cards(t, hand_of(2)).front());
-  EXPECT_EQ(t.message_text, "Skip a turn... Mary: Last card!");
+  EXPECT_EQ(t.message_text, "Tim misses a turn. Mary: Last card!");
   EXPECT_EQ(t.current_player, 4);
 }
 

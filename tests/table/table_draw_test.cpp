@@ -144,11 +144,11 @@ TEST_F(Table, ComputerHandsAreBacksUnlessTheDealIsOver) {
 TEST_F(Table, MenuHidesTheTableAndHelpHidesTheOverlays) {
   t.grab_cards = 2;
   s.draw();
-  EXPECT_EQ(texts("Draw 2 cards...").size(), 2u);  // shadow and text
+  EXPECT_EQ(texts("You draw 2 cards").size(), 2u);  // shadow and text
   s.g.help = std::make_unique<Help>();
   auto cards = s.draw();
   EXPECT_FALSE(cards.empty());
-  EXPECT_TRUE(texts("Draw 2 cards...").empty());
+  EXPECT_TRUE(texts("You draw 2 cards").empty());
   s.g.help.reset();
   s.g.menu = std::make_unique<Menu>();
   s.draw();
@@ -221,8 +221,10 @@ TEST_F(Table, ShuffleBannerAtThirtyFivePercent) {
   const auto boxes = s.calls().named("round_rect");
   ASSERT_FALSE(boxes.empty());
   const std::vector<DrawCall> box{boxes.back()};  // drawn after the names' backings
-  // Below the piles, clear of the suit sign between them.
-  EXPECT_GT(box[0].args[1], 240 + 48 + 5);
+  // Below the piles or, where seat 1's name and turn arrow take that room, above them; clear
+  // of the suit sign between them.
+  const Rect deck = pile_box(s.m, true);
+  EXPECT_TRUE(box[0].args[1] > 240 + 48 + 5 || box[0].args[3] < deck.y1);
   const double middle = (box[0].args[1] + box[0].args[3]) / 2;
   const double w = 150 * 0.5 * 0.8 + 2 * 64;  // "Shuffling cards" at 10 pixels a letter
   const double left_x = (800 - w + 64) / 2 + 0.4 * 64 - 0.4 * 64;
@@ -264,7 +266,7 @@ TEST_F(Table, MessageFadesAndHidesPenaltyAndSuitChoice) {
   EXPECT_EQ(hello[0].colour, kBlack);
   EXPECT_DOUBLE_EQ(hello[1].alpha, 0.5);
   EXPECT_EQ(hello[1].colour, kWhite);
-  EXPECT_TRUE(texts("Draw 4 cards...").empty());
+  EXPECT_TRUE(texts("You draw 4 cards").empty());
   EXPECT_TRUE(texts("Choose a new suit...").empty());
 
   t.message_timeout = 75;
@@ -273,7 +275,7 @@ TEST_F(Table, MessageFadesAndHidesPenaltyAndSuitChoice) {
   t.message_timeout = 1;
   s.draw();
   EXPECT_TRUE(texts("Hello").empty());
-  EXPECT_FALSE(texts("Draw 4 cards...").empty());
+  EXPECT_FALSE(texts("You draw 4 cards").empty());
   EXPECT_DOUBLE_EQ(message_opacity(5), 0.5);
   EXPECT_DOUBLE_EQ(message_opacity(40), 1);
 }
@@ -281,17 +283,20 @@ TEST_F(Table, MessageFadesAndHidesPenaltyAndSuitChoice) {
 TEST_F(Table, PenaltyBannerShadowSitsBelowRight) {
   t.grab_cards = 4;
   s.draw();
-  const auto draw4 = texts("Draw 4 cards...");
+  const auto draw4 = texts("You draw 4 cards");
   ASSERT_EQ(draw4.size(), 2u);
   EXPECT_NEAR(draw4[0].args[0] - draw4[1].args[0], 3 * 0.8, 1e-9);
   EXPECT_NEAR(draw4[0].args[1] - draw4[1].args[1], 2 * 0.8, 1e-9);
   EXPECT_DOUBLE_EQ(draw4[0].alpha, 0.5);
   EXPECT_DOUBLE_EQ(draw4[1].alpha, 1);
   const auto box = s.calls().named("round_rect").back();
-  const double w = 15 * 10 * 0.4;
+  const double w = 16 * 10 * 0.4;
   EXPECT_DOUBLE_EQ(box.args[0], 400 - 0.6 * w);
-  EXPECT_DOUBLE_EQ(box.args[1], 0.25 * 480);
-  EXPECT_DOUBLE_EQ(box.args[3], 0.35 * 480);
+  // A tenth of the window tall, above the piles and below the top seat's name, which the old
+  // place at 0.25 H overlapped.
+  EXPECT_DOUBLE_EQ(box.args[3] - box.args[1], 0.1 * 480);
+  EXPECT_GT(box.args[1], name_box(s.g, 3).y2);
+  EXPECT_LT(box.args[3], pile_box(s.m, true).y1);
 }
 
 TEST_F(Table, SuitChooserButtons) {

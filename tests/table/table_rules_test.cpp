@@ -109,6 +109,7 @@ TEST_P(Effects, LaidCardTakesEffectInOrder) {
   std::vector<Card> hand = {card(c.laid, hand_of(c.seat)), card("KD", hand_of(c.seat))};
   Gameplay& t = place({cards_at(kDeck, {"4S"}), cards_at(kStack, {"*B"}), hand}, c.players, c.seat);
   t.game_direction = c.direction;
+  t.player_name = {"You", "Emma", "John", "Mary"};
   t.message_text.clear();
   const AfterLay after = lay_card(g(), get_cards(t, hand_of(c.seat)).front());
   EXPECT_EQ(after, c.after) << c.what;
@@ -125,16 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"seat 1 ace, 2 seats", 2, 1, 1, "AH", 2, 1, 0, "", AfterLay::passes},
         EffectCase{"seat 1 ace, 4 seats", 4, 1, 1, "AH", 4, -1, 0, "Change the direction...",
                    AfterLay::passes},
-        EffectCase{"computer ace, 2 seats", 2, 2, 1, "AH", 1, -1, 0, "Change the direction...",
+        EffectCase{"computer ace, 2 seats", 2, 2, 1, "AH", 1, -1, 0, "Emma changes the direction",
                    AfterLay::passes},
         EffectCase{"joker", 4, 1, 1, "*R", 2, 1, 5, "", AfterLay::passes},
         EffectCase{"two", 4, 3, -1, "2C", 2, -1, 2, "", AfterLay::passes},
         EffectCase{"seven", 4, 1, 1, "7C", 1, 1, 0, "Play another card...", AfterLay::plays_again},
-        EffectCase{"eight forward", 4, 1, 1, "8C", 3, 1, 0, "Skip a turn...", AfterLay::passes},
-        EffectCase{"eight backward", 4, 1, -1, "8C", 3, -1, 0, "Skip a turn...", AfterLay::passes},
-        EffectCase{"eight, 2 seats", 2, 2, 1, "8C", 2, 1, 0, "Skip a turn...", AfterLay::passes},
+        // The message names the seat the eight skips.
+        EffectCase{"eight forward", 4, 1, 1, "8C", 3, 1, 0, "Emma misses a turn", AfterLay::passes},
+        EffectCase{"eight backward", 4, 1, -1, "8C", 3, -1, 0, "Mary misses a turn",
+                   AfterLay::passes},
+        EffectCase{"eight, 2 seats", 2, 2, 1, "8C", 2, 1, 0, "You miss a turn", AfterLay::passes},
         EffectCase{"seat 1 jack", 3, 1, -1, "JC", 1, -1, 0, "", AfterLay::chooses_suit},
-        EffectCase{"computer jack", 3, 2, 1, "JC", 3, 1, 0, "Choose a new suit...",
+        EffectCase{"computer jack", 3, 2, 1, "JC", 3, 1, 0, "Emma chooses clubs",
                    AfterLay::passes}),
     [](const auto& info) { return testing::test_name(info.param.what); });
 

@@ -218,12 +218,13 @@ TEST_F(TurnTest, ComputerWaitsOutAMessageThenPlaysAgainAfterASeven) {
       place({cards_at(kDeck, {"4H"}), cards_at(kStack, {"9C"}), cards_at(hand_of(1), {"KH", "QH"}),
              cards_at(hand_of(2), {"7C", "3C", "KD"})},
             2, 2);
+  t.player_name[1] = "Emma";
   message_create(g(), "Invalid card...");  // as a refused press of seat 1 would
   tg.frames(74);
   EXPECT_EQ(card_count(t, hand_of(2)), 3);
   tg.frame();  // the message runs out in this frame
   EXPECT_EQ(names(kStack).back(), "7C");
-  EXPECT_EQ(t.message_text, "Play another card...");
+  EXPECT_EQ(t.message_text, "Emma plays again");
   EXPECT_EQ(t.current_player, 2);
   // After the card's sound and flight the seat waits out the new message.
   int frames = 0;
