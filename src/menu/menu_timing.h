@@ -81,8 +81,8 @@ inline constexpr double kOffWordsAlpha = 0.7;
 inline constexpr Colour kLampOn{120, 235, 110};
 inline constexpr Colour kLampOff{40, 40, 40};
 inline constexpr double kLampY = 46;           // times S, below the face's centre
-inline constexpr double kLampRadius = 7;       // times S
-inline constexpr double kLampGap = 22;         // times S, between lamps' centres
+inline constexpr double kLampRadius = 9;       // times S
+inline constexpr double kLampGap = 26;         // times S, between lamps' centres
 inline constexpr double kWordsAboveLamps = 6;  // times S: the words make room for the lamps
 
 // The page's line about its focused toggle, on a dark box under the buttons.
