@@ -36,7 +36,7 @@ constexpr RuleKey kRules[] = {
      N_("PENALTY#STACKING"),
      {N_("ANY"), N_("SAME"), N_("NONE")},
      {"", N_("Only a two on a two, joker on joker."), N_("A penalty can not be passed on.")},
-     N_("Which cards pass a penalty to draw on to the next.")},
+     N_("Which cards may pass a penalty on.")},
     {"rule_finish_special",
      &HouseRules::rule_finish_special,
      1,

@@ -111,7 +111,7 @@ constexpr SettingKey kKeys[] = {
      Whole{&Window::speed, 0, kMostPace},
      {.label = N_("PACE OF#PLAY"),
       .value_names = {N_("NORMAL"), N_("RELAXED"), N_("FAST")},
-      .about = N_("How quickly the computer players move and cards fly.")}},
+      .about = N_("How quickly the computers move and cards fly.")}},
     {Setting::sound, "sound", OffFlag{&Window::audio_muted}},
     {Setting::window_x, "window_x", Whole{&Window::place_x, kNoPlace, kFarthestPlace}},
     {Setting::window_y, "window_y", Whole{&Window::place_y, kNoPlace, kFarthestPlace}},
