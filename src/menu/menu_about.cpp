@@ -71,7 +71,10 @@ void draw_menu_about(Game& g, double alpha) {
   }
   const double h = d.string_height(text) * scale + 2 * pad;
   const double cx = m.W / 2.0;
-  const Rect box{cx - widest / 2 - pad, band.y1, cx + widest / 2 + pad, band.y1 + h};
+  // Under the buttons; where the room is short (over the ads banner), up into the gap it
+  // leaves them.
+  const double top = std::max(band.y1 - kAboutGap * m.S, std::min(band.y1, band.y2 - h));
+  const Rect box{cx - widest / 2 - pad, top, cx + widest / 2 + pad, top + h};
   d.set_colour(kBlack);
   d.set_alpha(kAboutBoxAlpha * alpha);
   d.round_rect(box.x1, box.y1, box.x2, box.y2, pad, false);

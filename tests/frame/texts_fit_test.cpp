@@ -178,6 +178,7 @@ std::vector<Rect> target_boxes(const Game& g) {
     }
   if (menu_offers(g, kSound)) out.push_back(menu_sound_box(g));
   if (menu_offers(g, kQuit)) out.push_back(menu_quit_box(g));
+  if (g.layers.ads.banner) out.push_back(g.layers.ads.banner->box());
   return out;
 }
 
@@ -192,8 +193,9 @@ Rect centred_box(const RecordingDraw& d, const DrawCall& c) {
 // In `language`, which a new window would set from the environment. A button's words stay on
 // its face; the page's line about its toggle, the in-game menu's title and its way back stay
 // inside the window and clear of every target; the corner switch's words inside the switch.
-void menu_pages_fit(const Size size, const char* language) {
-  MenuGame t(size.w, size.h);
+void menu_pages_fit(const Size size, const char* language,
+                    PlatformKind kind = PlatformKind::desktop) {
+  MenuGame t(size.w, size.h, kind);
   use_language(language);
   t.draw.char_widths = info_font_width;
   const Metrics m = metrics(t.game);
@@ -265,6 +267,10 @@ TEST_F(TextsFit, EveryMenuPageKeepsItsWordsOnTheButtons) {
   // And the longest and the flattest window the menu is laid out for.
   for (const char* language : {"en", "nl"})
     for (const Size size : {Size{3000, 400}, Size{400, 3000}}) menu_pages_fit(size, language);
+  // And above the phone's ads banner at the bottom.
+  for (const char* language : {"en", "nl"})
+    for (const Size size : {Size{320, 480}, Size{480, 320}})
+      menu_pages_fit(size, language, PlatformKind::android);
 }
 
 void help_pages_fit(const Size size, const char* language) {
