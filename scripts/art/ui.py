@@ -277,6 +277,11 @@ def fitted(english, word, height):
     return min(height, height * word_width(english) / word_width(word))
 
 
+# The kinds of match share a row, so their words share one size: the longest, ELIMINATION,
+# as wide as BACKGROUND, the widest word on any face.
+MATCH_WORD_HEIGHT = 22
+
+
 def menu_faces_in(words):
     def face(name, icon, word, word_height=30, **kw):
         shown = words(name, word)
@@ -286,9 +291,11 @@ def menu_faces_in(words):
         "menu_settings": face("menu_settings", icon_gear, "SETTINGS", 25),
         "menu_help": face("menu_help", icon_question, "HELP", 34),
         "menu_quick_game": face("menu_quick_game",
-                                lambda s, x, y, z: (icon_cards_fast(s, x, y, z)), "QUICK", 32),
-        "menu_elimination": face("menu_elimination", icon_elimination, "ELIMINATION", 19),
-        "menu_custom_game": face("menu_custom_game", icon_sliders, "CUSTOM", 29),
+                                lambda s, x, y, z: (icon_cards_fast(s, x, y, z)), "QUICK",
+                                MATCH_WORD_HEIGHT),
+        "menu_elimination": face("menu_elimination", icon_elimination, "ELIMINATION",
+                                 MATCH_WORD_HEIGHT),
+        "menu_custom_game": face("menu_custom_game", icon_sliders, "CUSTOM", MATCH_WORD_HEIGHT),
         "menu_rounds": face("menu_rounds", icon_cycle, "ROUNDS", 28, well=(64, 96, 128, 72),
                             top_icon=True),
         "menu_players": face("menu_players", lambda s, x, y, z: icon_pawns(s, x, y + 4, z, [

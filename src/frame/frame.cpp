@@ -76,7 +76,9 @@ void run_frame(Game& g, bool draw) {
 
 void draw_frame(Game& g) {
   if (g.window) window_draw(g);
-  if (g.gameplay) gameplay_draw(g);
+  // The in-game menu leaves the table in sight under its veil; the main menu hides it, and so
+  // does the rules screen opened from the menu, as it always has.
+  if (g.gameplay && (!g.menu || (g.menu->in_game && !g.help))) gameplay_draw(g);
   if (g.score_board) score_board_draw(g);
   if (g.menu) menu_draw(g);
   if (g.help) help_draw(g);

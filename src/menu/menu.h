@@ -32,6 +32,7 @@ struct Menu {
   double zub1_scale = 0, zub2_scale = 0;
   std::vector<MenuCard> cards;
   int focus_code = 1;  // the keyboard's focus, a selection code
+  int about_code = 0;  // the button last pressed on this page, whose line the page shows
   // A line over the page for a while, as the table's message banner ("Cannot save the game").
   std::string notice_text;
   double notice_timeout = 0;

@@ -15,6 +15,7 @@ namespace {
 void show_page(Menu& m, int page) {
   m.menu_id = m.menu_goto_id = page;
   m.menu_fade_out_perc = 0;
+  m.about_code = 0;
 }
 
 // Opens a settings page from the charm: a menu over the match, or the open menu turned.

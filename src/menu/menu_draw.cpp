@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's drawing: buttons with their faces, arrows, falling cards, title and badge.
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
 #include "core/metrics.h"
 #include "core/translate.h"
 #include "menu/menu.h"
+#include "menu/menu_about.h"
 #include "menu/menu_cards.h"
 #include "menu/menu_focus.h"
 #include "menu/menu_layout.h"
@@ -105,6 +107,20 @@ double figures_scale(Draw& d, const std::string& words) {
   return s;
 }
 
+// A toggle's lamps under its words, the lit one bright.
+void draw_lamps(Draw& d, const Metrics& m, const ToggleState& t, double alpha) {
+  const double r = kLampRadius * m.S, y = kLampY * m.S;
+  for (int i = 0; i < t.lamps; ++i) {
+    const double x = (i - (t.lamps - 1) / 2.0) * kLampGap * m.S;
+    const bool lit = i == t.lit;
+    d.set_alpha(alpha);
+    d.set_colour(lit ? kLampOn : kLampOff);
+    d.circle(x, y, r, false);
+    d.set_colour(lit ? kWhite : kSilver);
+    d.circle(x, y, r, true);
+  }
+}
+
 // The words on a button, or "".
 std::string button_words(const Window& w, int page, int index) {
   if (page == 5 && index == 2) return tr("RANDOM#BACKGROUND");
@@ -132,11 +148,24 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     const std::string words = stats_words(w.stats, e.arg);
     outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
+    const MenuEntry e = menu_entry(page, index + 1);
+    const bool toggle = e.action == MenuAction::toggle;
+    // A toggle's words stand a little higher, over its lamps.
+    const double lift = toggle ? kWordsAboveLamps * m.S : 0;
     g.draw.set_font(FontId::info);
-    const double s =
-        fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
-                  (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S, kWordsMaxHeight * m.S);
-    outlined_text(g.draw, words, s, alpha, alpha);
+    const double s = fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
+                               (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S,
+                               (kWordsMaxHeight - 2 * lift / m.S) * m.S);
+    if (!toggle) {
+      outlined_text(g.draw, words, s, alpha, alpha);
+      return;
+    }
+    const ToggleState t = menu_toggle_state(w, e.arg);
+    const double a = t.on ? alpha : kOffWordsAlpha * alpha;
+    g.draw.transform_translate(0, -lift);
+    outlined_text(g.draw, words, s, a, a);
+    g.draw.transform_translate(0, lift);
+    draw_lamps(g.draw, m, t, alpha);
   } else if (page == kBackgroundPage || page == 5) {
     const auto tile =
         static_cast<SpriteId>(static_cast<int>(SpriteId::background_table_0) + design);
@@ -147,15 +176,16 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
   }
 }
 
+// How far the page is open in its flip, 0 to 1; 0 once it has closed.
+double page_open(const Menu& menu) {
+  if (menu.menu_fade_in_perc < 100) return std::max(0.0, menu.menu_fade_in_perc / 100);
+  if (menu.menu_fade_out_perc < 100) return std::max(0.0, 1 - menu.menu_fade_out_perc / 100);
+  return 0;
+}
+
 // Button index 0..2 of the page shown, squashed by the flip about its centre.
 void menu_draw_button(Game& g, const Menu& menu, int index, double alpha) {
-  double f;
-  if (menu.menu_fade_in_perc < 100)
-    f = menu.menu_fade_in_perc / 100;
-  else if (menu.menu_fade_out_perc < 100)
-    f = 1 - menu.menu_fade_out_perc / 100;
-  else
-    return;
+  const double f = page_open(menu);
   if (f <= 0) return;
   const int code = index + 1;
   // A page may have fewer than three buttons.
@@ -163,12 +193,15 @@ void menu_draw_button(Game& g, const Menu& menu, int index, double alpha) {
   const Metrics m = metrics(g);
   const MenuPoint c = menu_target_centre(m, code);
   const bool hover = menu_target_lit(g, code);
+  // A toggle that is off shows a dimmed face.
+  const MenuEntry e = menu_entry(menu.menu_id, code);
+  const bool off = e.action == MenuAction::toggle && !menu_toggle_state(*g.window, e.arg).on;
+  const Colour tint = off ? (hover ? kOffFaceLit : kOffFace) : hover ? kWhite : kSilver;
   Draw& d = g.draw;
   d.transform_identity();
   d.transform_scale(f, 1);
   d.transform_translate(c.x, c.y);
-  d.sprite(face(menu.menu_id, index), 0, 0, 0, kFaceScale * m.S, kFaceScale * m.S, 0,
-           hover ? kWhite : kSilver, 1);
+  d.sprite(face(menu.menu_id, index), 0, 0, 0, kFaceScale * m.S, kFaceScale * m.S, 0, tint, 1);
   draw_button_content(g, m, menu.menu_id, index, alpha);
   d.transform_identity();
 }
@@ -181,8 +214,47 @@ void draw_arrow(Game& g, int code) {
                 code == kBack ? 180 : 0, kWhite, hover ? 1 : 0.6);
 }
 
+// The in-game menu's way back, named under its arrow: it goes back to the table, not to a page.
+void draw_back_label(Game& g) {
+  const Metrics m = metrics(g);
+  const MenuPoint c = menu_target_centre(m, kBack);
+  Draw& d = g.draw;
+  d.set_font(FontId::info);
+  const std::string words = tr(kBackToTable);
+  // As wide as the room between the arrow and the nearest button, and inside the window.
+  const double room =
+      std::min(2 * (menu_target_centre(m, 1).x - kHalfSquare * m.S - c.x), 2 * c.x) -
+      2 * kBackLabelGap * m.S;
+  const double legible = legible_scale(d, kBackLabelScale * m.S, m.px);
+  const double s = std::max(legible, fit_scale(d, words, kBackLabelScale * m.S, room));
+  const double below = kArrowScale * d.sprite_height(SpriteId::arrow) / 2 * m.S;
+  const double a = menu_target_lit(g, kBack) ? 1 : 0.8;
+  d.transform_identity();
+  d.transform_translate(c.x, c.y + below + kBackLabelGap * m.S + d.string_height(words) * s / 2);
+  outlined_text(d, words, s, a, a);
+  d.transform_identity();
+  d.set_alpha(1);
+}
+
 void menu_draw_prev(Game& g, const Menu& menu) {
-  if (menu.menu_id != kMainPage) draw_arrow(g, kBack);
+  if (menu.menu_id == kMainPage) return;
+  draw_arrow(g, kBack);
+  if (menu.menu_id == kInGamePage) draw_back_label(g);
+}
+
+// The in-game menu's title, where the main menu's stands.
+void draw_in_game_title(Game& g, double alpha) {
+  const Metrics m = metrics(g);
+  Draw& d = g.draw;
+  d.set_font(FontId::info);
+  const std::string words = tr(kInGameTitle);
+  const double s = fit_scale(d, words, legible_scale(d, kInGameTitleScale * m.S, m.px),
+                             m.W - 2 * kSoundInset * m.S);
+  d.transform_identity();
+  d.transform_translate(m.W / 2.0, m.H / 5.0);
+  outlined_text(d, words, s, alpha, alpha);
+  d.transform_identity();
+  d.set_alpha(1);
 }
 
 void menu_draw_next(Game& g, const Menu& menu) {
@@ -190,11 +262,12 @@ void menu_draw_next(Game& g, const Menu& menu) {
 }
 
 // A corner switch: its words on a dark box, brighter while lit.
-void draw_corner_box(Game& g, int code, const Rect& box, const char* words, double alpha) {
+void draw_corner_box(Game& g, int code, const Rect& box, const char* words, double box_alpha,
+                     double alpha) {
   const Metrics m = metrics(g);
   Draw& d = g.draw;
   d.set_colour(kBlack);
-  d.set_alpha(kSoundBoxAlpha * alpha);
+  d.set_alpha(box_alpha * alpha);
   d.round_rect(box.x1, box.y1, box.x2, box.y2, kSoundPad * m.S, false);
   d.set_colour(menu_target_lit(g, code) ? kWhite : kSilver);
   d.set_alpha(alpha);
@@ -207,8 +280,9 @@ void draw_corner_box(Game& g, int code, const Rect& box, const char* words, doub
 void menu_draw_corners(Game& g, double alpha) {
   if (menu_offers(g, kSound))
     draw_corner_box(g, kSound, menu_sound_box(g), tr(g.window->audio_muted ? kSoundOff : kSoundOn),
-                    alpha);
-  if (menu_offers(g, kQuit)) draw_corner_box(g, kQuit, menu_quit_box(g), tr(kQuitWord), alpha);
+                    kSoundSwitchAlpha, alpha);
+  if (menu_offers(g, kQuit))
+    draw_corner_box(g, kQuit, menu_quit_box(g), tr(kQuitWord), kSoundBoxAlpha, alpha);
 }
 
 // One half of the title word: frame 0 its left half, frame 1 its right.
@@ -243,6 +317,8 @@ void menu_draw(Game& g) {
     if (!menu.in_game) draw_menu_cards(g, menu.cards, a);
     g.draw.set_alpha(a);
     for (int i = 0; i < 3; ++i) menu_draw_button(g, menu, i, a);
+    draw_menu_about(g, a * page_open(menu));
+    if (menu.menu_id == kInGamePage) draw_in_game_title(g, a * page_open(menu));
     menu_draw_prev(g, menu);
     menu_draw_next(g, menu);
     menu_draw_corners(g, a);

@@ -24,6 +24,7 @@ inline constexpr std::tuple kMenuFields{
     // Drawn only: no press and no step waits for the notice.
     left_out("notice_text", &Menu::notice_text),
     left_out("notice_timeout", &Menu::notice_timeout),
+    left_out("about_code", &Menu::about_code),
 };
 static_assert(lists_every_member(kMenuFields), "every member of Menu is listed once");
 

@@ -74,6 +74,16 @@ Rect menu_quit_box(const Game& g) {
   return {x - w, y, x, y + h};
 }
 
+Rect menu_about_band(const Game& g) {
+  const Metrics m = metrics(g);
+  const MenuPoint last = menu_target_centre(m, 3);
+  const double top = last.y + (kHalfSquare + kAboutGap) * m.S;
+  double bottom = m.H - kAboutGap * m.S;
+  if (const auto& banner = g.layers.ads.banner) bottom = std::min(bottom, banner->y - 1);
+  const double inset = kSoundInset * m.S;
+  return {inset, top, m.W - inset, std::max(top, bottom)};
+}
+
 bool menu_offers(const Game& g, int code) {
   if (!g.menu) return false;
   if (code == kQuit && g.runtime.kind() != PlatformKind::desktop) return false;

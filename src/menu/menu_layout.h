@@ -33,6 +33,9 @@ Rect menu_quit_box(const Game& g);
 // Whether the open menu's page shows the target: Quit only on the desktop's main page, where
 // quitting is the program's and not the system's.
 bool menu_offers(const Game& g, int code);
+// The room for a page's line about its focused button: across the window under the buttons,
+// above the bottom edge or the ads banner.
+Rect menu_about_band(const Game& g);
 // The scale of its words in the current font: legible, and no wider than the switch's room.
 double menu_sound_scale(const Draw& d, const Metrics& m);
 // The target under the pointer, tested in the order 1, 2, 3, back, next, then the sound

@@ -128,6 +128,7 @@ bool menu_select(Game& g, int code) {
   const MenuEntry entry = menu_entry(g.menu->menu_id, code);
   // The statistics are for reading; a press on them is no selection.
   if (entry.action == MenuAction::ignored || entry.action == MenuAction::figures) return false;
+  if (entry.action == MenuAction::toggle) g.menu->about_code = code;
   const bool closes = carry_out(g, entry);
   g.audio.play(SoundId::interface_click);
   if (closes) {

@@ -69,5 +69,33 @@ inline constexpr double kSoundTextScale = 0.45;
 inline constexpr double kSoundMaxWidth = 150;  // times S: the words stay clear of the title
 inline constexpr double kSoundBoxAlpha = 0.6;
 inline constexpr const char* kQuitWord = N_("Quit");  // in a box as the sound switch's, mirrored
+// The sound switch stands over the falling cards: its box hides them, where Quit's lets the
+// main page's cards show through.
+inline constexpr double kSoundSwitchAlpha = 0.9;
+
+// A toggle's look: off (the game's own rule, a switch turned off) a dimmed face and no lamp
+// lit; on, a bright face and a lit lamp (menu_toggles.h).
+inline constexpr Colour kOffFace{120, 120, 120};
+inline constexpr Colour kOffFaceLit{165, 165, 165};
+inline constexpr double kOffWordsAlpha = 0.7;
+inline constexpr Colour kLampOn{120, 235, 110};
+inline constexpr Colour kLampOff{40, 40, 40};
+inline constexpr double kLampY = 46;           // times S, below the face's centre
+inline constexpr double kLampRadius = 9;       // times S
+inline constexpr double kLampGap = 26;         // times S, between lamps' centres
+inline constexpr double kWordsAboveLamps = 6;  // times S: the words make room for the lamps
+
+// The page's line about its focused toggle, on a dark box under the buttons.
+inline constexpr double kAboutGap = 10;  // times S, from the buttons and the bottom edge
+inline constexpr double kAboutScale = 0.45;
+inline constexpr double kAboutPad = 6;  // times S, round the words
+inline constexpr double kAboutBoxAlpha = 0.75;
+
+// The in-game menu's title over the buttons and the words under its way back to the table.
+inline constexpr const char* kInGameTitle = N_("GAME PAUSED");
+inline constexpr const char* kBackToTable = N_("BACK TO#THE TABLE");
+inline constexpr double kInGameTitleScale = 0.9;
+inline constexpr double kBackLabelScale = 0.35;
+inline constexpr double kBackLabelGap = 4;  // times S, under the arrow
 
 }  // namespace pesten::menu_timing

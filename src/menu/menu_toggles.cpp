@@ -59,6 +59,24 @@ std::string menu_toggle_words(const Window& w, int toggle) {
   return std::string(tr(s.menu.label)) + "#" + tr(s.menu.value_names[v - s.lo]);
 }
 
+ToggleState menu_toggle_state(const Window& w, int toggle) {
+  if (toggle < rule_count()) {
+    const RuleKey& k = rule_keys()[toggle];
+    const int v = w.house_rules.*k.field;
+    return {v != 0, k.most, v - 1};
+  }
+  const MenuSetting& s = *setting_of(toggle);
+  const int v = w.*s.field >= s.lo && w.*s.field <= s.hi ? w.*s.field - s.lo : 0;
+  if (s.hi - s.lo == 1) return {v != 0, 1, v - 1};
+  return {true, s.hi - s.lo + 1, v};
+}
+
+std::string menu_toggle_about(int toggle) {
+  if (toggle < rule_count()) return tr(rule_keys()[toggle].about);
+  const MenuSetting* s = setting_of(toggle);
+  return s && s->menu.about ? tr(s->menu.about) : "";
+}
+
 void menu_toggle_next(Game& g, int toggle) {
   Window& w = *g.window;
   if (toggle < rule_count()) {

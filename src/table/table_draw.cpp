@@ -139,7 +139,6 @@ void draw_flying(Game& g, const Card& card, Point start, Point end, double rotat
 }  // namespace
 
 void gameplay_draw(Game& g) {
-  if (g.menu) return;
   const Gameplay& t = *g.gameplay;
   const Metrics m = metrics(g);
   Draw& d = g.draw;

@@ -31,6 +31,7 @@ struct RuleKey {
   std::array<const char*, kMostRuleValues> value_names;
   // The rules screen's line for each value; "" for 0, which the other pages describe.
   std::array<const char*, kMostRuleValues> help_lines;
+  const char* about;  // the menu's one line on what the rule does
 };
 
 std::span<const RuleKey> rule_keys();

@@ -71,14 +71,16 @@ struct SettingKey {
 // Four colours change the faces, which are drawn into the atlas once.
 constexpr MenuColumn kFourColours = {.label = N_("FOUR#COLOURS"),
                                      .value_names = {N_("OFF"), N_("ON")},
-                                     .changed = [](Game& g) { drop_card_atlas(g); }};
+                                     .changed = [](Game& g) { drop_card_atlas(g); },
+                                     .about = N_("Clubs and diamonds in colours of their own.")};
 
 // Each language named in its own words; every text is drawn in the new one from the next frame.
 constexpr MenuColumn kLanguage = {
     .label = N_("LANGUAGE"),
     .value_names = {N_("AUTOMATIC"), kLanguages[0].name, kLanguages[1].name},
     .own_page = true,
-    .changed = apply_language};
+    .changed = apply_language,
+    .about = N_("The language of the game's words.")};
 
 constexpr SettingKey kKeys[] = {
     // The background fades in from design 0.
@@ -95,16 +97,21 @@ constexpr SettingKey kKeys[] = {
      Whole{&Window::ai_level, kEasyLevel, kLevelCount - 1},
      {.label = N_("COMPUTER#LEVEL"),
       .value_names = {N_("EASY"), N_("NORMAL"), N_("HARD")},
-      .own_page = true}},
+      .own_page = true,
+      .about = N_("How well the computer players play.")}},
     {Setting::hints,
      "hints",
      Whole{&Window::hints, 0, 1},
-     {N_("PLAYING#HINTS"), {N_("OFF"), N_("ON")}}},
+     {.label = N_("PLAYING#HINTS"),
+      .value_names = {N_("OFF"), N_("ON")},
+      .about = N_("Shows which of your cards may be laid.")}},
     {Setting::four_colours, "four_colours", Whole{&Window::four_colours, 0, 1}, kFourColours},
     {Setting::speed,
      "speed",
      Whole{&Window::speed, 0, kMostPace},
-     {N_("PACE OF#PLAY"), {N_("NORMAL"), N_("RELAXED"), N_("FAST")}}},
+     {.label = N_("PACE OF#PLAY"),
+      .value_names = {N_("NORMAL"), N_("RELAXED"), N_("FAST")},
+      .about = N_("How quickly the computers move and cards fly.")}},
     {Setting::sound, "sound", OffFlag{&Window::audio_muted}},
     {Setting::window_x, "window_x", Whole{&Window::place_x, kNoPlace, kFarthestPlace}},
     {Setting::window_y, "window_y", Whole{&Window::place_y, kNoPlace, kFarthestPlace}},

@@ -44,6 +44,7 @@ struct MenuColumn {
   std::array<const char*, kMostMenuValues> value_names{};  // for the values lo..hi
   bool own_page = false;             // alone in the middle of a page, not in threes with the others
   void (*changed)(Game&) = nullptr;  // what a change needs at once besides being saved
+  const char* about = nullptr;       // the menu's one line on what the setting does
 };
 
 // A whole number lo..hi of the window that the menu's toggles step through.

@@ -16,8 +16,11 @@
 #include "help/help.h"
 #include "help/help_pages.h"
 #include "match/score_board.h"
+#include "menu/menu_about.h"
+#include "menu/menu_layout.h"
 #include "menu/menu_pages.h"
 #include "menu/menu_timing.h"
+#include "menu/menu_toggles.h"
 #include "platform/text_dialog.h"
 #include "support/catalogue_texts.h"
 #include "support/dutch.h"
@@ -157,13 +160,47 @@ void set_every_toggle(Window& w, int v) {
   for (const MenuSetting& s : menu_settings()) w.*s.field = std::clamp(v, s.lo, s.hi);
 }
 
-// In `language`, which a new window would set from the environment.
-void menu_pages_fit(const Size size, const char* language) {
-  MenuGame t(size.w, size.h);
+// Whether two boxes share more than an edge.
+bool meet(const Rect& a, const Rect& b) {
+  return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > kSlack &&
+         std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > kSlack;
+}
+
+// The page's target squares and corner boxes, which no other text may meet.
+std::vector<Rect> target_boxes(const Game& g) {
+  const Metrics m = metrics(g);
+  const double half = menu_timing::kHalfSquare * m.S;
+  std::vector<Rect> out;
+  for (int code : {1, 2, 3, kBack, kNext})
+    if (menu_offers(g, code)) {
+      const MenuPoint c = menu_target_centre(m, code);
+      out.push_back({c.x - half, c.y - half, c.x + half, c.y + half});
+    }
+  if (menu_offers(g, kSound)) out.push_back(menu_sound_box(g));
+  if (menu_offers(g, kQuit)) out.push_back(menu_quit_box(g));
+  if (g.layers.ads.banner) out.push_back(g.layers.ads.banner->box());
+  return out;
+}
+
+// A text's box about its anchor: the translation of its transform plus its own place, as the
+// menu's texts are centred.
+Rect centred_box(const RecordingDraw& d, const DrawCall& c) {
+  const Extent x = extent(d, c);
+  const double cx = c.transform[4] + c.args[0], cy = c.transform[5] + c.args[1];
+  return {cx - x.w / 2, cy - x.h / 2, cx + x.w / 2, cy + x.h / 2};
+}
+
+// In `language`, which a new window would set from the environment. A button's words stay on
+// its face; the page's line about its toggle, the in-game menu's title and its way back stay
+// inside the window and clear of every target; the corner switch's words inside the switch.
+void menu_pages_fit(const Size size, const char* language,
+                    PlatformKind kind = PlatformKind::desktop) {
+  MenuGame t(size.w, size.h, kind);
   use_language(language);
   t.draw.char_widths = info_font_width;
   const Metrics m = metrics(t.game);
   const double face = 2 * menu_timing::kHalfSquare * m.S;
+  const Rect window{0, 0, double(size.w), double(size.h)};
   for (int v = 0; v < kMostMenuValues; ++v) {
     set_every_toggle(t.window(), v);
     for (int page = 0; page < page_count(); ++page) {
@@ -171,12 +208,47 @@ void menu_pages_fit(const Size size, const char* language) {
       t.draw.calls.clear();
       menu_draw(t.game);
       const Rect sound = menu_sound_box(t.game);
+      const int toggle = menu_about_toggle(t.game);
+      const std::string about = toggle >= 0 ? menu_toggle_about(toggle) : "";
+      const std::vector<Rect> targets = target_boxes(t.game);
+      // The line's dark box, as every box but the corners' own.
+      for (const DrawCall& c : t.draw.named("round_rect")) {
+        if (about.empty()) break;  // a card back's own corners
+        const Rect box{c.args[0], c.args[1], c.args[2], c.args[3]};
+        const auto same = [&](const Rect& r) {
+          return r.x1 == box.x1 && r.y1 == box.y1 && r.x2 == box.x2 && r.y2 == box.y2;
+        };
+        if (std::any_of(targets.begin(), targets.end(), same)) continue;
+        const std::string where = std::to_string(size.w) + "x" + std::to_string(size.h) + " page " +
+                                  std::to_string(page) + ": the box of \"" + about + "\"";
+        EXPECT_TRUE(box.x1 >= 0 && box.y1 >= 0 && box.x2 <= window.x2 && box.y2 <= window.y2)
+            << where;
+        for (const Rect& r : targets) EXPECT_FALSE(meet(box, r)) << where;
+      }
       for (const DrawCall& c : t.draw.named("text")) {
         const Extent x = extent(t.draw, c);
-        const bool on_button = c.transform[4] != 0 || c.transform[5] != 0;
+        std::string unwrapped = c.text;
+        std::replace(unwrapped.begin(), unwrapped.end(), '#', ' ');
+        const bool free_standing = (!about.empty() && unwrapped == about) ||
+                                   c.text == tr(menu_timing::kInGameTitle) ||
+                                   c.text == tr(menu_timing::kBackToTable);
+        const bool on_button = !free_standing && (c.transform[4] != 0 || c.transform[5] != 0);
         const std::string where = std::to_string(size.w) + "x" + std::to_string(size.h) + " page " +
                                   std::to_string(page) + ": " + c.text;
-        if (on_button) {
+        if (free_standing) {
+          const Rect box = centred_box(t.draw, c);
+          const double lines = double(std::count(c.text.begin(), c.text.end(), '#') + 1);
+          EXPECT_GE(x.h / lines + kSlack, kLegibleLine) << where;
+          EXPECT_TRUE(box.x1 >= -kSlack && box.y1 >= -kSlack && box.x2 <= window.x2 + kSlack &&
+                      box.y2 <= window.y2 + kSlack)
+              << where;
+          for (const Rect& r : targets) {
+            // The way back is named under its own arrow, inside the arrow's square.
+            if (c.text == tr(menu_timing::kBackToTable) && r.contains(box.x1 + x.w / 2, box.y1))
+              continue;
+            EXPECT_FALSE(meet(box, r)) << where;
+          }
+        } else if (on_button) {
           EXPECT_LE(x.w, face + kSlack) << where;
           EXPECT_LE(x.h, face + kSlack) << where;
         } else {
@@ -192,6 +264,13 @@ TEST_F(TextsFit, EveryMenuPageKeepsItsWordsOnTheButtons) {
   InDutch dutch;
   for (const char* language : {"en", "nl"})
     for (const Size size : sizes()) menu_pages_fit(size, language);
+  // And the longest and the flattest window the menu is laid out for.
+  for (const char* language : {"en", "nl"})
+    for (const Size size : {Size{3000, 400}, Size{400, 3000}}) menu_pages_fit(size, language);
+  // And above the phone's ads banner at the bottom.
+  for (const char* language : {"en", "nl"})
+    for (const Size size : {Size{320, 480}, Size{480, 320}})
+      menu_pages_fit(size, language, PlatformKind::android);
 }
 
 void help_pages_fit(const Size size, const char* language) {

@@ -10,6 +10,10 @@
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/start_match.h"
+#include "menu/menu.h"
+#include "menu/menu_about.h"
+#include "menu/menu_layout.h"
+#include "menu/menu_pages.h"
 #include "platform/headless/recording_draw.h"
 #include "sdl/sdl_game.h"
 #include "support/build_paths.h"
@@ -122,6 +126,8 @@ TEST_F(Shot, PenaltySuitChooserAndScoreBoard) {
   shot("score_board_win_960x540");
 }
 
+using Size2 = std::pair<int, int>;
+
 // Every banner and the suit chooser at the window sizes a player may have, with a "#" in a
 // name: each is meant to stay clear of the piles and the names to stay legible.
 struct SizeCase {
@@ -159,6 +165,49 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShotAtSize,
                                            SizeCase{4000, 300, 5}, SizeCase{200, 1500, 3}),
                          [](const auto& info) {
                            return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+// The menu's pages that guide the player, at the window sizes a player may have: the kinds of
+// match, the settings with the sound switch over the falling cards, a page of house rules
+// with one off and two on and the pointer on one, and the in-game menu over the dimmed table.
+class MenuShotAtSize : public Shot, public ::testing::WithParamInterface<Size2> {};
+
+TEST_P(MenuShotAtSize, GuidingPages) {
+  const auto [w, h] = GetParam();
+  open(w, h, 4);
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  Window& win = *g().window;
+  win.house_rules.rule_king = 1;
+  win.house_rules.rule_jack_anything = 1;
+  Menu& m = create_menu(g());
+  frames(100);  // the title and the falling cards in place
+  const auto page_shot = [&](int page, const std::string& name) {
+    m.menu_id = m.menu_goto_id = page;
+    m.menu_fade_in_perc = 100;
+    shot(name + "_" + size);
+  };
+  page_shot(kPlayPage, "menu_play");
+  page_shot(kSettingsPage, "menu_settings");
+  const MenuPoint third = menu_target_centre(metrics(g()), 3);
+  pointer(third.x, third.y);
+  page_shot(kRulesPage, "menu_rules");
+  EXPECT_EQ(menu_about_toggle(g()), 2);
+  pointer(0, 0);
+
+  deal(MatchKind::quick, 4, 6).current_player = 1;
+  Menu& in_game = open_in_game_menu(g());
+  in_game.menu_fade_in_perc = 100;
+  shot("menu_in_game_" + size);
+  EXPECT_EQ(g().menu->in_game, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuShotAtSize,
+                         ::testing::Values(Size2{320, 480}, Size2{360, 640}, Size2{800, 480},
+                                           Size2{960, 540}, Size2{1280, 720}, Size2{1920, 1080},
+                                           Size2{2560, 1440}, Size2{400, 3000}, Size2{3000, 400}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
                          });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "frame/frame.h"
 #include "help/help.h"
 #include "menu/menu.h"
 #include "support/table_scene.h"
@@ -150,9 +151,18 @@ TEST_F(Table, MenuHidesTheTableAndHelpHidesTheOverlays) {
   EXPECT_FALSE(cards.empty());
   EXPECT_TRUE(texts("You draw 2 cards").empty());
   s.g.help.reset();
+  // The frame draws the table under the in-game menu, without its overlays, and not at all
+  // under the main menu.
+  const auto frame_cards = [&] {
+    s.t.draw.calls.clear();
+    draw_frame(s.g);
+    return testing::drawn_cards(s.t.draw, s.g.window->sprite_cards, s.m);
+  };
   s.g.menu = std::make_unique<Menu>();
-  s.draw();
-  EXPECT_TRUE(s.calls().calls.empty());
+  EXPECT_TRUE(frame_cards().empty());
+  s.g.menu->in_game = 1;
+  EXPECT_EQ(frame_cards().size(), cards.size());
+  EXPECT_TRUE(texts("Draw 2 cards...").empty());
 }
 
 TEST_F(Table, TurnArrowAndHelpIcon) {
