@@ -61,7 +61,7 @@ TEST(DealNumber, PlayThisDealAgainDealsItWithTheSameSeatFirst) {
   EXPECT_EQ(g.score_board->deal_number, number);
   ASSERT_TRUE(g.score_board->replay_offered);
   for (int i = 0; i < 200; ++i) tg.frame();
-  const Rect r = replay_button(metrics(g));
+  const Rect r = replay_button(g);
   tg.release((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
   tg.frame();
   tg.frame();

@@ -256,7 +256,7 @@ TEST_P(PhoneLayout, ScoreBoards) {
     pg.draw_still();
     EXPECT_GT(expect_legible(pg, board), 0);
     if (g.score_board->replay_offered)
-      expect_finger_sized(replay_button(metrics(g)), board + ": \"Play this deal again\"");
+      expect_finger_sized(replay_button(g), board + ": \"Play this deal again\"");
   }
 }
 
