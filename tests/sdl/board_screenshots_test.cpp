@@ -83,7 +83,7 @@ TEST_P(BoardShot, RulesAndStatistics) {
     shot("board_rules_" + std::to_string(page));
   }
   g().destroy(g().help);
-  g().menu->menu_id = stats_page();
+  g().menu->menu_id = g().menu->menu_goto_id = stats_page();
   frames(60);
   shot("board_statistics");
 }
