@@ -176,7 +176,12 @@ void menu_pages_fit(const Size size, const char* language) {
         const bool on_button = c.transform[4] != 0 || c.transform[5] != 0;
         const std::string where = std::to_string(size.w) + "x" + std::to_string(size.h) + " page " +
                                   std::to_string(page) + ": " + c.text;
-        if (on_button) {
+        if (on_button && (page == stats_page() || page == stats_reset_page())) {
+          // The figures may pass the face to stay legible, never onto the buttons beside.
+          const double pitch = (menu_timing::kButtonGap - 8) * m.S;
+          EXPECT_LE(m.portrait ? x.h : x.w, pitch + kSlack) << where;
+          EXPECT_LE(m.portrait ? x.w : x.h, 0.9 * (m.portrait ? size.w : size.h) + kSlack) << where;
+        } else if (on_button) {
           EXPECT_LE(x.w, face + kSlack) << where;
           EXPECT_LE(x.h, face + kSlack) << where;
         } else {
