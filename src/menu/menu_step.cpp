@@ -39,6 +39,7 @@ void menu_step(Game& g) {
     } else {
       m.menu_fade_in_perc = m.menu_fade_out_perc = 0;
       m.menu_id = m.menu_goto_id;
+      m.focus_code = 1;  // a new page's keys start on its first button
     }
   }
 }

@@ -84,6 +84,20 @@ TEST(MenuKeyboard, ArrowsWalkThePageAndEnterSelectsAsAReleaseDoes) {
   EXPECT_FALSE(menu_target_lit(t.game, 2));
 }
 
+// A page entered by keys has its focus on its first button, not where the last page had it.
+TEST(MenuKeyboard, EnteringAPageFocusesItsFirstButton) {
+  MenuGame t;
+  t.settled_menu(kMainPage);
+  t.game.input.pointer_x = t.game.input.pointer_y = 1;
+  key(t, Key::right);  // shows the focus
+  key(t, Key::right);
+  key(t, Key::enter);  // the settings, from the main page's second button
+  EXPECT_GE(t.frames_until_settled(), 0);
+  EXPECT_EQ(t.game.menu->menu_id, kSettingsPage);
+  EXPECT_TRUE(menu_target_lit(t.game, 1));
+  EXPECT_FALSE(menu_target_lit(t.game, 2));
+}
+
 // The statistics' two panels of figures take no selection: the arrows walk past them, from
 // the way back to the reset, and the page's focus starts on the reset.
 TEST(MenuKeyboard, TheFocusPassesTheStatisticsPanelsBy) {
