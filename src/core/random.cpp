@@ -20,8 +20,6 @@ void Random::reseed() {
 }
 
 std::uint64_t Random::reseed_for_deal() {
-  // Six digits: a million deals is more than anyone replays, and the number stays short.
-  constexpr std::uint64_t kShortDeals = 999999;
   std::uint64_t seed = 0;
   if (master_) {
     seed = (*master_)();

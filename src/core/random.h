@@ -10,6 +10,10 @@
 
 namespace pesten {
 
+// The deal numbers a player is given without a fixed seed, 1 to kShortDeals: six digits,
+// a million deals is more than anyone replays, and the number stays short enough to type.
+inline constexpr std::uint64_t kShortDeals = 999999;
+
 class Random {
  public:
   explicit Random(std::optional<std::uint64_t> seed = std::nullopt);

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "match/score_board_layout.h"
 #include "match/score_board_timing.h"
 #include "window/app_bar.h"
 
@@ -31,11 +32,9 @@ void launch_firework(Game& g) {
 
 }  // namespace
 
-Rect replay_button(const Metrics& m) {
-  const double x = m.W / 2.0, y = kReplayButtonY * m.H;
-  const double w = kReplayButtonHalfWidth * m.S;
-  const double h = std::max(kReplayButtonHalfHeight * m.S, finger_side(m) / 2);
-  return {x - w, y - h, x + w, y + h};
+Rect replay_button(Game& g) {
+  if (!g.score_board) return {};
+  return board_layout(g, *g.score_board).replay;
 }
 
 ScoreBoard& create_score_board(Game& g) {
@@ -57,11 +56,17 @@ void score_board_step(Game& g) {
   }
   b.time += speed;
   const bool key = g.input.key_press(Key::enter) || g.input.key_press(Key::space);
-  if (b.time >= kBoardDismissTime && (g.input.released || key)) {
+  const bool ready = b.time >= kBoardDismissTime;
+  // The arrows move the focus between the replay button and the board itself.
+  if (ready && b.replay_offered)
+    for (Key k : {Key::left, Key::right, Key::up, Key::down})
+      if (g.input.key_press(k)) b.replay_focused = !b.replay_focused;
+  if (ready && (g.input.released || key)) {
     b.done = 1;
-    // Only a press on the button plays the deal again; a key dismisses the board.
-    b.replay = !key && b.replay_offered &&
-               replay_button(metrics(g)).contains(g.input.pointer_x, g.input.pointer_y);
+    // A press on the button, or a key on its focus, plays the deal again; else the board goes.
+    b.replay =
+        b.replay_offered &&
+        (key ? b.replay_focused : replay_button(g).contains(g.input.pointer_x, g.input.pointer_y));
   }
   if (b.win && b.time < kFireworkEnd && std::fmod(b.time, kFireworkEvery) == 0) launch_firework(g);
   if (b.time < kArtworkFrom) return;

@@ -29,10 +29,11 @@ struct ScoreBoard {
   std::optional<std::uint64_t> deal_number;  // shown when known
   int replay_offered = 0;                    // a quick game's board: "Play this deal again"
   int replay = 0;                            // dismissed with that button
+  bool replay_focused = false;               // the keys' focus is on that button
 };
 
-// Where the replay button lies, the same for its drawing and its press.
-Rect replay_button(const Metrics& m);
+// Where the replay button lies, the same for its drawing and its press; empty without a board.
+Rect replay_button(Game& g);
 
 ScoreBoard& create_score_board(Game& g);
 void score_board_step(Game& g);

@@ -25,6 +25,7 @@ inline constexpr std::tuple kScoreBoardFields{
     field("deal_number", &ScoreBoard::deal_number),
     field("replay_offered", &ScoreBoard::replay_offered),
     field("replay", &ScoreBoard::replay),
+    left_out("replay_focused", &ScoreBoard::replay_focused),  // the keys' focus, not kept
 };
 static_assert(lists_every_member(kScoreBoardFields), "every member of ScoreBoard is listed once");
 

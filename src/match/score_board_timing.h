@@ -19,11 +19,9 @@ inline constexpr double kArtworkSettle = 6;
 inline constexpr double kArtworkLag = 10;
 inline constexpr double kArtworkStep = 0.05;
 
-// The deal's number and a quick game's replay button, below the ranking: places as parts of
-// the window's height, sizes in units of the drawing scale S.
-inline constexpr double kReplayButtonY = 0.8;
+// The deal's number and a quick game's replay button, below the ranking: sizes in units of
+// the drawing scale S.
 inline constexpr double kReplayButtonHalfWidth = 150, kReplayButtonHalfHeight = 22;
-inline constexpr double kDealNumberY = 0.92;
 inline constexpr double kDealTextScale = 0.35;
 
 }  // namespace pesten

@@ -145,8 +145,15 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     const std::string name = shown_name(w.player_name);
     counter_text(g.draw, name, name_scale(g.draw, name) * m.S);
   } else if (const MenuEntry e = menu_entry(page, index + 1); e.action == MenuAction::figures) {
+    // Legible first: the figures reach past the face rather than shrink, as far as the
+    // buttons beside them allow.
     const std::string words = stats_words(w.stats, e.arg);
-    outlined_text(g.draw, words, figures_scale(g.draw, words) * m.S, alpha, alpha);
+    const double s = legible_scale(g.draw, figures_scale(g.draw, words) * m.S, m.px);
+    const double pitch = kWordsTouchWidth * m.S;
+    outlined_text(g.draw, words,
+                  fit_scale(g.draw, words, s, m.portrait ? kFiguresMostWidth * m.W : pitch,
+                            m.portrait ? pitch : kFiguresMostWidth * m.H),
+                  alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
     const MenuEntry e = menu_entry(page, index + 1);
     const bool toggle = e.action == MenuAction::toggle;

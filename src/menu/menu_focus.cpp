@@ -13,11 +13,13 @@ namespace pesten {
 namespace {
 
 // The page's targets in the order the arrows walk them: the sound switch in its corner, then
-// left to right as landscape shows them, then Quit in the other corner.
+// left to right as landscape shows them, then Quit in the other corner. A panel of figures
+// takes no selection, so the focus passes it by.
 std::vector<int> page_targets(const Game& g) {
   std::vector<int> codes;
   for (int code : {kSound, kBack, 1, 2, 3, kNext, kQuit})
-    if (menu_offers(g, code)) codes.push_back(code);
+    if (menu_offers(g, code) && menu_entry(g.menu->menu_id, code).action != MenuAction::figures)
+      codes.push_back(code);
   return codes;
 }
 

@@ -40,6 +40,7 @@ void menu_step(Game& g) {
       m.menu_fade_in_perc = m.menu_fade_out_perc = 0;
       m.menu_id = m.menu_goto_id;
       m.about_code = 0;
+      m.focus_code = 1;  // a new page's keys start on its first button
     }
   }
 }

@@ -54,7 +54,8 @@ inline constexpr double kWordsMaxWidth = 120, kWordsMaxHeight = 116;
 // On a touch screen the words may reach past their square, short of the next button's: a
 // phone's words must stay legible before they fit the face.
 inline constexpr double kWordsTouchWidth = kButtonGap - 8;
-inline constexpr double kFiguresMaxSize = 116;  // the statistics stay inside the button's face
+inline constexpr double kFiguresMaxSize = 116;    // the statistics stay inside the button's face
+inline constexpr double kFiguresMostWidth = 0.9;  // of the window, where legible ones cannot
 inline constexpr double kArrowScale = 0.4;
 inline constexpr double kPreviewSize = 224;  // the corner of a background shown on its button
 

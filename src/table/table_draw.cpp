@@ -144,7 +144,7 @@ void gameplay_draw(Game& g) {
   Draw& d = g.draw;
   d.set_alpha(1);
 
-  draw_turn_arrow(g, m, t);
+  if (!g.score_board) draw_turn_arrow(g, m, t);  // the board ends the turns
   draw_names(g);
   if (!t.end_game && !(seat1_choosing_suit(t) && !t.held_signs.on)) draw_suit_indicator(g, m, t);
 

@@ -248,6 +248,11 @@ void menu_pages_fit(const Size size, const char* language,
               continue;
             EXPECT_FALSE(meet(box, r)) << where;
           }
+        } else if (on_button && (page == stats_page() || page == stats_reset_page())) {
+          // The figures may pass the face to stay legible, never onto the buttons beside.
+          const double pitch = (menu_timing::kButtonGap - 8) * m.S;
+          EXPECT_LE(m.portrait ? x.h : x.w, pitch + kSlack) << where;
+          EXPECT_LE(m.portrait ? x.w : x.h, 0.9 * (m.portrait ? size.w : size.h) + kSlack) << where;
         } else if (on_button) {
           EXPECT_LE(x.w, face + kSlack) << where;
           EXPECT_LE(x.h, face + kSlack) << where;

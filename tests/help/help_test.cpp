@@ -121,7 +121,7 @@ TEST(Help, LinesMoveAsideForTheCardAndFitTheWindow) {
   };
   for (Case c :
        {Case{800, 480, 3, 200, 4, 1}, Case{320, 480, 3, 40, 5, 1}, Case{800, 480, 1, 200, 0, 1},
-        Case{800, 480, 8, 200, 0, 1}, Case{400, 380, 7, 100, 4, 1}, Case{1080, 1920, 3, 135, 5, 1},
+        Case{800, 480, 8, 200, 0, 1}, Case{400, 380, 7, 100, 4, 1}, Case{1080, 1920, 3, 135, 5, 3},
         Case{4000, 300, 1, 1000, 0, 1}}) {
     MenuGame t(c.w, c.h);
     create_help(t.game);
@@ -135,7 +135,9 @@ TEST(Help, LinesMoveAsideForTheCardAndFitTheWindow) {
     std::size_t drawn = 0;
     for (const std::string& l : page.lines) drawn += !l.empty();
     ASSERT_EQ(lines.size(), drawn) << c.w << "x" << c.h;
-    double y = 0.25 * c.h;
+    // A quarter down, or lower where the window leaves room: then as far from the middle.
+    double y = lines[0].args[1];
+    EXPECT_GE(y, 0.25 * c.h - 1e-9) << c.w << "x" << c.h;
     std::size_t i = 0;
     for (std::size_t k = 0; k < page.lines.size(); ++k, y += 36 * m.S) {
       if (page.lines[k].empty()) continue;
@@ -157,8 +159,11 @@ TEST(Help, LinesMoveAsideForTheCardAndFitTheWindow) {
       if (d.text == "(click or tap to continue)" && d.colour == kWhite) {
         footer = true;
         EXPECT_NEAR(d.args[0], 0.9 * c.w, 1e-9);
-        EXPECT_NEAR(d.args[1], 0.85 * c.h, 1e-9);
-        EXPECT_NEAR(d.args[2], 0.4 * m.S, 1e-9);
+        // Below the last line, at most 0.85 down, and legible.
+        EXPECT_LE(d.args[1], 0.85 * c.h + 1e-9);
+        EXPECT_GE(d.args[1], lines.back().args[1] - 1e-9);
+        EXPECT_GE(d.args[2], 0.4 * m.S - 1e-9);
+        EXPECT_GE(d.args[2] * 37, 11 - 1e-9);
       }
     }
     EXPECT_TRUE(footer);

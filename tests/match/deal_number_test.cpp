@@ -61,7 +61,7 @@ TEST(DealNumber, PlayThisDealAgainDealsItWithTheSameSeatFirst) {
   EXPECT_EQ(g.score_board->deal_number, number);
   ASSERT_TRUE(g.score_board->replay_offered);
   for (int i = 0; i < 200; ++i) tg.frame();
-  const Rect r = replay_button(metrics(g));
+  const Rect r = replay_button(g);
   tg.release((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
   tg.frame();
   tg.frame();
@@ -71,6 +71,47 @@ TEST(DealNumber, PlayThisDealAgainDealsItWithTheSameSeatFirst) {
   EXPECT_EQ(g.gameplay->current_player, first);
   EXPECT_EQ(g.gamecontrol->points, (std::array<int, 6>{}));
   EXPECT_EQ(dealt_piles(tg), piles);
+}
+
+// The keys reach the replay button: an arrow moves the focus onto it, Return presses it; the
+// board's Return alone goes on without it.
+TEST(DealNumber, PlayThisDealAgainByKeys) {
+  for (const bool arrow : {true, false}) {
+    testing::TestGame tg;
+    Game& g = tg.game;
+    init(g, Startup{MatchKind::quick});
+    tg.frame();
+    dealt_piles(tg);
+    const std::uint64_t number = *g.gameplay->deal_number;
+    testing::end_deal(g, {0, 10, 10, 10});
+    Gameplay& t = *g.gameplay;
+    t.end_game = 0;
+    t.move_card_id = t.move_card_op = -1;
+    for (int i = 0; i < 2000 && !g.score_board; ++i) tg.frame();
+    ASSERT_TRUE(g.score_board);
+    for (int i = 0; i < 200; ++i) tg.frame();
+    if (arrow) {
+      tg.key(Key::down);
+      tg.frame();
+      // Drawn lit, as under the pointer.
+      tg.draw.calls.clear();
+      score_board_draw(g);
+      bool lit = false;
+      for (const DrawCall& c : tg.draw.named("round_rect"))
+        lit = lit || c.colour == Colour{255, 160, 64};
+      EXPECT_TRUE(lit);
+    }
+    tg.key(Key::enter);
+    tg.frame();
+    tg.frame();
+    if (arrow) {
+      ASSERT_TRUE(g.gameplay);
+      EXPECT_EQ(g.gameplay->deal_number, number);
+    } else {
+      EXPECT_FALSE(g.gameplay) << "the match is over: the menu";
+    }
+    EXPECT_FALSE(g.score_board);
+  }
 }
 
 TEST(DealNumber, KeptInTheSavegameAndResumedWithoutIt) {

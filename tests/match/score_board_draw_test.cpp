@@ -94,9 +94,10 @@ TEST_F(BoardDraw, NamesAreDrawnAsWritten) {
 TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
   b->time = 200;
   draw();
-  // Four rows 24 pixels apart, centred on the window's middle.
-  const double S = 0.8, first = 240 - 1.5 * 24;
+  // Four rows 24 pixels apart, in the table's clear room (an empty table's: the window).
+  const double S = 0.8;
   const auto bob = texts("Bob")[1];
+  const double first = bob.args[1];
   EXPECT_DOUBLE_EQ(bob.args[0], 0.4 * 800 + 30 * S);
   EXPECT_DOUBLE_EQ(bob.args[1], first);
   EXPECT_EQ(bob.args[7], double(VAlign::middle));
@@ -109,9 +110,8 @@ TEST_F(BoardDraw, RowsColumnsAndTheEliminatedRow) {
 
   g.gamecontrol->game_mode = kElimination;
   draw();
-  // Half a row more before the eliminated one: the block moves up by a quarter row.
-  EXPECT_NEAR(texts("Bob")[1].args[1], 240 - 42, 1e-9);
-  EXPECT_NEAR(texts("Dee")[1].args[1], 240 + 42, 1e-9);
+  // Half a row more before the eliminated one.
+  EXPECT_NEAR(texts("Dee")[1].args[1] - texts("Bob")[1].args[1], 84, 1e-9);
   EXPECT_EQ(texts("Dee")[1].colour, (Colour{128, 128, 128}));
   g.gameplay->player_name[0] = "Dee";
   draw();
@@ -135,9 +135,15 @@ TEST_F(BoardDraw, ArtworksByOutcome) {
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].args[0], double(SpriteId::neutral));
   EXPECT_EQ(s[1].args[0], double(SpriteId::neutral));
-  EXPECT_DOUBLE_EQ(s[0].args[2], 400 - 128 * 0.8);
-  EXPECT_DOUBLE_EQ(s[0].args[3], 96);
-  EXPECT_DOUBLE_EQ(s[0].args[4], 1.25 * 0.8);
+  // Side by side on one line about the middle, each at its own pop-up's scale, shrunk alike
+  // (and drawn closer) where the room above the ranking is short.
+  const double k = s[0].args[4] / 1.25;
+  EXPECT_GT(k, 0.2 * 0.8);
+  EXPECT_LE(k, 0.8);
+  EXPECT_DOUBLE_EQ(s[1].args[4], 0.5 * k);
+  EXPECT_DOUBLE_EQ(s[0].args[2], 400 - 128 * k);
+  EXPECT_DOUBLE_EQ(s[1].args[2], 400 + 128 * k);
+  EXPECT_DOUBLE_EQ(s[0].args[3], s[1].args[3]);
   EXPECT_EQ(s[0].args[6], 10);
   EXPECT_EQ(s[0].args[10], 1);  // opacity stops at 1
   EXPECT_EQ(s[1].args[10], 0.5);
@@ -170,8 +176,17 @@ TEST_F(BoardDraw, HeadlineWithOutline) {
     EXPECT_DOUBLE_EQ(h[i].alpha, 0.4);  // 0.8 × (25 - 10) / 30
   }
   EXPECT_EQ(h[8].colour, kYellow);
-  EXPECT_DOUBLE_EQ(h[8].args[1], 0.35 * 480);
   EXPECT_DOUBLE_EQ(h[8].args[2], 0.8 * 0.8);
+  // Between the artworks and the ranking, clear of both.
+  b->time = 200;
+  b->zub1_scale = 0.95;
+  draw();
+  const double line = t.draw.line_height * 0.8 * 0.8;
+  const double headline = texts("You win!")[8].args[1];
+  EXPECT_LE(headline + line / 2, texts("Bob")[1].args[1] - t.draw.line_height * 0.5 * 0.8 / 2);
+  const auto art = t.draw.named("sprite");
+  ASSERT_FALSE(art.empty());
+  EXPECT_LT(art[0].args[3], headline - line / 2);
   EXPECT_EQ(g.draw.alpha(), 1);
 }
 

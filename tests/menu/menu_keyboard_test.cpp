@@ -84,6 +84,37 @@ TEST(MenuKeyboard, ArrowsWalkThePageAndEnterSelectsAsAReleaseDoes) {
   EXPECT_FALSE(menu_target_lit(t.game, 2));
 }
 
+// A page entered by keys has its focus on its first button, not where the last page had it.
+TEST(MenuKeyboard, EnteringAPageFocusesItsFirstButton) {
+  MenuGame t;
+  t.settled_menu(kMainPage);
+  t.game.input.pointer_x = t.game.input.pointer_y = 1;
+  key(t, Key::right);  // shows the focus
+  key(t, Key::right);
+  key(t, Key::enter);  // the settings, from the main page's second button
+  EXPECT_GE(t.frames_until_settled(), 0);
+  EXPECT_EQ(t.game.menu->menu_id, kSettingsPage);
+  EXPECT_TRUE(menu_target_lit(t.game, 1));
+  EXPECT_FALSE(menu_target_lit(t.game, 2));
+}
+
+// The statistics' two panels of figures take no selection: the arrows walk past them, from
+// the way back to the reset, and the page's focus starts on the reset.
+TEST(MenuKeyboard, TheFocusPassesTheStatisticsPanelsBy) {
+  MenuGame t;
+  t.settled_menu(stats_page());
+  t.game.input.pointer_x = t.game.input.pointer_y = 1;
+  key(t, Key::right);  // shows the focus
+  EXPECT_TRUE(menu_target_lit(t.game, 3));
+  for (const Key k : {Key::left, Key::right, Key::right, Key::left, Key::left, Key::left}) {
+    key(t, k);
+    EXPECT_FALSE(menu_target_lit(t.game, 1));
+    EXPECT_FALSE(menu_target_lit(t.game, 2));
+    EXPECT_TRUE(menu_target_lit(t.game, 3) || menu_target_lit(t.game, kBack));
+  }
+  EXPECT_TRUE(menu_target_lit(t.game, kBack));
+}
+
 TEST(MenuKeyboard, KeysWaitForThePageAndKeepOffTheTable) {
   MenuGame t;
   Menu& m = t.settled_menu(kPlayPage);

@@ -55,15 +55,18 @@ TEST(KeyboardReplay, AQuickDealFromTheMainMenuToTheBoardAndBack) {
 // Every page reached and left by the arrows, Return and Escape; the checks are at frames
 // where the page has settled.
 TEST(KeyboardReplay, EveryMenuPageByKeys) {
+  // A page's focus starts on its first button.
   const std::vector<std::string> walk = {
-      "80 key Down",    "110 key Right",  "140 key Return", "170 key Left",   "200 key Return",
-      "230 key Right",  "240 key Right",  "250 key Right",  "260 key Return", "290 key Escape",
-      "320 key Left",   "330 key Return", "360 key Right",  "370 key Return", "400 key Return",
-      "430 key Return", "460 key Escape", "490 key Escape", "520 key Escape", "550 key Left",
-      "560 key Left",   "570 key Left",   "580 key Left",   "590 key Left",   "600 key Return",
-      "630 key Escape", "660 key Return", "690 key Right",  "700 key Right",  "710 key Return",
-      "740 key Escape", "770 key Escape", "800 key Left",   "810 key Return", "840 key Return",
-      "870 key Escape", "900 key Escape"};
+      "80 key Down",    "110 key Right",  "140 key Return", "200 key Return", "230 key Right",
+      "240 key Right",  "250 key Right",  "260 key Return", "290 key Escape", "320 key Right",
+      "325 key Right",  "330 key Return", "360 key Right",  "364 key Right",  "368 key Right",
+      "372 key Return", "400 key Right",  "403 key Right",  "406 key Right",  "409 key Right",
+      "412 key Return", "440 key Right",  "443 key Right",  "446 key Right",  "449 key Right",
+      "452 key Return", "500 key Escape", "530 key Escape", "560 key Escape", "590 key Left",
+      "593 key Left",   "596 key Left",   "600 key Return", "630 key Escape", "660 key Return",
+      "690 key Right",  "700 key Right",  "710 key Return", "740 key Escape", "770 key Escape",
+      "800 key Right",  "810 key Return", "840 key Right",  "844 key Return", "880 key Escape",
+      "910 key Escape"};
   struct Check {
     long frame;
     int page;
@@ -73,11 +76,11 @@ TEST(KeyboardReplay, EveryMenuPageByKeys) {
   const Check checks[] = {
       {280, 5, 0, 0},   // settings, backgrounds, their next page
       {350, 3, 0, 0},   // back to 4 by Escape, background 2 chosen, fading in
-      {450, 11, 0, 2},  // the house rules pages to the computer level
+      {490, 11, 0, 2},  // the house rules pages to the computer level
       {620, 3, 1, 2},   // back by Escape to settings; the sound switch is off
       {735, 2, 1, 2},   // the main menu, the play page, the custom page
-      {860, 6, 1, 2},   // back to the main menu, settings, card backs
-      {930, 0, 1, 2},   // and home by Escape
+      {870, 6, 1, 2},   // back to the main menu, settings, card backs
+      {940, 0, 1, 2},   // and home by Escape
   };
   for (const Check& c : checks) {
     GameBinary game;

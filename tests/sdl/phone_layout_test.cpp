@@ -194,12 +194,6 @@ class PhoneLayout : public ::testing::TestWithParam<Phone> {
   }
 };
 
-bool shows_figures(int page) {
-  for (int code : {1, 2, 3})
-    if (menu_entry(page, code).action == MenuAction::figures) return true;
-  return false;
-}
-
 // Every page of the menu, the in-game one too; the main page's words are its buttons' art.
 TEST_P(PhoneLayout, EveryMenuPage) {
   PhoneGame pg(GetParam(), {});
@@ -211,9 +205,10 @@ TEST_P(PhoneLayout, EveryMenuPage) {
     menu.menu_id = menu.menu_goto_id = page;
     pg.frames(30);
     pg.draw_still();
-    // Known short: the statistics fit their figures into a button's face, which at a phone's
-    // width leaves six lines under 11 pixels; they are not held to it.
-    if (!shows_figures(page)) expect_legible(pg, screen);
+    // Known short: side by side on a landscape phone, the statistics' figures keep to the
+    // room between the buttons, which leaves their longest lines under 11 pixels.
+    const bool figures = page == stats_page() || page == stats_reset_page();
+    if (!figures || pg.runtime.height() > pg.runtime.width()) expect_legible(pg, screen);
     expect_menu_targets(pg, page, screen);
     if (menu_entry(page, kSound).action != MenuAction::ignored)
       expect_finger_sized(menu_sound_box(pg.game), screen + ": the sound switch");
@@ -256,7 +251,7 @@ TEST_P(PhoneLayout, ScoreBoards) {
     pg.draw_still();
     EXPECT_GT(expect_legible(pg, board), 0);
     if (g.score_board->replay_offered)
-      expect_finger_sized(replay_button(metrics(g)), board + ": \"Play this deal again\"");
+      expect_finger_sized(replay_button(g), board + ": \"Play this deal again\"");
   }
 }
 

@@ -166,13 +166,42 @@ TEST(TableKeyboard, DigitsOrTheFocusChooseTheSuit) {
   Table t("JH", {"3C", "KS"});
   t.table().choose_colour = 1;
   t.key(Key::right);  // shows the focus on the first rectangle
-  t.key(Key::right);
-  t.key(Key::right);
+  t.key(Key::right);  // and moves it to the right-hand one beside it
   EXPECT_TRUE(suit_area_lit(t.tg.game, 2));
   EXPECT_FALSE(suit_area_lit(t.tg.game, 0));
   EXPECT_EQ(t.names(hand_of(1)).size(), 2U) << "arrows in the chooser move no card";
   t.key(Key::enter);
   EXPECT_EQ(t.table().force_colour, suit_of_area(2));
+}
+
+// Right walks the rectangles as they stand, row by row and left to right, in either window;
+// Left walks back.
+TEST(TableKeyboard, RightWalksTheSuitsAsTheyStand) {
+  for (const auto& [w, h] : {std::pair{800, 480}, std::pair{360, 640}}) {
+    Table t("JH", {"3C", "KS"});
+    t.tg.runtime.set_window_size(w, h);
+    t.table().choose_colour = 1;
+    const Metrics m = metrics(t.tg.game);
+    const auto lit = [&] {
+      for (int k = 0; k < 4; ++k)
+        if (suit_area_lit(t.tg.game, k)) return k;
+      return -1;
+    };
+    t.key(Key::right);  // shows the focus
+    std::vector<int> walked{lit()};
+    for (int i = 0; i < 4; ++i) {
+      t.key(Key::right);
+      if (lit() != walked.back()) walked.push_back(lit());
+    }
+    ASSERT_EQ(walked.size(), 4U) << w << "x" << h;
+    for (std::size_t i = 1; i < walked.size(); ++i) {
+      const Rect a = suit_area(m, walked[i - 1]), b = suit_area(m, walked[i]);
+      EXPECT_TRUE(b.y1 > a.y2 || (b.y1 == a.y1 && b.x1 > a.x2))
+          << w << "x" << h << ": " << walked[i - 1] << " then " << walked[i];
+    }
+    t.key(Key::left);
+    EXPECT_EQ(lit(), walked[2]) << w << "x" << h;
+  }
 }
 
 TEST(TableKeyboard, EscapeOpensTheInGameMenuAsBackspaceDoes) {
