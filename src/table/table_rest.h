@@ -7,7 +7,9 @@ namespace pesten {
 
 class Game;
 
-// Frames until the table would change by itself (core/rest.h); a table must be there.
+// Frames until the table would change by itself (core/rest.h); a table must be there. A
+// timed change (a pulse) answers the frames to its next step, timed by g.frame, which the
+// frames slept through advance.
 long table_frames_until_change(const Game& g);
 
 }  // namespace pesten
