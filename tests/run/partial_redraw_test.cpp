@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frames redrawn only where they changed show exactly the pixels of frames drawn in full:
 // one scripted session through the menus, the app bar, the rules, a deal, resizes, a window's
-// corner dragged and the in-game menu, with a screenshot every few frames, run both ways by the real program.
+// corner dragged and the in-game menu, with a screenshot every few frames, run both ways by
+// the real program.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
