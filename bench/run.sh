@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game beside the platform's floor (bench/floor.cpp), in one run under Xvfb:
 #   - the time to the first presented frame, the minimum of five starts;
-#   - the resident memory five seconds after the start;
+#   - the resident memory five seconds after the start (the still table also at 1920 x 1080,
+#     and at 960 x 540 after a second at 1920 x 1080);
 #   - the CPU used over six seconds of (a) a still table: a resumed five-seat deal with full
 #     hands, waiting for seat 1; (b) a moving table: a fresh quick match, dealing; (c) the main
 #     menu with its falling cards; (d) the still table with the pointer moving over seat 1's
@@ -12,7 +13,7 @@
 #   - a window's corner dragged, a new size every frame: the CPU, the peak memory and the main
 #     thread's time per frame;
 #   - the rebuild of the card backs and the atlas at 1920 x 1080 (the SDL tests' benchmark);
-#   - frame exactness: a session through the rules, the settings' backgrounds and a resize,
+#   - frame exactness: a session through the rules, the settings' backgrounds, resizes and a drag,
 #     with a screenshot every ten frames, drawn in the window in part and then in full
 #     (PESTEN_FULL_REDRAW=1); every screenshot must be the same. A deal is left out: in a
 #     window its pace follows the sound device's clock, so two runs differ anyway (the tests
@@ -149,6 +150,15 @@ still_table "$WORK/still"
 set -- $(run_for 5 "$GAME" --data-dir "$WORK/still")
 still_rss=$1 still_cpu=$2
 
+# The still table at 1920x1080, and at 960x540 again after a second at 1920x1080.
+still_table "$WORK/still_big"
+set -- $(run_for 5 "$GAME" --data-dir "$WORK/still_big" --size 1920x1080)
+still_big_rss=$1 still_big_cpu=$2
+still_table "$WORK/still_back"
+printf '60 resize 1920 1080\n120 resize 960 540\n' >"$WORK/back.txt"
+set -- $(run_for 5 "$GAME" --data-dir "$WORK/still_back" --size 960x540 --replay "$WORK/back.txt")
+still_back_rss=$1 still_back_cpu=$2
+
 rm -rf "$WORK/deal" && mkdir -p "$WORK/deal"
 # The deal moves for about six seconds from the start; it is measured from one second in.
 set -- $(run_for 1 "$GAME" --data-dir "$WORK/deal" --match quick --seed 3)
@@ -213,6 +223,9 @@ for line in ["100 click 624 324", "140 click 480 270", "160 click 480 270", "180
              "280 click 480 270", "320 click 480 324", "360 click 336 324", "400 click 768 324",
              "440 click 336 324", "800 resize 480 800", "900 resize 960 540"]:
     print(line)
+# A corner dragged between the two resizes: a new size every frame.
+for f in range(810, 870):
+    print(f, "resize", 480 + 10 * (f - 810), 800 - 4 * (f - 810))
 for f in range(5, 1000, 10):
     print(f, "shot", "%s/shot%04d.png" % (d, f))
 '  "$WORK/$name" >"$WORK/$name.txt"
@@ -232,12 +245,20 @@ printf '%-44s %10s %10s %8s\n' "first presented frame, ms (min of 5)" \
   "$floor_first" "$game_first" "$(ratio "$game_first" "$floor_first")"
 printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (a) still table" "$floor_rss" "$still_rss" \
   "$(ratio "$still_rss" "$floor_rss")"
+printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (a) still table, 1920x1080" "$floor_rss" \
+  "$still_big_rss" "$(ratio "$still_big_rss" "$floor_rss")"
+printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (a) still, back from 1920" "$floor_rss" \
+  "$still_back_rss" "$(ratio "$still_back_rss" "$floor_rss")"
 printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (b) moving table" "$floor_rss" "$deal_rss" \
   "$(ratio "$deal_rss" "$floor_rss")"
 printf '%-44s %10s %10s %8s\n' "RSS at 5 s, MiB: (c) main menu" "$floor_rss" "$menu_rss" \
   "$(ratio "$menu_rss" "$floor_rss")"
 printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (a) still table" "$floor_cpu" "$still_cpu" \
   "$(ratio "$still_cpu" "$floor_cpu")"
+printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (a) still, 1920x1080" "$floor_cpu" \
+  "$still_big_cpu" "$(ratio "$still_big_cpu" "$floor_cpu")"
+printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (a) still, back from 1920" "$floor_cpu" \
+  "$still_back_cpu" "$(ratio "$still_back_cpu" "$floor_cpu")"
 printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (b) moving table (dealing)" "$floor_cpu" \
   "$deal_cpu" "$(ratio "$deal_cpu" "$floor_cpu")"
 printf '%-44s %10s %10s %8s\n' "CPU, % of a core: (c) main menu" "$floor_cpu" "$menu_cpu" \

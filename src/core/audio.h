@@ -14,6 +14,9 @@ class Audio {
   virtual void set_master_volume(double v) = 0;  // 0 silent .. 1 full; acts on playing sounds
   // Called once a frame by the loop, after the frame's handlers.
   virtual void end_frame() {}
+  // The loop sleeps until input, no sound playing (`on`), or has woken: a device may stand
+  // still meanwhile.
+  virtual void rest(bool on) { (void)on; }
 };
 
 }  // namespace pesten

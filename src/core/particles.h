@@ -13,6 +13,8 @@ class Particles {
   virtual void clear() = 0;
   // Advances the effects by one frame and draws them; called after every other layer.
   virtual void update_and_draw(class Draw& draw, double speed) = 0;
+  // True when no effect is under way: a frame would draw and change nothing.
+  virtual bool idle() const { return false; }
 };
 
 }  // namespace pesten

@@ -18,6 +18,7 @@ class Fireworks : public Particles {
     flashes_.clear();
   }
   void update_and_draw(Draw& draw, double speed) override;
+  bool idle() const override { return live() == 0; }
 
   int bursts = 0;  // launched since start, for tests and statistics
   std::size_t live() const { return sparks_.size() + flashes_.size(); }

@@ -193,6 +193,13 @@ bool card_art_fits(const Game& g) {
   return w.sprite_cards != kNoImage && w.card_art.side == metrics(g).side;
 }
 
+bool card_art_settled(const Game& g) {
+  const CardArt& art = g.window->card_art;
+  return !art.lazy_first && !art.on_demand && art.cells_left == 0 && !art.kept.any() &&
+         std::all_of(art.backs.begin(), art.backs.end(),
+                     [](const BackStages& b) { return b.images.empty(); });
+}
+
 KeptArt set_card_art_aside(Game& g) {
   Window& w = *g.window;
   CardArt& art = w.card_art;

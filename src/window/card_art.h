@@ -73,6 +73,8 @@ void drop_card_art(Game& g);
 // image depends on that side alone, so a new size that keeps it (a border dragged along the
 // longer side, a turn to portrait) looks the same with the old images.
 bool card_art_fits(const Game& g);
+// Whether nothing is left to draw: every cell and back drawn, nothing kept from another size.
+bool card_art_settled(const Game& g);
 // The images and how far they are drawn, no longer the window's: the next rebuild takes them.
 KeptArt set_card_art_aside(Game& g);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frames redrawn only where they changed show exactly the pixels of frames drawn in full:
-// one scripted session through the menus, the app bar, the rules, a deal, a resize and the
-// in-game menu, with a screenshot every few frames, run both ways by the real program.
+// one scripted session through the menus, the app bar, the rules, a deal, resizes, a window's
+// corner dragged and the in-game menu, with a screenshot every few frames, run both ways by
+// the real program.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,9 +32,15 @@ const std::vector<std::string> kSession = {
     "1620 click 480 270", "1640 click 480 270",  "1700 key Backspace",  "1750 move 500 480",
 };
 
+// A window's corner dragged between the resizes at 1250 and 1300: a new size every frame.
+constexpr long kDragFrom = 1255, kDragFrames = 30;
+
 // The session's screenshots, drawn in full each frame or not.
 std::vector<std::string> session_shots(GameBinary& game, bool full) {
   std::vector<std::string> replay = kSession, files;
+  for (long i = 0; i < kDragFrames; ++i)
+    replay.push_back(std::to_string(kDragFrom + i) + " resize " + std::to_string(961 + 13 * i) +
+                     " " + std::to_string(541 + 7 * i));
   for (long f = 5; f < kFrames; f += kShotEvery) {
     files.push_back(game.data_dir() + "/shot" + std::to_string(f) + ".png");
     replay.push_back(std::to_string(f) + " shot " + files.back());

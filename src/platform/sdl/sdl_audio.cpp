@@ -31,6 +31,19 @@ bool device_advancing() {
 #endif
 }
 
+// The mixer keeps its device's id to itself: the one device that plays, among the ids that
+// SDL gives an opened device (2 up; 1 is the old interface's). 0 when not just one plays.
+SDL_AudioDeviceID playing_device() {
+  constexpr SDL_AudioDeviceID kMostDevices = 16;
+  SDL_AudioDeviceID found = 0;
+  for (SDL_AudioDeviceID id = 2; id < 2 + kMostDevices; ++id) {
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING) continue;
+    if (found) return 0;
+    found = id;
+  }
+  return found;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(const Runtime& runtime, Advancing advancing)
@@ -41,6 +54,7 @@ SdlAudio::SdlAudio(const Runtime& runtime, Advancing advancing)
     return;
   }
   open_ = true;
+  device_ = playing_device();
   // One channel per sound, so each sound's playing state is its channel's.
   Mix_AllocateChannels(kSounds);
   const auto synthesize_all = [this] {
@@ -107,6 +121,11 @@ void SdlAudio::end_frame() {
   ++frames_ended_;
   adopt();
   frames_.end_frame();
+}
+
+void SdlAudio::rest(bool on) {
+  // A paused device's thread skips the mixer: silence costs no mixing while the table waits.
+  if (device_ && (!on || Mix_Playing(-1) == 0)) SDL_PauseAudioDevice(device_, on ? 1 : 0);
 }
 
 void SdlAudio::set_master_volume(double v) {

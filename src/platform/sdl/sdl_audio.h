@@ -39,6 +39,7 @@ class SdlAudio : public Audio {
   bool is_playing(SoundId s) const override;
   void set_master_volume(double v) override;
   void end_frame() override;
+  void rest(bool on) override;
 
  private:
   static constexpr int kSounds = static_cast<int>(SoundId::count);
@@ -48,6 +49,7 @@ class SdlAudio : public Audio {
   void adopt();
 
   bool open_ = false;
+  SDL_AudioDeviceID device_ = 0;  // the mixer's device, once found; 0 when unknown
   // Set as the game ends, so that a window closed at once does not wait for every sound.
   std::atomic<bool> stop_synth_{false};
   std::future<Pcm> synth_;

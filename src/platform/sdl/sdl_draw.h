@@ -87,6 +87,9 @@ class SdlDraw final : public StatefulDraw {
   bool present(bool to_window = true);
   // Bytes of the drawing targets alive now: images, spares, drawing aids, the frame's.
   long long target_bytes() const { return release_.live_bytes(); }
+  // Whether the frames to come owe nothing: no spare or drawing aid waits for a frame's end to
+  // go, so a window that stands still may stop drawing.
+  bool settled() const { return spare_targets_.empty(); }
   // Frames that reached the GPU since the start.
   long frames_drawn() const { return frames_drawn_; }
   // The rectangles the last drawn frame was redrawn within (the whole screen for a full one).

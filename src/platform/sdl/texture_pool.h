@@ -47,6 +47,7 @@ class TexturePool {
   // lasting one kept kLastingFrames frames.
   void end_frame();
   void clear();
+  bool empty() const { return kept_.empty(); }
   // What destroys the targets it drops; SDL_DestroyTexture alone when unset.
   void set_release(const TargetRelease* release) { release_ = release; }
 

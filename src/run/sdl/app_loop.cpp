@@ -181,7 +181,23 @@ void run_frames(AppRun& run, bool headless, PlaceFollower* follower, WindowPlace
       // Where the system puts the window while it is shown is where it opened.
       if (run.frame() <= kPlaceSettledFrames) opened = follower->place(run.runtime.fullscreen());
     }
-    if (!headless) pacer.wait(run.runtime.frame_rate());
+    if (headless) continue;
+    const int fps = run.runtime.frame_rate();
+    pacer.wait(fps);
+    // Nothing changes before input or the next timed event: sleep until then, the sound
+    // device with the loop.
+    const Rest rest =
+        run.frame() > kPlaceSettledFrames ? plan_rest(run.frames_until_change(), fps) : Rest{};
+    if (rest.timeout_ms == 0) continue;
+    const auto slept_from = FramePacer::Clock::now();
+    run.audio->rest(true);
+    if (rest.timeout_ms < 0)
+      SDL_WaitEvent(nullptr);
+    else
+      SDL_WaitEventTimeout(nullptr, rest.timeout_ms);
+    run.audio->rest(false);
+    run.skip_frames(frames_rested(FramePacer::Clock::now() - slept_from, fps, rest));
+    pacer.restart();
   }
 }
 

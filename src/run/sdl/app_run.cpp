@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/translate.h"
+#include "frame/frame_rest.h"
 #include "platform/headless/frame_audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "run/json_text.h"
@@ -143,13 +144,27 @@ void AppRun::play_frame(const SdlInput::Outcome& outcome) {
 
   // A screenshot shows a frame that was really drawn.
   if (!shots.empty() || (frame_ + 1 == limit_ && !o.screenshot.empty())) draw.force_draw();
+  const long drawn = draw.frames_drawn();
   run_window_frame(g, draw, shown, to_window_, perf_.get());
+  drew_last_ = draw.frames_drawn() != drawn;
 
   for (const std::string& shot : shots)
     if (!save_png_reporting(draw, shot)) status_ = 1;
   if (frame_ == 0 && !o.atlas.empty() && !save_atlas(g, draw, o.atlas)) status_ = 1;
   input.follow_dialog(dialog);
   ++frame_;
+}
+
+long AppRun::frames_until_change() const {
+  const bool real_time = to_window_ && limit_ < 0 && !o.autoplay && frame_ > replay_.last_frame();
+  if (!real_time || drew_last_ || !draw.settled()) return 0;
+  return pesten::frames_until_change(g);
+}
+
+void AppRun::skip_frames(long frames) {
+  if (frames <= 0) return;
+  frame_ += frames;
+  skip_quiet_frames(g, frames);
 }
 
 void AppRun::finish() {

@@ -64,6 +64,13 @@ class AppRun {
   // After the last frame: the screenshot, the timings and the objects' state asked for.
   void finish();
 
+  // Frames until the run would change by itself (core/rest.h). 0 unless real time drives it
+  // (a window; no frame count, replay or autoplay left to play), its last frame drew nothing
+  // new and the drawing owes nothing to the frames to come.
+  long frames_until_change() const;
+  // The frames a loop slept through, counted as run.
+  void skip_frames(long frames);
+
   bool over() const { return limit_ >= 0 && frame_ >= limit_; }
   long frame() const { return frame_; }
   int status() const { return status_; }
@@ -86,6 +93,7 @@ class AppRun {
   Replay replay_;
   long limit_;  // frames to run; -1 until the window is closed
   long frame_ = 0;
+  bool drew_last_ = true;  // the last frame reached the GPU
   AutoplayState autoplay_;
   std::unique_ptr<PerfReport> perf_;
   int status_ = 0;
