@@ -5,6 +5,7 @@
 #include "core/rest.h"
 #include "table/gameplay.h"
 #include "table/step_gates.h"
+#include "table/table_timing.h"
 
 namespace pesten {
 
@@ -16,6 +17,8 @@ long table_frames_until_change(const Game& g) {
   if (!seat1_may_act(g) || t.message_timeout > 0 || t.move_card_id != -1 || t.grabbing_cards ||
       t.plan)
     return 0;
+  // The deck's glow still fading in or pulsing counts its frames in the step.
+  if (t.deck_wait < kDeckGlowEnd && seat1_has_no_card_to_lay(g)) return 0;
   return kUntilInput;
 }
 

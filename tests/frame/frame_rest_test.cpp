@@ -16,6 +16,10 @@
 #include "support/still_table.h"
 #include "support/test_game.h"
 #include "table/gameplay.h"
+#include "table/step_gates.h"
+#include "table/table_cards.h"
+#include "table/table_pile.h"
+#include "table/table_timing.h"
 #include "window/window.h"
 
 namespace pesten::testing {
@@ -99,6 +103,24 @@ TEST(FrameRest, AnythingUnderWayKeepsTheFramesComing) {
     c.make(*t);
     EXPECT_EQ(frames_until_change(t->game), 0) << c.what;
   }
+}
+
+// Seat 1 left with nothing it may lay: the deck's glow fades in and pulses frame by frame, then
+// stays lit and the table stands still again.
+TEST(FrameRest, TheDecksGlowRunsItsFramesThenRests) {
+  std::unique_ptr<TestGame> t = still_table();
+  Gameplay& p = *t->game.gameplay;
+  const Card& top = p.cards[card_top(p, kStack, false)];
+  const int suit = (top.card_colour + 1) % 4, value = top.card_value == 3 ? 4 : 3;
+  for (int slot : get_cards(p, hand_of(1))) {
+    p.cards[slot].card_colour = suit;
+    p.cards[slot].card_value = value;
+  }
+  p.force_colour = -1;
+  ASSERT_TRUE(seat1_has_no_card_to_lay(t->game));
+  EXPECT_EQ(frames_until_change(t->game), 0);
+  t->frames(static_cast<int>(kDeckGlowEnd) + 5);
+  EXPECT_EQ(frames_until_change(t->game), kUntilInput);
 }
 
 }  // namespace
