@@ -7,6 +7,7 @@
 #include "match/gamecontrol.h"
 #include "match/start_match.h"
 #include "support/build_paths.h"
+#include "support/table_cases.h"
 #include "table/table_cards.h"
 #include "window/window.h"
 #include "window/window_events.h"
@@ -70,18 +71,7 @@ void SdlGameTest::screenshot(const std::string& name) {
 }
 
 Gameplay& SdlGameTest::deal(MatchKind kind, int players, int cards) {
-  start_match(g(), kind, players, 1);
-  gamecontrol_begin_step(g());
-  Gameplay& t = *g().gameplay;
-  t.shuffle_cards = 0;
-  t.shuffle_perc = 0;
-  t.game_cards = cards;
-  while (t.game_start) {
-    deal_step(g());
-    t.move_card_id = t.move_card_op = -1;
-  }
-  t.move_card_perc = 0;
-  return t;
+  return deal_now(g(), kind, players, cards);
 }
 
 }  // namespace pesten::testing
