@@ -100,8 +100,9 @@ const std::vector<TableCase>& table_cases() {
        }},
       {"statistics",
        [](Game& g, const Frames& frames) {
-         Menu& menu = open_main_menu(g);
-         menu.menu_id = menu.menu_goto_id = statistics_page();
+         open_main_menu(g);
+         frames(160);  // the title has come in
+         g.menu->menu_id = g.menu->menu_goto_id = statistics_page();
          frames(40);
        }},
       {"in_game_menu",
@@ -119,10 +120,11 @@ const std::vector<TableCase>& table_cases() {
          t.current_player = 2;
        }},
       {"last_card_button",
-       [](Game& g, const Frames&) {
+       [](Game& g, const Frames& frames) {
          Gameplay& t = named_deal(g, MatchKind::quick, 4, 2);
          t.rules.rule_last_card = 1;
          t.current_player = 1;
+         frames(120);  // the deal's sounds end: seat 1 may act
        }},
   };
   return kCases;
