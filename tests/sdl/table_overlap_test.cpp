@@ -19,6 +19,8 @@
 #include "core/metrics.h"
 #include "core/translate.h"
 #include "frame/frame.h"
+#include "help/help.h"
+#include "help/help_pages.h"
 #include "match/gamecontrol.h"
 #include "match/score_board.h"
 #include "match/score_board_timing.h"
@@ -126,10 +128,12 @@ void collect_faults(MeasuredGame& mg, Faults& out, const std::string& when) {
   const Metrics m = metrics(g);
   const ImageId atlas = g.window ? g.window->sprite_cards : kNoImage;
   std::vector<DrawnItem> items = drawn_items(mg.draw, mg.draw, atlas, W, H);
-  // Cards and arrows are read at the table; elsewhere they are the menu's falling decoration.
+  // Cards and arrows are read at the table, and the rules' example card; the menu's cards
+  // are its falling decoration.
   const bool table = g.gameplay && !g.menu && !g.help;
   for (DrawnItem& it : items)
-    if (it.kind == Drawn::card || it.kind == Drawn::arrow) it.readable = table;
+    if (it.kind == Drawn::arrow || it.kind == Drawn::card)
+      it.readable = table || (it.kind == Drawn::card && g.help);
   // The suit chooser's buttons are kept clear as the words are.
   if (g.gameplay && !g.menu && g.gameplay->choose_colour && g.gameplay->current_player == 1)
     for (DrawnItem& it : items)
@@ -192,9 +196,14 @@ Faults faults_at(WindowSize size) {
   for (const TableCase& c : table_cases()) {
     MeasuredGame mg(size, 5);
     c.set_up(mg.game, [&](int n) { mg.frames(n); });
-    mg.draw_still();
     Faults found;
-    collect_faults(mg, found, "drawn");
+    // The rules screen: every page of it.
+    const int pages = mg.game.help ? help_page_count(mg.game.help->rules) : 1;
+    for (int p = 1; p <= pages; ++p) {
+      if (mg.game.help) mg.game.help->page = p;
+      mg.draw_still();
+      collect_faults(mg, found, "page " + std::to_string(p));
+    }
     for (const auto& [fault, example] : found) all.emplace(c.name + "|" + fault, example);
   }
   return all;
