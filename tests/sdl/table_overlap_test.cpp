@@ -38,6 +38,7 @@
 #include "table/hit_areas.h"
 #include "table/table_overlays.h"
 #include "window/window.h"
+#include "window/window_timing.h"
 
 namespace pesten::testing {
 namespace {
@@ -120,6 +121,46 @@ std::string box_text(const Rect& r) {
 
 using Faults = std::map<std::string, std::string>;  // fault: an example of it
 
+// A fan of face-up cards leaves each card's corner index whole: the widest, "10", and the
+// inset before it, as the atlas draws them.
+template <class Note>
+void fan_faults(const MeasuredGame& mg, const std::vector<DrawnItem>& items, const Note& note) {
+  const Metrics m = metrics(mg.game);
+  const double S = card_scale(mg.game);
+  const double reach = (render::kLabelInset + mg.draw.text_width(FontId::cards, "10", false) *
+                                                  render::kTwoDigitSqueeze * render::kLabelScale) *
+                       S;
+  const double tall =
+      (render::kLabelInset + mg.draw.line_skip(FontId::cards) * render::kLabelScale) * S;
+  const auto face_up = [&](const DrawnItem& it) {
+    const int left = it.cell % 100000, top = it.cell / 100000;
+    const int cell = (top - 1) / (m.CH + 10) * 10 + (left - 1) / (m.CW + 10);
+    return cell < render::kFirstBackCell;
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawnItem& under = items[i];
+    if (under.kind != Drawn::card || std::abs(under.rotation) > 0.01 || !face_up(under)) continue;
+    DrawnItem index = under;
+    index.box = {under.box.x1, under.box.y1, under.box.x1 + reach * under.scale,
+                 under.box.y1 + tall * under.scale};
+    index.quad[0] = {index.box.x1, index.box.y1}, index.quad[1] = {index.box.x2, index.box.y1};
+    index.quad[2] = {index.box.x2, index.box.y2}, index.quad[3] = {index.box.x1, index.box.y2};
+    for (std::size_t j = i + 1; j < items.size(); ++j) {
+      const DrawnItem& over = items[j];
+      // A pile's layers, and the card laid on it, step a pixel across and half down, whole
+      // pixels as drawn; a hand's row keeps its line and steps further.
+      const double dx = over.box.x1 - under.box.x1, dy = over.box.y1 - under.box.y1;
+      const bool pile = (dy > 0.2 && std::abs(dx) <= 3 * dy + 1) ||
+                        (std::abs(dx) <= 1.5 * m.px && std::abs(dy) <= m.px);
+      if (over.kind != Drawn::card || pile || std::abs(over.rotation) > 0.01 ||
+          std::abs(over.scale - under.scale) > 1e-6 || !items_meet(index, over, m.px))
+        continue;
+      note("a card's index under a card", box_text(index.box) + " under " + box_text(over.box));
+      return;
+    }
+  }
+}
+
 // Every fault of the frame as drawn: a readable item covered, off the screen, or a text
 // under the legible height.
 void collect_faults(MeasuredGame& mg, Faults& out, const std::string& when) {
@@ -155,6 +196,7 @@ void collect_faults(MeasuredGame& mg, Faults& out, const std::string& when) {
       << box_text(over.box) << " (" << mg.draw.calls[over.call].name << ")";
     note(describe(under, g) + " under " + describe(over, g), s.str());
   }
+  if (table) fan_faults(mg, items, note);
   for (const DrawnItem& it : items) {
     if (!it.readable || (it.kind == Drawn::card && it.scale > 1 + 1e-6)) continue;
     if (it.box.x1 < -px || it.box.y1 < -px || it.box.x2 > W + px || it.box.y2 > H + px)
