@@ -24,10 +24,10 @@ void SdlGameTest::TearDown() {
   SdlDrawTest::TearDown();
 }
 
-void SdlGameTest::open(int w, int h, std::uint64_t seed) {
+void SdlGameTest::open(int w, int h, std::uint64_t seed, PlatformKind kind) {
   game_.reset();
   draw_ = std::make_unique<SdlDraw>(renderer_, testing::build_dir() + "/assets", w, h);
-  runtime_ = std::make_unique<HeadlessRuntime>(w, h, PlatformKind::desktop, data_.path());
+  runtime_ = std::make_unique<HeadlessRuntime>(w, h, kind, data_.path());
   audio_ = std::make_unique<FrameAudio>(*runtime_);
   random_ = std::make_unique<Random>(seed);
   fireworks_ = std::make_unique<Fireworks>(*random_);

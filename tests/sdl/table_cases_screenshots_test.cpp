@@ -15,7 +15,7 @@ class CaseShots : public SdlGameTest, public ::testing::WithParamInterface<Windo
 TEST_P(CaseShots, EveryCase) {
   const WindowSize size = GetParam();
   for (const TableCase& c : table_cases()) {
-    open(size.w, size.h, 5);
+    open(size.w, size.h, 5, c.platform);
     c.set_up(g(), [&](int n) { frames(n); });
     draw_only();
     screenshot(c.name + "_" + size_name(size));

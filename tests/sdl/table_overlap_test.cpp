@@ -57,8 +57,8 @@ const Known kKnownOverlaps[] = {
 
 // A game in a w x h window whose drawing is recorded and measured.
 struct MeasuredGame {
-  MeasuredGame(WindowSize s, std::uint64_t seed)
-      : runtime(s.w, s.h, PlatformKind::desktop, dir.path()), random(seed) {
+  MeasuredGame(WindowSize s, std::uint64_t seed, PlatformKind kind = PlatformKind::desktop)
+      : runtime(s.w, s.h, kind, dir.path()), random(seed) {
     create_window(game);
     window_draw(game);  // the backs and the atlas
   }
@@ -236,7 +236,7 @@ Faults faults_at(WindowSize size) {
     }
   }
   for (const TableCase& c : table_cases()) {
-    MeasuredGame mg(size, 5);
+    MeasuredGame mg(size, 5, c.platform);
     c.set_up(mg.game, [&](int n) { mg.frames(n); });
     Faults found;
     // The rules screen: every page of it.

@@ -159,7 +159,12 @@ std::vector<DrawnItem> drawn_items(const RecordingDraw& d, const Measure& m, Ima
         continue;  // an outline covers only its edge
       k.add_rect(c, a[0], a[1], a[2], a[3]);
       k.into(it);
-      it.veil = it.box.x1 <= 0 && it.box.y1 <= 0 && it.box.x2 >= w && it.box.y2 >= h;
+      // A veil, or a bar right across the screen (the store's app bar), is shown over what
+      // lies under it on purpose.
+      const bool across = it.box.x1 <= 0 && it.box.x2 >= w - 1;
+      const bool down = it.box.y1 <= 0 && it.box.y2 >= h - 1;
+      it.veil = (across && (down || it.box.y1 <= 0 || it.box.y2 >= h - 1)) ||
+                (down && (it.box.x1 <= 0 || it.box.x2 >= w - 1));
     } else if (n == "triangle") {
       k.add(c, a[0], a[1]), k.add(c, a[2], a[3]), k.add(c, a[4], a[5]);
       k.into(it);

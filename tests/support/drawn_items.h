@@ -43,9 +43,9 @@ struct DrawnItem {
   double scale = 1, rotation = 0;  // a card's
   int cell = -1;                   // a card's atlas cell
   int sprite = -1;                 // a picture's SpriteId
-  bool veil = false;               // a shape over the whole screen: a new layer starts
-  bool readable = false;           // a thing the player must see whole
-  std::size_t call = 0;            // its place among the recorded calls
+  bool veil = false;      // a shape over the whole screen, or a bar across it: a new layer starts
+  bool readable = false;  // a thing the player must see whole
+  std::size_t call = 0;   // its place among the recorded calls
 };
 
 // The box of a text call: its anchor, alignment, turn and the transform.

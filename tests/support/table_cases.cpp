@@ -126,6 +126,13 @@ const std::vector<TableCase>& table_cases() {
          t.current_player = 1;
          frames(120);  // the deal's sounds end: seat 1 may act
        }},
+      {"store_app_bar",
+       [](Game& g, const Frames& frames) {
+         named_deal(g, MatchKind::quick, 4, 7);
+         g.input.right_pressed = true;  // as a long press shows it
+         frames(30);
+       },
+       PlatformKind::store},
   };
   return kCases;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screens that talk to the player, each set up by hand on a game whose window exists:
 // banners over four and five seats, the shuffle, the suit chooser, score boards, the rules,
-// the statistics, the in-game menu, a fifty-card hand and the "Last card!" button. Drawn by
+// the statistics, the in-game menu, a fifty-card hand, the "Last card!" button and the store
+// build's app bar. Drawn by
 // the overlap check on the recording layer and by the screenshots on the real renderer.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/types.h"
 #include "table/gameplay.h"
 #include "values/match_kind.h"
 
@@ -21,6 +23,7 @@ using Frames = std::function<void(int n)>;
 struct TableCase {
   std::string name;
   void (*set_up)(Game& g, const Frames& frames);
+  PlatformKind platform = PlatformKind::desktop;  // the game's, made before set_up
 };
 
 const std::vector<TableCase>& table_cases();
