@@ -26,9 +26,10 @@
 #include "platform/headless/frame_audio.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/headless/recording_draw.h"
-#include "platform/sdl/sdl_text.h"
 #include "platform/text_dialog.h"
+#include "sdl/measured_draw.h"
 #include "support/build_paths.h"
+#include "support/drawn_items.h"
 #include "support/match_setup.h"
 #include "support/test_game.h"
 #include "table/gameplay.h"
@@ -38,33 +39,6 @@ namespace pesten::testing {
 namespace {
 
 constexpr double kFinger = 44;  // CSS pixels, the least side of a target pressed by a finger
-
-// The recorded calls, with the widths and heights of the real fonts.
-class MeasuredDraw : public RecordingDraw {
- public:
-  MeasuredDraw() : text_(nullptr, build_dir() + "/assets/fonts") {}
-  double line_width(const std::string& s) const override {
-    return text_.line_width(state_.font, SdlText::design_size(state_.font), s);
-  }
-  double string_width(const std::string& s) const override {
-    double widest = 0;
-    for (const std::string& line : split_lines(s)) widest = std::max(widest, line_width(line));
-    return widest;
-  }
-  double string_height(const std::string& s) const override {
-    return double(split_lines(s).size()) * line_skip(state_.font);
-  }
-  double line_skip(FontId f) const { return text_.line_skip(f, SdlText::design_size(f)); }
-  double width_in(FontId f, const std::string& s) const {
-    double widest = 0;
-    for (const std::string& line : split_lines(s))
-      widest = std::max(widest, text_.line_width(f, SdlText::design_size(f), line));
-    return widest;
-  }
-
- private:
-  mutable SdlText text_;
-};
 
 struct Phone {
   int w, h;  // CSS pixels
@@ -129,35 +103,15 @@ class PhoneLayout : public ::testing::TestWithParam<Phone> {
       if ((!plain && c.name != "text_gradient") || c.target != kNoImage) continue;
       if (c.alpha < 0.05 || c.text.empty()) continue;
       ++seen;
-      const FontId font = plain ? FontId(int(c.args[5])) : FontId::info;
-      const double* t = c.transform;
-      const double sx = std::hypot(t[0], t[1]), sy = std::hypot(t[2], t[3]);
-      const double lines = double(split_lines(c.text).size());
-      const double line = pg.draw.line_skip(font) * std::abs(c.args[3]) * sy;
+      double line = 0;
+      const Rect box = text_box(c, pg.draw, &line);
       EXPECT_GE(line / px + 1e-6, kLegibleLine)
           << screen << ": \"" << c.text << "\" stands " << line / px << " CSS pixels a line";
       if (!plain) continue;
-      // The text's box about its anchor, turned, then through the transform.
-      const double w = pg.draw.width_in(font, c.text) * std::abs(c.args[2]) * sx;
-      const double h = line * lines;
-      const double ax = c.args[6] == double(HAlign::center)  ? -w / 2
-                        : c.args[6] == double(HAlign::right) ? -w
-                                                             : 0;
-      const double ay = c.args[7] == double(VAlign::middle)   ? -h / 2
-                        : c.args[7] == double(VAlign::bottom) ? -h
-                                                              : 0;
-      const double r = c.args[4] * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
-      const double ox = t[0] * c.args[0] + t[2] * c.args[1] + t[4];
-      const double oy = t[1] * c.args[0] + t[3] * c.args[1] + t[5];
-      Rect box{1e9, 1e9, -1e9, -1e9};
-      for (const auto& [dx, dy] :
-           {std::pair{ax, ay}, {ax + w, ay}, {ax, ay + h}, {ax + w, ay + h}}) {
-        const double x = ox + dx * cs + dy * sn, y = oy - dx * sn + dy * cs;
+      for (const auto& [x, y] : {std::pair{box.x1, box.y1}, {box.x2, box.y2}})
         EXPECT_TRUE(x >= -1 && x <= W + 1 && y >= -1 && y <= H + 1)
             << screen << ": \"" << c.text << "\" reaches (" << x / px << ", " << y / px
             << ") CSS pixels, outside the screen";
-        box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
-      }
       boxes.emplace_back(c.text, box);
     }
     expect_apart(boxes, screen);

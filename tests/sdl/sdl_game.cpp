@@ -7,8 +7,8 @@
 #include "match/gamecontrol.h"
 #include "match/start_match.h"
 #include "support/build_paths.h"
+#include "support/table_cases.h"
 #include "table/table_cards.h"
-#include "table/table_signs.h"
 #include "window/window.h"
 #include "window/window_events.h"
 
@@ -24,10 +24,10 @@ void SdlGameTest::TearDown() {
   SdlDrawTest::TearDown();
 }
 
-void SdlGameTest::open(int w, int h, std::uint64_t seed) {
+void SdlGameTest::open(int w, int h, std::uint64_t seed, PlatformKind kind) {
   game_.reset();
   draw_ = std::make_unique<SdlDraw>(renderer_, testing::build_dir() + "/assets", w, h);
-  runtime_ = std::make_unique<HeadlessRuntime>(w, h, PlatformKind::desktop, data_.path());
+  runtime_ = std::make_unique<HeadlessRuntime>(w, h, kind, data_.path());
   audio_ = std::make_unique<FrameAudio>(*runtime_);
   random_ = std::make_unique<Random>(seed);
   fireworks_ = std::make_unique<Fireworks>(*random_);
@@ -71,20 +71,7 @@ void SdlGameTest::screenshot(const std::string& name) {
 }
 
 Gameplay& SdlGameTest::deal(MatchKind kind, int players, int cards) {
-  start_match(g(), kind, players, 1);
-  gamecontrol_begin_step(g());
-  Gameplay& t = *g().gameplay;
-  t.shuffle_cards = 0;
-  t.shuffle_perc = 0;
-  t.game_cards = cards;
-  while (t.game_start) {
-    deal_step(g());
-    // Each card lands at once, and with it the signs it held.
-    t.move_card_id = t.move_card_op = -1;
-    release_signs(t);
-  }
-  t.move_card_perc = 0;
-  return t;
+  return deal_now(g(), kind, players, cards);
 }
 
 }  // namespace pesten::testing

@@ -22,7 +22,7 @@ class SdlGameTest : public SdlDrawTest {
   void SetUp() override;
   void TearDown() override;
   // A game in a w x h window with its settings object created; no menu, no deal.
-  void open(int w, int h, std::uint64_t seed = 1);
+  void open(int w, int h, std::uint64_t seed = 1, PlatformKind kind = PlatformKind::desktop);
   // Changes the window's size as the platform layer does: the view and the screen follow.
   void resize(int w, int h);
   // The same through the window-resized event, which keeps the card images if it can.
