@@ -35,9 +35,9 @@
 #include "support/table_cases.h"
 #include "support/test_game.h"
 #include "table/gameplay.h"
-#include "table/table_signs.h"
 #include "table/hit_areas.h"
 #include "table/table_overlays.h"
+#include "table/table_signs.h"
 #include "window/window.h"
 #include "window/window_timing.h"
 
@@ -256,6 +256,10 @@ Faults faults_at(WindowSize size) {
 class TableOverlap : public ::testing::TestWithParam<WindowSize> {};
 
 TEST_P(TableOverlap, NothingReadableIsCoveredOffScreenOrTooSmall) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Geometry alone, and seven times slower sanitized: the release build's run checks it.
+  GTEST_SKIP() << "checked by the release build";
+#endif
   const std::string size = size_name(GetParam());
   const Faults found = faults_at(GetParam());
   std::set<std::string> known;
