@@ -152,6 +152,24 @@ TEST_F(LevelsFair, GuessesWeighWhatTheSeatsShowed) {
   EXPECT_LT(fit[1], fit[4] / 2);
 }
 
+// Seat 3 drew on the five of hearts holding its five cards. The easy and the normal level
+// lay whenever they can; the hard level may draw to hold its cards back, so its draw is
+// weighed as seat 1's is.
+TEST_F(LevelsFair, AHardSeatsDrawIsNoProof) {
+  std::array<double, 3> fit{};
+  for (int level : {kEasyLevel, kNormalLevel, kHardLevel}) {
+    Gameplay& t = four_hands(*this);
+    t.ai_level = level;
+    t.shown.push_back({.seat = 3, .top = card("5H", kStack), .held = 5});
+    fit[level] = share_of_guesses(seat_view(t, 2), [&](const Card& c) {
+      return card_matches(c, card("5H", kStack), -1, t.rules);
+    })[3];
+  }
+  EXPECT_LT(fit[kEasyLevel], 0.02);
+  EXPECT_LT(fit[kNormalLevel], 0.02);
+  EXPECT_GT(fit[kHardLevel], 2 * fit[kNormalLevel] + 0.02);
+}
+
 // Seat 3 laid the six of hearts on the five holding five cards, and has drawn one since: at
 // the easy level the highest it could lay, so it held no higher heart and no joker; the
 // normal level's card tells nothing.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hard level: for each card it may lay (and each suit after a jack) it plays the deal out
-// on many guesses at the hidden cards, consistent with every card it has seen, the others'
-// hand counts and what each showed by drawing, and lays the card that most often lets it go
-// out first. The play-outs play every seat as the normal level plays.
+// The hard level: for each card it may lay (and each suit after a jack), and for drawing
+// instead to hold its cards back, it plays the deal out on many guesses at the hidden cards,
+// consistent with every card it has seen, the others' hand counts and what each showed by
+// drawing, and makes the choice that most often lets it go out first. The play-outs play
+// every seat as the normal level plays.
 #include <memory>
 #include <vector>
 

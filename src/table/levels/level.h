@@ -30,8 +30,9 @@ struct SeatView : TableTurn {
   std::vector<int> playable;        // indexes into `hand` that the rules let it lay
   std::vector<Card> laid;           // the stack, its top last
   std::array<int, 7> hand_count{};  // by seat, 1..player_count
-  // What the other seats showed by drawing, with the cards each still holds from then; a
-  // computer seat always lays when it can, so its showing is sure.
+  // What the other seats showed by drawing, with the cards each still holds from then; an
+  // easy or normal seat always lays when it can, so its showing is sure; a hard one may hold
+  // its cards back.
   std::vector<Shown> shown;
   int computer_level = 0;  // the level the computer seats play, which the table shows
   const Card& top() const { return laid.back(); }

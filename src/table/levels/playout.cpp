@@ -161,7 +161,8 @@ std::optional<World> guess_world(const SeatView& v, PlayoutRandom& r) {
   int next = 0;
   for (int s = 1; s <= v.player_count; ++s) {
     if (s == v.current_player) continue;
-    const int misfits = s == 1 ? kMisfitUnsure : kMisfitSure;
+    // The hard level may hold its cards back too.
+    const int misfits = s == 1 || v.computer_level == kHardLevel ? kMisfitUnsure : kMisfitSure;
     for (int j = 0; j < v.hand_count[s]; ++j, ++next) {
       for (int tries = 0; tries < kFitTries; ++tries) {
         const int k = next + r.below(size - next);

@@ -13,8 +13,9 @@ namespace {
 // What one point of the normal level's score is worth, as a share of the guesses won: enough
 // to settle options that the play-outs find alike.
 constexpr double kJudgementShare = 0.01;
-// A suit other than the one held most starts a point behind.
-constexpr double kOtherSuit = 1;
+// A suit other than the one held most starts a point behind; drawing while the seat may lay,
+// a point behind its worst card.
+constexpr double kOtherSuit = 1, kHoldBack = 1;
 
 }  // namespace
 
@@ -48,8 +49,11 @@ bool Search::think(long work) {
     if (o.index >= 0) {
       playout_lay(w_, o.index, o.suit, luck);
       if (w_.hands[seat].empty() || play_out(w_, luck) == seat) ++won_[option_];
-    } else {
+    } else if (o.suit >= 0) {
       name_suit(w_, o.suit);  // for the jack already laid
+      if (play_out(w_, luck) == seat) ++won_[option_];
+    } else {
+      playout_draw(w_, luck);  // holding its cards back
       if (play_out(w_, luck) == seat) ++won_[option_];
     }
     if (++option_ == static_cast<int>(options_.size())) option_ = 0, ++guess_;
@@ -93,10 +97,18 @@ std::vector<Option> card_options(const SeatView& v, std::vector<double>& scores)
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&all](std::size_t a, std::size_t b) { return all[a] > all[b]; });
-  if (order.size() > kMostOptions) order.resize(kMostOptions);
+  // Drawing instead, to hold the cards back, ranks below every card; not where a drawn card
+  // may be laid at once, nor under a penalty.
+  const bool hold = !options.empty() && !v.rules.rule_draw_play && v.grab_cards == 0;
+  const std::size_t most = kMostOptions - (hold ? 1 : 0);
+  if (order.size() > most) order.resize(most);
   std::vector<Option> kept;
   scores.clear();
   for (std::size_t k : order) kept.push_back(options[k]), scores.push_back(all[k]);
+  if (hold) {
+    kept.push_back({-1, -1});
+    scores.push_back(scores.back() - kHoldBack);
+  }
   return kept;
 }
 

@@ -15,9 +15,10 @@
 namespace pesten {
 
 // The play-outs that one choice costs, whatever the number of options; each option meets at
-// least the fewest guesses and at most the most.
+// least the fewest guesses. A choice between two cards spends the whole of them too: the wait
+// holds them.
 inline constexpr int kPlayoutsPerChoice = 1800;
-inline constexpr int kFewestGuesses = 120, kMostGuesses = 400;
+inline constexpr int kFewestGuesses = 120, kMostGuesses = kPlayoutsPerChoice / 2;
 // The work of a choice with hands of about seven cards, in cards weighed, at about 10 ns
 // each: a frame thinks its share of it, about 1 ms, while the seat waits `wait_frames`, so that
 // such a search is done within the wait. One with bigger hands takes more frames, never a
@@ -60,7 +61,8 @@ class Search final : public Plan {
 };
 
 // The options a seat weighs for its card, the normal level's best first, with their scores:
-// each card it may lay, and a jack with each suit. Empty when there is no choice to make.
+// each card it may lay, a jack with each suit, and drawing instead (index and suit -1).
+// Empty when there is no card to lay.
 std::vector<Option> card_options(const SeatView& v, std::vector<double>& scores);
 // The four suits for the jack that the seat has just laid.
 std::vector<Option> suit_options(const SeatView& v, std::vector<double>& scores);
