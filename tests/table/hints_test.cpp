@@ -46,6 +46,19 @@ struct Hints : testing::TableTest {
     }
     FAIL() << name << " is not in seat 1's hand";
   }
+  // Seat 1 holds 3C, KH and 9D on the nine of clubs, the KH the one card it may not lay; with
+  // seat 1 to move, the table has settled into its turn.
+  Gameplay& nine_of_clubs_table(int hints, int current) {
+    g().window->hints = hints;
+    Gameplay& t = place({cards_at(kDeck, {"4H", "5H"}), cards_at(kStack, {"9C"}),
+                         cards_at(hand_of(1), {"3C", "KH", "9D"}),
+                         cards_at(hand_of(2), {"KS", "QS"}), cards_at(hand_of(3), {"KD"})},
+                        3, current);
+    if (current == 1) {
+      EXPECT_TRUE(settle()) << "seat 1's turn never came";
+    }
+    return t;
+  }
 };
 
 TEST_F(Hints, EachRefusalIsExplainedOnlyWithHints) {
@@ -225,14 +238,8 @@ TEST_F(Hints, CardsThatMayNotBeLaidAreDimmedOnSeatOnesTurn) {
   };
   for (const Case c : {Case{1, 1, kDimmedCard}, Case{0, 1, kWhite}, Case{1, 2, kWhite}}) {
     SCOPED_TRACE(::testing::Message() << "hints " << c.hints << " seat " << c.current);
-    g().window->hints = c.hints;
-    Gameplay& t = place({cards_at(kDeck, {"4H", "5H"}), cards_at(kStack, {"9C"}),
-                         cards_at(hand_of(1), {"3C", "KH", "9D"}),
-                         cards_at(hand_of(2), {"KS", "QS"}), cards_at(hand_of(3), {"KD"})},
-                        3, c.current);
-    if (c.current == 1) {
-      ASSERT_TRUE(settle());
-    }
+    Gameplay& t = nine_of_clubs_table(c.hints, c.current);
+    if (HasFatalFailure()) return;
     tg.draw.calls.clear();
     tg.frame();
     const std::map<std::string, Colour> tints = seat1_tints(tg, t);
@@ -250,14 +257,8 @@ TEST_F(Hints, CardsThatMayBeLaidRiseALittleOnSeatOnesTurn) {
   };
   for (const Case c : {Case{1, 1, true}, Case{0, 1, false}, Case{1, 2, false}}) {
     SCOPED_TRACE(::testing::Message() << "hints " << c.hints << " seat " << c.current);
-    g().window->hints = c.hints;
-    Gameplay& t = place({cards_at(kDeck, {"4H", "5H"}), cards_at(kStack, {"9C"}),
-                         cards_at(hand_of(1), {"3C", "KH", "9D"}),
-                         cards_at(hand_of(2), {"KS", "QS"}), cards_at(hand_of(3), {"KD"})},
-                        3, c.current);
-    if (c.current == 1) {
-      ASSERT_TRUE(settle());
-    }
+    Gameplay& t = nine_of_clubs_table(c.hints, c.current);
+    if (HasFatalFailure()) return;
     g().input.pointer_x = g().input.pointer_y = 0;  // over no card
     tg.draw.calls.clear();
     tg.frame();
