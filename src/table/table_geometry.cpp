@@ -68,7 +68,8 @@ Extent turned_extent(double degrees, double w, double h) {
 }  // namespace
 
 ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
-                      const std::vector<Rect>& names, double w, double h) {
+                      const std::vector<Rect>& names, double w, double h,
+                      const std::vector<Rect>& cards) {
   const ArrowPlace base = arrow_place(m, player_count, seat);
   const Rect& name = names.at(seat - 1);
   const double angle = base.angle + 90 - 90 * direction;
@@ -81,13 +82,16 @@ ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int directio
   // Beside the name on the side it points to; above or below it where that side is taken.
   std::vector<ArrowPlace> tries{ahead, dy > 0 ? below : above, dy > 0 ? above : below};
   if (std::abs(dx) < std::abs(dy)) std::swap(tries[0], tries[1]);
-  for (const ArrowPlace& a : tries) {
+  const auto clear_of = [&](const ArrowPlace& a, const std::vector<Rect>& rects) {
     const Rect box = arrow_box(a, w, h);
-    const bool clear = std::none_of(names.begin(), names.end(), [&](const Rect& n) {
+    return std::none_of(rects.begin(), rects.end(), [&](const Rect& n) {
       return box.x1 <= n.x2 && n.x1 <= box.x2 && box.y1 <= n.y2 && n.y1 <= box.y2;
     });
-    if (clear) return a;
-  }
+  };
+  for (const ArrowPlace& a : tries)
+    if (clear_of(a, names) && clear_of(a, cards)) return a;
+  for (const ArrowPlace& a : tries)
+    if (clear_of(a, names)) return a;
   return tries[0];
 }
 
