@@ -39,18 +39,41 @@ Rect pile_rect(const Gameplay& t, const Metrics& m, bool deck) {
   return r;
 }
 
+// Every card in the seat's hand as it lies, seat 1's as high as its lifted card.
+void add_hand(const Game& g, const Metrics& m, int seat, std::vector<Rect>& out) {
+  const SeatVector v = set_player_drawing_coordinates(g, seat);
+  const int n = card_count(*g.gameplay, hand_of(seat));
+  for (int i = 0; i < n; ++i) {
+    Rect r = turned_card(seat_card_centre(v, seat, i), v.player_rr, m.CW, m.CH);
+    if (seat == 1) r.y1 -= kLiftedCard * m.CH;
+    out.push_back(r);
+  }
+}
+
+double arrow_scale(const Metrics& m) {
+  return kArrowScale * m.S;
+}
+
 }  // namespace
 
-Rect turn_arrow_rect(Game& g) {
+ArrowPlace turn_arrow_place(Game& g) {
   const Gameplay& t = *g.gameplay;
   const Metrics m = metrics(g);
-  const double s = kArrowScale * m.S;
-  const double w = g.draw.sprite_width(SpriteId::arrow) * s;
-  const double h = g.draw.sprite_height(SpriteId::arrow) * s;
-  std::vector<Rect> names;
-  for (int seat = 1; seat <= t.player_count; ++seat) names.push_back(name_box(g, seat));
-  return arrow_box(turn_arrow(m, t.player_count, t.current_player, t.game_direction, names, w, h),
-                   w, h);
+  const double s = arrow_scale(m);
+  std::vector<Rect> names, cards{pile_rect(t, m, true), pile_rect(t, m, false)};
+  for (int seat = 1; seat <= t.player_count; ++seat) {
+    names.push_back(name_box(g, seat));
+    add_hand(g, m, seat, cards);
+  }
+  return turn_arrow(m, t.player_count, t.current_player, t.game_direction, names,
+                    g.draw.sprite_width(SpriteId::arrow) * s,
+                    g.draw.sprite_height(SpriteId::arrow) * s, cards);
+}
+
+Rect turn_arrow_rect(Game& g) {
+  const double s = arrow_scale(metrics(g));
+  return arrow_box(turn_arrow_place(g), g.draw.sprite_width(SpriteId::arrow) * s,
+                   g.draw.sprite_height(SpriteId::arrow) * s);
 }
 
 std::vector<Rect> banner_obstacles(Game& g) {
@@ -64,13 +87,7 @@ std::vector<Rect> banner_obstacles(Game& g) {
   g.draw.set_font(FontId::info);
   for (int seat = 1; seat <= t.player_count; ++seat) {
     out.push_back(name_box(g, seat));
-    const SeatVector v = set_player_drawing_coordinates(g, seat);
-    const int n = card_count(t, hand_of(seat));
-    for (int i = 0; i < n; ++i) {
-      Rect r = turned_card(seat_card_centre(v, seat, i), v.player_rr, m.CW, m.CH);
-      if (seat == 1) r.y1 -= kLiftedCard * m.CH;
-      out.push_back(r);
-    }
+    add_hand(g, m, seat, out);
   }
   if (t.current_player >= 1 && t.current_player <= t.player_count)
     out.push_back(turn_arrow_rect(g));

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "table/banner_place.h"
 #include "table/felt_glyph.h"
 #include "table/gameplay.h"
 #include "table/hit_areas.h"
@@ -33,12 +34,7 @@ constexpr int kMaxSeats = 6;
 void draw_turn_arrow(Game& g, const Metrics& m, const Gameplay& t) {
   if (t.current_player < 1 || t.current_player > t.player_count) return;
   const double s = kArrowScale * m.S;
-  const double w = g.draw.sprite_width(SpriteId::arrow) * s;
-  const double h = g.draw.sprite_height(SpriteId::arrow) * s;
-  std::vector<Rect> names;
-  for (int seat = 1; seat <= t.player_count; ++seat) names.push_back(name_box(g, seat));
-  const ArrowPlace a =
-      turn_arrow(m, t.player_count, t.current_player, t.game_direction, names, w, h);
+  const ArrowPlace a = turn_arrow_place(g);
   g.draw.sprite(SpriteId::arrow, 0, a.at.x, a.at.y, s, s, a.angle, kWhite, 1);
 }
 

@@ -68,7 +68,8 @@ Extent turned_extent(double degrees, double w, double h) {
 }  // namespace
 
 ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
-                      const std::vector<Rect>& names, double w, double h) {
+                      const std::vector<Rect>& names, double w, double h,
+                      const std::vector<Rect>& cards) {
   const ArrowPlace base = arrow_place(m, player_count, seat);
   const Rect& name = names.at(seat - 1);
   const double angle = base.angle + 90 - 90 * direction;
@@ -80,14 +81,26 @@ ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int directio
   const ArrowPlace above{{base.at.x, name.y1 - gap - e.y}, angle};
   // Beside the name on the side it points to; above or below it where that side is taken.
   std::vector<ArrowPlace> tries{ahead, dy > 0 ? below : above, dy > 0 ? above : below};
-  if (std::abs(dx) < std::abs(dy)) std::swap(tries[0], tries[1]);
-  for (const ArrowPlace& a : tries) {
+  const bool ahead_first = std::abs(dx) >= std::abs(dy);
+  if (!ahead_first) std::swap(tries[0], tries[1]);
+  const auto meets = [](const Rect& a, const Rect& b) {
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+  };
+  const auto clear_of = [&](const ArrowPlace& a, const std::vector<Rect>& rects) {
     const Rect box = arrow_box(a, w, h);
-    const bool clear = std::none_of(names.begin(), names.end(), [&](const Rect& n) {
-      return box.x1 <= n.x2 && n.x1 <= box.x2 && box.y1 <= n.y2 && n.y1 <= box.y2;
-    });
-    if (clear) return a;
-  }
+    return std::none_of(rects.begin(), rects.end(), [&](const Rect& n) { return meets(box, n); });
+  };
+  // Beside the name still, raised off the cards below it (a hand's lifted card): out of the
+  // way of the cards that fly between the hand and the piles.
+  ArrowPlace raised = ahead;
+  for (const Rect& c : cards)
+    if (c.y1 > mid_y && meets(arrow_box(ahead, w, h), c))
+      raised.at.y = std::min(raised.at.y, c.y1 - 1 - e.y);
+  if (raised.at.y != ahead.at.y) tries.insert(tries.begin() + (ahead_first ? 1 : 2), raised);
+  for (const ArrowPlace& a : tries)
+    if (clear_of(a, names) && clear_of(a, cards)) return a;
+  for (const ArrowPlace& a : tries)
+    if (clear_of(a, names)) return a;
   return tries[0];
 }
 

@@ -29,9 +29,11 @@ struct ArrowPlace {
 ArrowPlace arrow_place(const Metrics& m, int player_count, int seat);
 // The turn arrow as drawn, w x h pixels unturned, for the seat on turn and the direction of
 // play: turned that way and set beside the seat's name box (names: every seat's, from seat
-// 1) on the side it points to, or above or below it, so that it hides no name.
+// 1) on the side it points to, or above or below it, so that it hides no name; of those, the
+// first that no card (`cards`, drawn over it) covers either.
 ArrowPlace turn_arrow(const Metrics& m, int player_count, int seat, int direction,
-                      const std::vector<Rect>& names, double w, double h);
+                      const std::vector<Rect>& names, double w, double h,
+                      const std::vector<Rect>& cards = {});
 // The upright rectangle that holds an arrow of w x h pixels drawn at `a`.
 Rect arrow_box(const ArrowPlace& a, double w, double h);
 

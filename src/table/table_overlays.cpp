@@ -3,6 +3,8 @@
 #include "table/table_overlays.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/metrics.h"
@@ -45,16 +47,27 @@ void draw_menu_icon(Game& g, const Metrics& m) {
   }
 }
 
-void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
+struct ShufflePlace {
+  Rect box;
+  double scale = 1;  // of its words, in font_info
+};
+
+ShufflePlace shuffle_place(Game& g, const Metrics& m, const std::string& text) {
   Draw& d = g.draw;
-  const std::string text = tr("Shuffling cards");
   d.set_font(FontId::info);
   // The words and the two cards beside them stay inside the window.
   const double scale = fit_scale(d, text, legible_scale(d, kBannerTextScale * m.S, m.px),
                                  m.W - 2 * kBannerMargin * m.S - 2 * m.CW);
-  const Rect box = clear_place(
-      shuffle_box(m, d.string_width(text) * scale + 2 * m.CW, d.string_height(text) * scale),
-      banner_obstacles(g), m.W, m.H);
+  return {clear_place(shuffle_box(m, d.string_width(text) * scale + 2 * m.CW,
+                                  d.string_height(text) * scale),
+                      banner_obstacles(g), m.W, m.H),
+          scale};
+}
+
+void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
+  Draw& d = g.draw;
+  const std::string text = tr("Shuffling cards");
+  const auto [box, scale] = shuffle_place(g, m, text);
   const double a = shuffle_opacity(p);
   const double text_alpha = a / kShuffleAlpha;
 
@@ -108,7 +121,13 @@ void draw_banner(Game& g, const std::string& text, double b) {
                                  (m.W - 2 * kBannerMargin * m.S) / (2 * kBannerWidth));
   Rect box = banner_box(m, d.string_width(text) * scale, d.string_height(text) * scale);
   // Over the table, in room that no name, arrow or card takes.
-  if (g.gameplay && !g.menu) box = clear_place(box, banner_obstacles(g), m.W, m.H);
+  if (g.gameplay && !g.menu) {
+    std::vector<Rect> keep_clear = banner_obstacles(g);
+    if (g.gameplay->shuffle_cards)  // drawn under this one
+      keep_clear.push_back(shuffle_place(g, m, tr("Shuffling cards")).box);
+    d.set_font(FontId::info);
+    box = clear_place(box, keep_clear, m.W, m.H);
+  }
   const double x = (box.x1 + box.x2) / 2, y = (box.y1 + box.y2) / 2;
   d.set_colour(kBlack);
   d.set_alpha(kShadowAlpha * b);

@@ -38,6 +38,7 @@
 #include "table/hit_areas.h"
 #include "table/table_overlays.h"
 #include "table/table_signs.h"
+#include "window/card_atlas.h"
 #include "window/window.h"
 #include "window/window_timing.h"
 
@@ -134,11 +135,16 @@ void fan_faults(const MeasuredGame& mg, const std::vector<DrawnItem>& items, con
                        S;
   const double tall =
       (render::kLabelInset + mg.draw.line_skip(FontId::cards) * render::kLabelScale) * S;
-  const auto face_up = [&](const DrawnItem& it) {
+  const auto cell_of = [&](const DrawnItem& it) {
     const int left = it.cell % 100000, top = it.cell / 100000;
-    const int cell = (top - 1) / (m.CH + 10) * 10 + (left - 1) / (m.CW + 10);
-    return cell < render::kFirstBackCell;
+    return (top - 1) / (m.CH + 10) * 10 + (left - 1) / (m.CW + 10);
   };
+  const auto face_up = [&](const DrawnItem& it) { return cell_of(it) < render::kFirstBackCell; };
+  // The card in flight leaves from where it lay, over the hand already closed up behind it.
+  const Gameplay& t = *mg.game.gameplay;
+  const int flying = t.move_card_id >= 0 && t.move_card_id < static_cast<int>(t.cards.size())
+                         ? atlas_face_cell(t.cards[std::size_t(t.move_card_id)])
+                         : -1;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const DrawnItem& under = items[i];
     if (under.kind != Drawn::card || std::abs(under.rotation) > 0.01 || !face_up(under)) continue;
@@ -154,8 +160,9 @@ void fan_faults(const MeasuredGame& mg, const std::vector<DrawnItem>& items, con
       const double dx = over.box.x1 - under.box.x1, dy = over.box.y1 - under.box.y1;
       const bool pile = (dy > 0.2 && std::abs(dx) <= 3 * dy + 1) ||
                         (std::abs(dx) <= 1.5 * m.px && std::abs(dy) <= m.px);
-      if (over.kind != Drawn::card || pile || std::abs(over.rotation) > 0.01 ||
-          std::abs(over.scale - under.scale) > 1e-6 || !items_meet(index, over, m.px))
+      if (over.kind != Drawn::card || pile || cell_of(over) == flying ||
+          std::abs(over.rotation) > 0.01 || std::abs(over.scale - under.scale) > 1e-6 ||
+          !items_meet(index, over, m.px))
         continue;
       note("a card's index under a card", box_text(index.box) + " under " + box_text(over.box));
       return;

@@ -133,6 +133,39 @@ TEST_P(Clearance, TurnArrowNeverHidesAName) {
   }
 }
 
+// Cards are drawn over the arrow: where the place beside a name is taken by one, the arrow
+// moves to another that meets neither names nor cards; where every place is taken, it keeps
+// the place the names alone give it.
+TEST_P(Clearance, TurnArrowMovesOffACardWhereItCan) {
+  const double w = 40, h = 30;
+  const Rect everywhere{-1e6, -1e6, 1e6, 1e6};
+  for (int players = 2; players <= 5; ++players) {
+    TableScene& s = scene(players);
+    std::vector<Rect> names;
+    for (int seat = 1; seat <= players; ++seat) names.push_back(name_box(s.g, seat));
+    for (int seat = 1; seat <= players; ++seat) {
+      for (int direction : {1, -1}) {
+        SCOPED_TRACE(std::to_string(players) + " seats, seat " + std::to_string(seat) +
+                     ", direction " + std::to_string(direction));
+        const ArrowPlace alone = turn_arrow(s.m, players, seat, direction, names, w, h);
+        const Rect card = arrow_box(alone, w, h);
+        const ArrowPlace moved = turn_arrow(s.m, players, seat, direction, names, w, h, {card});
+        const Rect r = arrow_box(moved, w, h);
+        for (const Rect& n : names) EXPECT_FALSE(meets(r, n));
+        // Seat 1's name has room round it everywhere: the arrow always moves off its hand.
+        if (seat == 1 || moved.at.x != alone.at.x || moved.at.y != alone.at.y) {
+          EXPECT_FALSE(meets(r, card));
+        }
+        const ArrowPlace kept =
+            turn_arrow(s.m, players, seat, direction, names, w, h, {everywhere});
+        EXPECT_EQ(kept.at.x, alone.at.x);
+        EXPECT_EQ(kept.at.y, alone.at.y);
+        EXPECT_EQ(kept.angle, alone.angle);
+      }
+    }
+  }
+}
+
 TEST_P(Clearance, NamesAreLegibleAndDrawnAsWritten) {
   TableScene& s = scene(4);
   s.draw();
