@@ -23,12 +23,14 @@ constexpr const char* kFooter = N_("(click or tap to continue)");
 constexpr double kFooterScale = 0.4;
 constexpr double kFooterRoom = 0.8;  // of the window's width, left of its right-hand end
 
-// White text over a black shadow offset by (3 S, 2 S).
+// White text over a black shadow offset by (kShadowX S, kShadowY S).
+constexpr double kShadowX = 3, kShadowY = 2;
+
 void shadowed_text(Draw& d, double x, double y, const std::string& s, double scale, double S,
                    double alpha) {
   d.set_colour(kBlack);
   d.set_alpha(0.5 * alpha);
-  d.text(x + 3 * S, y + 2 * S, s, scale, scale, 0);
+  d.text(x + kShadowX * S, y + kShadowY * S, s, scale, scale, 0);
   d.set_colour(kWhite);
   d.set_alpha(alpha);
   d.text(x, y, s, scale, scale, 0);
@@ -39,10 +41,10 @@ void shadowed_text(Draw& d, double x, double y, const std::string& s, double sca
 double help_text_scale(const Draw& d, const Metrics& m) {
   const double x0 = m.portrait ? m.W / 8.0 : m.W / 4.0;
   const double width = d.string_width(std::string(kHelpFitLetters, 'M'));
-  // As large as the margins allow in either orientation, and no taller than the line step,
-  // so that a short window's lines keep apart.
+  // As large as the margins allow in either orientation, and a line with its shadow no taller
+  // than the line step (the font's line skip), so that a short window's lines keep apart.
   const double line = d.string_height("");
-  double t = line > 0 ? kHelpLineFill * kHelpLineStep * m.S / line : 1;
+  double t = line > 0 ? (kHelpLineStep - kShadowY) * m.S / line : 1;
   while (t > 0.01 && x0 + width * t > m.W - x0) t -= 0.01;
   return t;
 }

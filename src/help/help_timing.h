@@ -11,8 +11,5 @@ inline constexpr double kHelpFadeIn = 30;
 // Rules text: one line per 36 units; lines are fitted so 22 capital Ms fit between margins.
 inline constexpr double kHelpLineStep = 36;
 inline constexpr int kHelpFitLetters = 22;
-// A line of text may stand this many times the line step tall: the font's size, some 0.87
-// of its line, stays within the step.
-inline constexpr double kHelpLineFill = 1.15;
 
 }  // namespace pesten::help_timing

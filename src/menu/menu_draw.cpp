@@ -107,6 +107,36 @@ double figures_scale(Draw& d, const std::string& words) {
   return s;
 }
 
+// A statistics text at a legible `scale` reaches past its button's face rather than shrink,
+// as far as the buttons beside it allow.
+double statistics_width(const Metrics& m) {
+  return m.portrait ? kFiguresMostWidth * m.W : kWordsTouchWidth * m.S;
+}
+
+double statistics_scale(const Draw& d, const Metrics& m, const std::string& words, double scale) {
+  return fit_scale(d, words, scale, statistics_width(m),
+                   m.portrait ? kWordsTouchWidth * m.S : kFiguresMostWidth * m.H);
+}
+
+// Figures' lines too wide at `scale` break before their figure ("ELIMINATION#0 OF 3"): a
+// flat window has height to spare, not width.
+std::string broken_figures(const Draw& d, const Metrics& m, const std::string& words,
+                           double scale) {
+  std::string out;
+  std::size_t from = 0;
+  while (from <= words.size()) {
+    const std::size_t end = std::min(words.find('#', from), words.size());
+    std::string line = words.substr(from, end - from);
+    if (d.line_width(line) * scale > statistics_width(m)) {
+      const std::size_t at = line.find_first_of("0123456789-");
+      if (at != std::string::npos && at > 0 && line[at - 1] == ' ') line[at - 1] = '#';
+    }
+    out += (from > 0 ? "#" : "") + line;
+    from = end + 1;
+  }
+  return out;
+}
+
 // A toggle's lamps under its words, the lit one bright.
 void draw_lamps(Draw& d, const Metrics& m, const ToggleState& t, double alpha) {
   const double r = kLampRadius * m.S, y = kLampY * m.S;
@@ -147,22 +177,22 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
   } else if (const MenuEntry e = menu_entry(page, index + 1); e.action == MenuAction::figures) {
     // Legible first: the figures reach past the face rather than shrink, as far as the
     // buttons beside them allow.
-    const std::string words = stats_words(w.stats, e.arg);
-    const double s = legible_scale(g.draw, figures_scale(g.draw, words) * m.S, m.px);
-    const double pitch = kWordsTouchWidth * m.S;
-    outlined_text(g.draw, words,
-                  fit_scale(g.draw, words, s, m.portrait ? kFiguresMostWidth * m.W : pitch,
-                            m.portrait ? pitch : kFiguresMostWidth * m.H),
-                  alpha, alpha);
+    const std::string all = stats_words(w.stats, e.arg);
+    const double s = legible_scale(g.draw, figures_scale(g.draw, all) * m.S, m.px);
+    const std::string words = broken_figures(g.draw, m, all, s);
+    outlined_text(g.draw, words, statistics_scale(g.draw, m, words, s), alpha, alpha);
   } else if (const std::string words = button_words(w, page, index); !words.empty()) {
     const MenuEntry e = menu_entry(page, index + 1);
     const bool toggle = e.action == MenuAction::toggle;
     // A toggle's words stand a little higher, over its lamps.
     const double lift = toggle ? kWordsAboveLamps * m.S : 0;
     g.draw.set_font(FontId::info);
-    const double s = fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
-                               (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S,
-                               (kWordsMaxHeight - 2 * lift / m.S) * m.S);
+    double s = fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
+                         (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S,
+                         (kWordsMaxHeight - 2 * lift / m.S) * m.S);
+    // The statistics' buttons are read as their figures are.
+    if (page == stats_page() || page == stats_reset_page())
+      s = statistics_scale(g.draw, m, words, legible_scale(g.draw, s, m.px));
     if (!toggle) {
       outlined_text(g.draw, words, s, alpha, alpha);
       return;

@@ -12,13 +12,23 @@ namespace pesten {
 
 using namespace layers;
 
+namespace {
+
+// The label's top edge below the bar's top edge.
+double label_top(const Metrics& m) {
+  return (kIconTop_s + 2 * kButtonRadius_s + kLabelGap_s) * m.S;
+}
+
+}  // namespace
+
 Rect app_bar_box(const Metrics& m) {
-  return {0, m.H - kBarHeight_s * m.S, m.W - 1.0, m.H - 1.0};
+  const double legible = label_top(m) + kLabelLines * kLegibleLine * m.px + kLabelPad_s * m.S;
+  return {0, m.H - std::max(kBarHeight_s * m.S, legible), m.W - 1.0, m.H - 1.0};
 }
 
 std::vector<ButtonBox> app_bar_layout(const AppBar& bar, const Metrics& m) {
   const Rect strip = app_bar_box(m);
-  const double w = kButtonWidth_s * m.S;
+  const double w = std::max(kButtonWidth_s * m.S, kLeastButtonWidth * m.px);
   std::vector<ButtonBox> out;
   double left = 0;
   const auto globals = std::count_if(bar.buttons().begin(), bar.buttons().end(),
@@ -79,11 +89,12 @@ struct Label {
 };
 
 // A label too wide for its button breaks into lines at its spaces, then shrinks until it
-// fits the room under the icon.
-Label fitted_label(const Draw& d, const std::string& label, const Rect& room, double scale) {
-  Label l{label, scale};
+// fits the room under the icon; it starts no smaller than a legible line.
+Label fitted_label(const Draw& d, const Metrics& m, const std::string& label, const Rect& room,
+                   double scale) {
+  Label l{label, legible_scale(d, scale, m.px)};
   const double w = room.x2 - room.x1, h = room.y2 - room.y1;
-  if (d.string_width(l.text) * scale > w) std::replace(l.text.begin(), l.text.end(), ' ', '#');
+  if (d.string_width(l.text) * l.scale > w) std::replace(l.text.begin(), l.text.end(), ' ', '#');
   const double tw = d.string_width(l.text), th = d.string_height(l.text);
   if (tw > 0) l.scale = std::min(l.scale, w / tw);
   if (th > 0) l.scale = std::min(l.scale, h / th);
@@ -138,9 +149,9 @@ void draw_app_bar(Game& g) {
     d.set_font(FontId::info);
     d.set_halign(HAlign::center);
     d.set_valign(VAlign::top);
-    const double top = cy + r + kLabelGap_s * m.S;
+    const double top = b.box.y1 + label_top(m);
     const Rect room{b.box.x1 + kLabelPad_s * m.S, top, b.box.x2 - kLabelPad_s * m.S, b.box.y2};
-    const Label l = fitted_label(d, tr(button.label), room, kLabelScale_s * m.S);
+    const Label l = fitted_label(d, m, tr(button.label), room, kLabelScale_s * m.S);
     d.text(cx, top, l.text, l.scale, l.scale, 0);
   }
   if (hovered) draw_tooltip(g, m, hovered_box, tr(hovered->tooltip));

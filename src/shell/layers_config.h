@@ -11,12 +11,16 @@ namespace pesten::layers {
 // The app bar: a strip along the bottom edge, about as tall as a card is wide, so that a
 // thumb hits its buttons on a phone-sized window and it hides little of the table.
 inline constexpr double kBarHeight_s = 84;
-inline constexpr double kButtonWidth_s = 84;     // one command's slot
-inline constexpr double kButtonRadius_s = 20;    // the round frame round the icon
-inline constexpr double kIconTop_s = 10;         // frame's top below the bar's top edge
-inline constexpr double kLabelScale_s = 0.42;    // label text, font_info, at most
-inline constexpr double kLabelGap_s = 4;         // label's top below the frame
-inline constexpr double kLabelPad_s = 4;         // the least room either side of a label
+inline constexpr double kButtonWidth_s = 84;   // one command's slot
+inline constexpr double kButtonRadius_s = 20;  // the round frame round the icon
+inline constexpr double kIconTop_s = 10;       // frame's top below the bar's top edge
+inline constexpr double kLabelScale_s = 0.42;  // label text, font_info, at most
+inline constexpr double kLabelGap_s = 4;       // label's top below the frame
+inline constexpr double kLabelPad_s = 4;       // the least room either side of a label
+// On a small window the bar grows, in CSS pixels, to give its labels two legible lines
+// (kLegibleLine each) in a slot wide enough for a word of them.
+inline constexpr int kLabelLines = 2;
+inline constexpr double kLeastButtonWidth = 64;
 inline constexpr double kTooltipScale_s = 0.42;  // tooltip text
 inline constexpr double kBarAlpha = 0.9;
 inline constexpr Colour kBarColour{34, 34, 34};

@@ -122,7 +122,7 @@ TEST(Help, LinesMoveAsideForTheCardAndFitTheWindow) {
   for (Case c :
        {Case{800, 480, 3, 200, 4, 1}, Case{320, 480, 3, 40, 5, 1}, Case{800, 480, 1, 200, 0, 1},
         Case{800, 480, 8, 200, 0, 1}, Case{400, 380, 7, 100, 4, 1}, Case{1080, 1920, 3, 135, 5, 3},
-        Case{4000, 300, 1, 1000, 0, 1}}) {
+        Case{4000, 300, 1, 1000, 0, 1}, Case{3000, 400, 8, 750, 0, 1}}) {
     MenuGame t(c.w, c.h);
     create_help(t.game);
     t.frames(40);
@@ -147,10 +147,12 @@ TEST(Help, LinesMoveAsideForTheCardAndFitTheWindow) {
       const double t_scale = l.args[2];
       EXPECT_LE(t_scale, c.max_scale + 1e-9);
       // 22 capital Ms fit between the margins; the letters (some 0.87 of the 37-pixel line)
-      // stay within the line step; and the scale is no smaller than these need.
+      // stay within the line step, and so does the whole line with its shadow 2 S below; and
+      // the scale is no smaller than these need.
       EXPECT_LE(c.x0 + 220 * t_scale, c.w - c.x0 + 1e-9);
       EXPECT_LE(0.86 * 37 * t_scale, 36 * m.S) << c.w << "x" << c.h;
-      if (t_scale < c.max_scale && 0.87 * 37 * (t_scale + 0.01) < 36 * m.S) {
+      EXPECT_LE(37 * t_scale + 2 * m.S, 36 * m.S + 1e-9) << c.w << "x" << c.h;
+      if (t_scale < c.max_scale && 37 * (t_scale + 0.01) + 2 * m.S < 36 * m.S) {
         EXPECT_GT(c.x0 + 220 * (t_scale + 0.01), c.w - c.x0) << c.w << "x" << c.h;
       }
     }

@@ -146,6 +146,42 @@ TEST(AppBar, LabelsFitTheirButtonsAtEverySize) {
   }
 }
 
+// On a small or a very flat window the bar grows rather than shrink its labels: each line
+// stands a legible height, on the screen, and no two buttons share a pixel.
+TEST(AppBar, LabelsStayLegibleOnSmallWindows) {
+  const int sizes[][2] = {{320, 480}, {360, 640}, {400, 3000}, {3000, 400}, {200, 1500}};
+  for (const auto& size : sizes) {
+    TestGame t(size[0], size[1], PlatformKind::store);
+    init(t.game);
+    t.draw.char_width = 20;  // about the real font's letters
+    t.game.window->audio_muted = 1;
+    win8_init_app_bar(t.game);
+    right_click(t);
+    ASSERT_TRUE(t.game.layers.app_bar.shown());
+    const Metrics m = metrics(t.game);
+    int labels = 0;
+    for (const DrawCall& c : t.draw.named("text")) {
+      std::string shown = c.text;
+      std::replace(shown.begin(), shown.end(), '#', ' ');
+      const auto labelled = bar_labels(t.game);
+      if (std::find(labelled.begin(), labelled.end(), shown) == labelled.end()) continue;
+      ++labels;
+      EXPECT_GE(t.draw.line_height * c.args[3], kLegibleLine * m.px - 1e-9)
+          << shown << " at " << size[0] << "x" << size[1];
+      const double half = t.draw.string_width(c.text) * c.args[2] / 2;
+      EXPECT_GE(c.args[0] - half, 0) << shown << " at " << size[0];
+      EXPECT_LE(c.args[0] + half, m.W) << shown << " at " << size[0];
+      EXPECT_LE(c.args[1] + t.draw.string_height(c.text) * c.args[3], m.H) << shown;
+    }
+    EXPECT_EQ(labels, static_cast<int>(t.game.layers.app_bar.buttons().size())) << size[0];
+    const auto boxes = app_bar_layout(t.game.layers.app_bar, m);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_TRUE(boxes[i].box.x2 < boxes[j].box.x1 || boxes[j].box.x2 < boxes[i].box.x1)
+            << "buttons " << i << " and " << j << " at " << size[0];
+  }
+}
+
 TEST(AppBar, ARightClickShowsAndHidesIt) {
   StoreGame t;
   right_click(t);
