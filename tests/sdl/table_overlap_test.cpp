@@ -184,6 +184,10 @@ void collect_faults(MeasuredGame& mg, Faults& out, const std::string& when) {
   for (DrawnItem& it : items)
     if (it.kind == Drawn::arrow || it.kind == Drawn::card)
       it.readable = table || (it.kind == Drawn::card && g.help);
+  // A card in flight, drawn larger than the table's, is on its way: it may pass under a banner
+  // as it may pass over the hands.
+  for (DrawnItem& it : items)
+    if (it.kind == Drawn::card && it.scale > 1 + 1e-6) it.readable = false;
   // The suit chooser's buttons are kept clear as the words are.
   if (g.gameplay && !g.menu && g.gameplay->choose_colour && g.gameplay->current_player == 1)
     for (DrawnItem& it : items)
