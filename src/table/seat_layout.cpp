@@ -31,6 +31,12 @@ double sin_deg(double degrees) {
   return cos_deg(degrees - 90);
 }
 
+// The side of the squares at the window's top corners that the menu and help icons take: no
+// seat's cards reach into them.
+double corner(const Metrics& m) {
+  return (kMenuSquare + 8) * m.S;
+}
+
 // Two ways to search for the spacing: both take two pixels off per step, from a different
 // first value.
 enum class Form { a, b };
@@ -77,11 +83,10 @@ SeatVector bottom_row(const Metrics& m, int k) {
   const auto row = [&](int cards) -> SeatVector {
     const double n = cards - 1;
     const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= margin; });
-    return {s, (m.W - s * n) / 2, m.H - 0.6 * m.CH, 0};
+    return {s, (m.W - s * n) / 2, m.H - 0.6 * m.CH, 0};  // the one row's place
   };
   // A hand too long for one row whose indices all show goes on in rows below it, each in
-  // front of the one above and lower by the height of an index, the first row where the one
-  // row would be: nothing else on the table moves.
+  // front of the one above and lower by the height of an index.
   SeatVector v = row(k);
   for (int rows = 2; v.player_cw < kIndexRoom * m.CW && rows <= kMostHandRows; ++rows) {
     const int per_row = (k + rows - 1) / rows;
@@ -89,29 +94,39 @@ SeatVector bottom_row(const Metrics& m, int k) {
     v.per_row = per_row;
     v.row_step = kHandRowStep * m.CH;
   }
+  // The whole hand lifts so that its last row lies where the one row would, on the window;
+  // seat 1's name rises with it.
+  if (v.per_row > 0) {
+    const int rows = (k + v.per_row - 1) / v.per_row;
+    v.player_yy -= (rows - 1) * v.row_step;
+  }
   return v;
 }
 
 SeatVector top_row(const Metrics& m, int k) {
   const double n = k - 1;
   const int margin = m.W / m.hp_size;  // whole pixels: the row's edge margin rounds down
-  const double s = fit(m, Form::a, [&](double s) { return (m.W - s * n) / 2 >= margin; });
+  const double s = fit(m, Form::a, [&](double s) {
+    return (m.W - s * n) / 2 >= margin && (m.W - s * n - m.CW) / 2 >= corner(m);
+  });
   return {s, (m.W - s * n) / 2, 0.6 * m.CH, 180};
 }
 
 // The right edge's column, running down; `reserve` of H/vp kept free above it (five seats).
 SeatVector right_column(const Metrics& m, int k, int reserve) {
   const double n = k - 1, edge = m.H / static_cast<double>(m.vp_size);
-  const double s =
-      fit(m, Form::a, [&](double s) { return (m.H - s * n) / 2 >= (1 + reserve) * edge; });
+  const double s = fit(m, Form::a, [&](double s) {
+    return (m.H - s * n) / 2 >= (1 + reserve) * edge && (m.H - s * n - m.CW) / 2 >= corner(m);
+  });
   return {s, m.W - 0.6 * m.CH, (m.H - s * n) / 2 + reserve * edge, 90};
 }
 
 // The left edge's column, running up.
 SeatVector left_column(const Metrics& m, int k, Form form, int reserve) {
   const double n = k - 1, edge = m.H / static_cast<double>(m.vp_size);
-  const double s =
-      fit(m, form, [&](double s) { return (m.H + s * n) / 2 <= m.H - (1 + reserve) * edge; });
+  const double s = fit(m, form, [&](double s) {
+    return (m.H + s * n) / 2 <= m.H - (1 + reserve) * edge && (m.H - s * n - m.CW) / 2 >= corner(m);
+  });
   return {s, 0.6 * m.CH, (m.H + s * n) / 2 + reserve * edge, 270};
 }
 
@@ -135,8 +150,10 @@ SeatVector slanted_row(const Metrics& m, int seat, int k) {
 SeatVector five_seat_upper(const Metrics& m, int seat, int k) {
   const double n = k - 1;
   if (m.portrait) {
-    const double s = fit(m, Form::b, [&](double s) { return s * n <= 0.2 * m.H; });
-    if (seat == 3) return {s, m.W - 0.6 * m.CH, 0.1 * m.H, 90};
+    // The columns end where the corner icons' squares do, whichever way a card is turned.
+    const double top = std::max(0.1 * m.H, corner(m) + m.CH / 2.0);
+    const double s = fit(m, Form::b, [&](double s) { return s * n <= 0.3 * m.H - top; });
+    if (seat == 3) return {s, m.W - 0.6 * m.CH, top, 90};
     return {s, 0.6 * m.CH, 0.3 * m.H, 270};
   }
   const double s =
@@ -175,6 +192,11 @@ SeatVector set_player_drawing_coordinates(const Game& g, int seat) {
   const Gameplay& t = *g.gameplay;
   return seat_layout(get_width(g), get_height(g), t.player_count, seat,
                      card_count(t, hand_of(seat)));
+}
+
+double seat1_hand_lift(const Game& g) {
+  const Metrics m = metrics_for(get_width(g), get_height(g));
+  return m.H - 0.6 * m.CH - set_player_drawing_coordinates(g, 1).player_yy;
 }
 
 Point seat_card_centre(const SeatVector& v, int seat, int index) {

@@ -26,6 +26,9 @@ struct SeatVector {
 SeatVector seat_layout(int W, int H, int player_count, int seat, int hand_size);
 // The same for the live table: its seat count and the seat's current hand size.
 SeatVector set_player_drawing_coordinates(const Game& g, int seat);
+// How far seat 1's hand is lifted from the one row's place to show all its rows: its name
+// rises with it.
+double seat1_hand_lift(const Game& g);
 // Centre of the card at `index` in hand order along a seat's row.
 struct Point {
   double x = 0, y = 0;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seats' name labels, each placed by its seat's edge of the table on a dark backing.
+#include <algorithm>
+#include <string>
+
 #include "core/game.h"
 #include "core/metrics.h"
 #include "core/translate.h"
 #include "table/gameplay.h"
 #include "table/seat_layout.h"
+#include "table/table_geometry.h"
 #include "table/table_timing.h"
 
 namespace pesten {
@@ -40,8 +44,9 @@ double name_scale(Game& g) {
   return legible_scale(g.draw, kNameScale * card_scale(g), metrics(g).px);
 }
 
-Rect name_box(const Metrics& m, int player_count, int seat, double text_width, double line) {
-  const NameAnchor a = name_anchor(m.W, m.H, player_count, seat);
+namespace {
+
+Rect box_at(const Metrics& m, const NameAnchor& a, double text_width, double line) {
   double left = a.x - text_width / 2;
   if (a.align == HAlign::left) left = a.x;
   if (a.align == HAlign::right) left = a.x - text_width;
@@ -50,12 +55,39 @@ Rect name_box(const Metrics& m, int player_count, int seat, double text_width, d
           a.y + line / 2 + py + kNameShadowY * m.S};
 }
 
+// Where the live table writes a seat's name: seat 1's rises with a hand lifted for its rows,
+// and goes left of the piles where it would rise onto them.
+NameAnchor live_anchor(Game& g, int seat, double text_width, double line) {
+  const Metrics m = metrics(g);
+  NameAnchor a = name_anchor(m.W, m.H, g.gameplay->player_count, seat);
+  if (seat != 1) return a;
+  const double lift = seat1_hand_lift(g);
+  if (lift <= 0) return a;
+  a.y -= lift;
+  for (const bool deck : {true, false}) {
+    const Rect pile = pile_box(m, deck), r = box_at(m, a, text_width, line);
+    if (r.x1 < pile.x2 && pile.x1 < r.x2 && r.y1 < pile.y2 && pile.y1 < r.y2)
+      a = {std::min(a.x, pile.x1 - 2 * kNamePadX * line), a.y, HAlign::right};
+  }
+  return a;
+}
+
+double name_line(Game& g) {
+  return g.draw.string_height("") * name_scale(g);
+}
+
+}  // namespace
+
+Rect name_box(const Metrics& m, int player_count, int seat, double text_width, double line) {
+  return box_at(m, name_anchor(m.W, m.H, player_count, seat), text_width, line);
+}
+
 Rect name_box(Game& g, int seat) {
   const double s = name_scale(g);
   const Gameplay& t = *g.gameplay;
   const std::string name = shown_name(t.player_name[seat - 1]);
-  return name_box(metrics(g), t.player_count, seat, g.draw.line_width(name) * s,
-                  g.draw.string_height("") * s);
+  const double width = g.draw.line_width(name) * s, line = name_line(g);
+  return box_at(metrics(g), live_anchor(g, seat, width, line), width, line);
 }
 
 void draw_name_backings(Game& g) {
@@ -77,9 +109,10 @@ void draw_player_names(Game& g, double ox, double oy) {
   const double S = card_scale(g), s = name_scale(g);
   g.draw.set_valign(VAlign::middle);
   for (int seat = 1; seat <= t.player_count; ++seat) {
-    const NameAnchor a = name_anchor(get_width(g), get_height(g), t.player_count, seat);
+    const std::string name = shown_name(t.player_name[seat - 1]);
+    const NameAnchor a = live_anchor(g, seat, g.draw.line_width(name) * s, name_line(g));
     g.draw.set_halign(a.align);
-    g.draw.text_line(a.x + ox * S, a.y + oy * S, shown_name(t.player_name[seat - 1]), s, s, 0);
+    g.draw.text_line(a.x + ox * S, a.y + oy * S, name, s, s, 0);
   }
 }
 

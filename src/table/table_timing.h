@@ -61,8 +61,8 @@ inline constexpr double kDeckGlowReach = 0.05, kDeckGlowAlpha = 0.6;
 // A card's corner index (its number or letter and the suit under it) reaches a little under
 // 0.27 CW across and 0.28 CH down from the corner. Seat 1's cards are spaced at least
 // kIndexRoom apart so that the next card leaves the index whole; a hand that needs less goes
-// into up to kMostHandRows rows, each kHandRowStep below the one before and in front of it.
-// The third row's indices still lie on the window.
+// into up to kMostHandRows rows, each kHandRowStep below the one before and in front of it,
+// lifted so that the last row lies where the one row would.
 inline constexpr double kIndexRoom = 0.3, kHandRowStep = 0.31;
 inline constexpr int kMostHandRows = 3;
 // A card drawn to seat 1 shows its back until its flight is this far (0..100), then its face.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// However long seat 1's hand grows, every card's corner index stays whole and on the window,
+// However long seat 1's hand grows, every card stays on the window with its corner index whole,
 // and a press lands on the card whose index is under it.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "support/table_scene.h"
 #include "table/hit_areas.h"
 #include "table/seat_layout.h"
+#include "table/table_geometry.h"
 #include "table/table_pile.h"
 #include "window/card_atlas.h"
 
@@ -56,6 +57,17 @@ TEST_P(HandRows, EveryIndexStaysWholeAndTakesItsOwnPress) {
             {d.cx - m.CW / 2.0, d.cy - m.CH / 2.0, d.cx + m.CW / 2.0, d.cy + m.CH / 2.0});
     }
     ASSERT_EQ(bodies.size(), hand.size());
+    // The whole hand lies on the window, and seat 1's name clear of it and of the piles.
+    const Rect name = name_box(s.g, 1);
+    for (const Rect& pile : {pile_box(m, true), pile_box(m, false)})
+      EXPECT_FALSE(meets(name, pile)) << "the name on a pile";
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      EXPECT_GE(bodies[i].x1, 0) << i;
+      EXPECT_LE(bodies[i].x2, m.W) << i;
+      EXPECT_GE(bodies[i].y1, 0) << i;
+      EXPECT_LE(bodies[i].y2, m.H) << i;
+      EXPECT_FALSE(meets(name, bodies[i])) << "card " << i << " covers the name";
+    }
     for (size_t i = 0; i < bodies.size(); ++i) {
       const Rect index{bodies[i].x1, bodies[i].y1, bodies[i].x1 + across, bodies[i].y1 + down};
       EXPECT_GE(index.x1, 0) << i;

@@ -3,6 +3,7 @@
 // the suit chooser of the piles, the turn arrow of every name, at every window shape.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,38 @@ TEST_P(Clearance, MenuButtonCoversNoName) {
     for (int seat = 1; seat <= players; ++seat)
       EXPECT_FALSE(meets(menu_square(s.m), name_box(s.g, seat)))
           << players << " seats: seat " << seat << "'s name under the menu button";
+  }
+}
+
+// No seat's cards, however many, reach under the menu button's disc or the help icon in the
+// window's top corners.
+TEST_P(Clearance, NoHandReachesTheCornerIcons) {
+  for (int players = 2; players <= 5; ++players) {
+    TableScene& s = scene(players);
+    s.draw();
+    std::vector<Rect> icons;
+    for (const DrawCall& c : s.calls().named("sprite"))
+      if (c.args[0] == double(SpriteId::help)) {
+        const double half = 256 * c.args[4] / 2;  // the recording layer's sprites are 256 square
+        icons.push_back({c.args[2] - half, c.args[3] - half, c.args[2] + half, c.args[3] + half});
+      }
+    const DrawCall disc = s.calls().named("circle")[0];
+    icons.push_back({disc.args[0] - disc.args[2], disc.args[1] - disc.args[2],
+                     disc.args[0] + disc.args[2], disc.args[1] + disc.args[2]});
+    ASSERT_EQ(icons.size(), 2u) << players << " seats";
+    for (int seat = 2; seat <= players; ++seat)
+      for (const int cards : {1, 7, 15, 30}) {
+        const SeatVector v = seat_layout(s.m.W, s.m.H, players, seat, cards);
+        const bool upright = std::abs(std::remainder(v.player_rr, 180.0)) < 1e-9;
+        const double ex = (upright ? s.m.CW : s.m.CH) / 2.0, ey = (upright ? s.m.CH : s.m.CW) / 2.0;
+        for (int i = 0; i < cards; ++i) {
+          const Point c = seat_card_centre(v, seat, i);
+          const Rect card{c.x - ex, c.y - ey, c.x + ex, c.y + ey};
+          for (const Rect& icon : icons)
+            EXPECT_FALSE(meets(card, icon)) << players << " seats, seat " << seat << " holding "
+                                            << cards << ": card " << i << " under a corner icon";
+        }
+      }
   }
 }
 
