@@ -35,7 +35,7 @@ NameAnchor name_anchor(int W, int H, int player_count, int seat) {
   }
 }
 
-double name_scale(Game& g) {
+double name_scale(const Game& g) {
   g.draw.set_font(FontId::info);
   return legible_scale(g.draw, kNameScale * card_scale(g), metrics(g).px);
 }
@@ -50,7 +50,7 @@ Rect name_box(const Metrics& m, int player_count, int seat, double text_width, d
           a.y + line / 2 + py + kNameShadowY * m.S};
 }
 
-Rect name_box(Game& g, int seat) {
+Rect name_box(const Game& g, int seat) {
   const double s = name_scale(g);
   const Gameplay& t = *g.gameplay;
   const std::string name = shown_name(t.player_name[seat - 1]);
