@@ -219,10 +219,12 @@ Rect suit_button_at(const Metrics& m, int k, double f, double dy) {
   const double top = k % 2 == 0 || m.portrait ? rows.top : rows.low;
   const double y1 = (f == 1 ? top : mid + (top - mid) * f) + dy;
   if (m.portrait) {
-    // A smaller row draws in towards the middle, away from the side seats.
+    // A lower row draws in a little towards the middle, away from the side seats' cards,
+    // but stays wide enough to press.
     const double x1 = 0.21 * W + k * 0.15 * W, x2 = 0.34 * W + k * 0.15 * W;
     if (f == 1) return {x1, y1, x2, y1 + h};
-    return {W / 2 + (x1 - W / 2) * f, y1, W / 2 + (x2 - W / 2) * f, y1 + h};
+    const double fx = 1 - (1 - f) * kSuitRowNarrowing;
+    return {W / 2 + (x1 - W / 2) * fx, y1, W / 2 + (x2 - W / 2) * fx, y1 + h};
   }
   const double gap = kPileGap * m.CH, w = std::min(0.13 * W, kSuitButtonShape * h);
   const double x1 = k < 2 ? pile_box(m, true).x1 - gap - w : pile_box(m, false).x2 + gap;

@@ -112,6 +112,8 @@ inline constexpr double kSuitButtonShape = 1.3;
 // to find a place that covers no name or card.
 inline constexpr int kSuitShrinkSteps = 10;
 inline constexpr double kSuitLeastSize = 0.5;
+// In portrait the row narrows by this part of what its buttons lose in height.
+inline constexpr double kSuitRowNarrowing = 0.25;
 // The room between a name's backing and the turn arrow beside it, × S.
 inline constexpr double kArrowGap = 4;
 
