@@ -187,7 +187,7 @@ void draw_button_content(Game& g, const Metrics& m, int page, int index, double 
     // A toggle's words stand a little higher, over its lamps.
     const double lift = toggle ? kWordsAboveLamps * m.S : 0;
     g.draw.set_font(FontId::info);
-    double s = fit_scale(g.draw, words, touch_legible_scale(g.draw, m, kTextScale * m.S),
+    double s = fit_scale(g.draw, words, legible_scale(g.draw, kTextScale * m.S, m.px),
                          (m.touch ? kWordsTouchWidth : kWordsMaxWidth) * m.S,
                          (kWordsMaxHeight - 2 * lift / m.S) * m.S);
     // The statistics' buttons are read as their figures are.

@@ -70,13 +70,13 @@ Point suit_to_choose(const Game& g) {
   int best = 0;
   for (int k = 1; k < 4; ++k)
     if (held[suit_of_area(k)] > held[suit_of_area(best)]) best = k;
-  return centre(suit_area(metrics(g), best));
+  return centre(suit_area(g, best));
 }
 
 Point suit_point(const Game& g, int suit) {
   int area = 0;
   while (area < 3 && suit_of_area(area) != suit) ++area;
-  return centre(suit_area(metrics(g), area));
+  return centre(suit_area(g, area));
 }
 
 // Whether seat 1 at `level` calls as it lays its second-to-last card: as that level's computer

@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/metrics.h"
+#include "table/hit_areas.h"
 #include "table/seat_layout.h"
 #include "table/step_gates.h"
 #include "table/table_geometry.h"
@@ -92,7 +93,7 @@ std::vector<Rect> banner_obstacles(Game& g) {
   if (t.current_player >= 1 && t.current_player <= t.player_count)
     out.push_back(turn_arrow_rect(g));
   if (seat1_choosing_suit(t))
-    for (int k = 0; k < 4; ++k) out.push_back(suit_button(m, k));
+    for (int k = 0; k < 4; ++k) out.push_back(suit_area(g, k));
   return out;
 }
 

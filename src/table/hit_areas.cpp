@@ -2,6 +2,9 @@
 #include "table/hit_areas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "core/game.h"
 #include "table/gameplay.h"
@@ -81,8 +84,30 @@ bool menu_square_clicked(const Game& g) {
   return in.released && menu_square(metrics(g)).contains(in.pointer_x, in.pointer_y);
 }
 
-Rect suit_area(const Metrics& m, int k) {
-  return suit_button(m, k);
+std::vector<Rect> suit_chooser_clear_of(const Game& g) {
+  const Gameplay& t = *g.gameplay;
+  const Metrics m = metrics(g);
+  const FontId font = g.draw.state().font;  // measuring the names sets the names' font
+  std::vector<Rect> out{pile_box(m, true), pile_box(m, false)};
+  for (int seat = 1; seat <= t.player_count; ++seat) {
+    out.push_back(name_box(g, seat));
+    const SeatVector v = set_player_drawing_coordinates(g, seat);
+    const double r = v.player_rr * std::numbers::pi / 180;
+    const double cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+    const double ex = (m.CW * cs + m.CH * sn) / 2, ey = (m.CW * sn + m.CH * cs) / 2;
+    const int n = card_count(t, hand_of(seat));
+    for (int i = 0; i < n; ++i) {
+      const Point c = seat_card_centre(v, seat, i);
+      const double lift = seat == 1 ? kLiftedCard * m.CH : 0;
+      out.push_back({c.x - ex, c.y - ey - lift, c.x + ex, c.y + ey});
+    }
+  }
+  g.draw.set_font(font);
+  return out;
+}
+
+Rect suit_area(const Game& g, int k) {
+  return suit_button(metrics(g), suit_chooser_clear_of(g), k);
 }
 
 int suit_of_area(int k) {
@@ -90,15 +115,15 @@ int suit_of_area(int k) {
   return kSuits[k];
 }
 
-int suit_at(const Metrics& m, double x, double y) {
+int suit_at(const Game& g, double x, double y) {
   for (int k = 0; k < 4; ++k)
-    if (suit_area(m, k).contains(x, y)) return suit_of_area(k);
+    if (suit_area(g, k).contains(x, y)) return suit_of_area(k);
   return -1;
 }
 
 bool suit_area_lit(const Game& g, int k) {
   if (g.key_focus.shown) return g.gameplay->focus_suit == k;
-  return suit_area(metrics(g), k).contains(g.input.pointer_x, g.input.pointer_y);
+  return suit_area(g, k).contains(g.input.pointer_x, g.input.pointer_y);
 }
 
 }  // namespace pesten

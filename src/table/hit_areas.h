@@ -3,6 +3,8 @@
 // draws these same rectangles, so a press acts on what the player sees under the pointer.
 #pragma once
 
+#include <vector>
+
 #include "core/metrics.h"
 #include "core/types.h"
 
@@ -34,11 +36,14 @@ Rect menu_square(const Metrics& m);
 // Whether this frame's release, pressed there too, lands on the menu square.
 bool menu_square_clicked(const Game& g);
 
-// The suit chooser's rectangle k (0..3, left to right) and the suit it stands for.
-Rect suit_area(const Metrics& m, int k);
+// What the suit chooser keeps clear of: the piles and every seat's name and cards, seat 1's
+// as high as its lifted card.
+std::vector<Rect> suit_chooser_clear_of(const Game& g);
+// The suit chooser's rectangle k (0..3) on the live table and the suit it stands for.
+Rect suit_area(const Game& g, int k);
 int suit_of_area(int k);
 // The suit whose rectangle holds the point; -1 when none.
-int suit_at(const Metrics& m, double x, double y);
+int suit_at(const Game& g, double x, double y);
 // Whether rectangle k of the suit chooser is lit: focused, or under the pointer.
 bool suit_area_lit(const Game& g, int k);
 

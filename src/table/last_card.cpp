@@ -59,8 +59,16 @@ Rect last_card_area(const Game& g) {
   const Rect last = seat1_card_area(g, n > 0 ? n - 1 : 0);
   const double x1 = last.x2 + kCallButtonGap * m.CW;
   const double cy = (last.y1 + last.y2) / 2;
-  return {x1, cy - kCallButtonHeight * m.CH / 2, x1 + kCallButtonWidth * m.CW,
-          cy + kCallButtonHeight * m.CH / 2};
+  // Wide and tall enough for its words at the least legible size.
+  Draw& d = g.draw;
+  const FontId font = d.state().font;
+  d.set_font(FontId::info);
+  const std::string call = tr(kCall);
+  const double least = legible_scale(d, 0, m.px);
+  const double w = std::max(kCallButtonWidth * m.CW, d.string_width(call) * least / kCallTextRoom);
+  const double h = std::max(kCallButtonHeight * m.CH, d.string_height(call) * least);
+  d.set_font(font);
+  return {x1, cy - h / 2, x1 + w, cy + h / 2};
 }
 
 bool last_card_call_open(const Game& g) {
@@ -92,8 +100,8 @@ void draw_last_card_button(Game& g) {
   d.set_colour(open ? kWhite : kCallTextOff);
   d.round_rect(r.x1, r.y1, r.x2, r.y2, radius, true);
   d.set_font(FontId::info);
-  const double scale =
-      fit_scale(d, kCall, kBannerTextScale * m.S, (r.x2 - r.x1) * kCallTextRoom, r.y2 - r.y1);
+  const double scale = fit_scale(d, tr(kCall), legible_scale(d, kBannerTextScale * m.S, m.px),
+                                 (r.x2 - r.x1) * kCallTextRoom, r.y2 - r.y1);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;

@@ -101,7 +101,7 @@ void seat1_choose_suit(Game& g) {
   if (const int k = suit_key(g); k != -1)
     suit = suit_of_area(k);
   else if (g.input.pressed)
-    suit = suit_at(metrics(g), g.input.pointer_x, g.input.pointer_y);
+    suit = suit_at(g, g.input.pointer_x, g.input.pointer_y);
   if (suit == -1) return;
   t.choose_colour = 0;
   begin_move(t);

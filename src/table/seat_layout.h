@@ -43,12 +43,12 @@ struct NameAnchor {
 };
 NameAnchor name_anchor(int W, int H, int player_count, int seat);
 // The names' scale: 0.4 S, raised where a line would be too small to read. In font_info.
-double name_scale(Game& g);
+double name_scale(const Game& g);
 // The dark rounded backing of a seat's name, holding the text and its shadow; text_width and
 // line are the name's width and its line's height as drawn.
 Rect name_box(const Metrics& m, int player_count, int seat, double text_width, double line);
 // The same for the live table's seat and its name.
-Rect name_box(Game& g, int seat);
+Rect name_box(const Game& g, int seat);
 // The backings under every seat's name.
 void draw_name_backings(Game& g);
 // Draws every seat's name label moved by (ox S, oy S), in the caller's colour and opacity.

@@ -39,7 +39,7 @@ NameAnchor name_anchor(int W, int H, int player_count, int seat) {
   }
 }
 
-double name_scale(Game& g) {
+double name_scale(const Game& g) {
   g.draw.set_font(FontId::info);
   return legible_scale(g.draw, kNameScale * card_scale(g), metrics(g).px);
 }
@@ -57,7 +57,7 @@ Rect box_at(const Metrics& m, const NameAnchor& a, double text_width, double lin
 
 // Where the live table writes a seat's name: seat 1's rises with a hand lifted for its rows,
 // and goes left of the piles where it would rise onto them.
-NameAnchor live_anchor(Game& g, int seat, double text_width, double line) {
+NameAnchor live_anchor(const Game& g, int seat, double text_width, double line) {
   const Metrics m = metrics(g);
   NameAnchor a = name_anchor(m.W, m.H, g.gameplay->player_count, seat);
   if (seat != 1) return a;
@@ -72,7 +72,7 @@ NameAnchor live_anchor(Game& g, int seat, double text_width, double line) {
   return a;
 }
 
-double name_line(Game& g) {
+double name_line(const Game& g) {
   return g.draw.string_height("") * name_scale(g);
 }
 
@@ -82,7 +82,7 @@ Rect name_box(const Metrics& m, int player_count, int seat, double text_width, d
   return box_at(m, name_anchor(m.W, m.H, player_count, seat), text_width, line);
 }
 
-Rect name_box(Game& g, int seat) {
+Rect name_box(const Game& g, int seat) {
   const double s = name_scale(g);
   const Gameplay& t = *g.gameplay;
   const std::string name = shown_name(t.player_name[seat - 1]);

@@ -29,10 +29,11 @@ void move_focus(const InputState& in, int& focus, int count) {
 // The suit buttons as the eye reads them, row by row and left to right: Left and Right walk
 // them in that order, whichever way the window stands.
 void move_suit_focus(const Game& g, int& focus) {
-  const Metrics m = metrics(g);
+  std::array<Rect, kSuitAreas> area;
+  for (int k = 0; k < kSuitAreas; ++k) area[static_cast<std::size_t>(k)] = suit_area(g, k);
   std::array<int, kSuitAreas> order{0, 1, 2, 3};
   std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const Rect ra = suit_area(m, a), rb = suit_area(m, b);
+    const Rect ra = area[static_cast<std::size_t>(a)], rb = area[static_cast<std::size_t>(b)];
     return ra.y1 != rb.y1 ? ra.y1 < rb.y1 : ra.x1 < rb.x1;
   });
   focus = std::clamp(focus, 0, kSuitAreas - 1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "table/table_timing.h"
 
@@ -200,26 +201,78 @@ double message_opacity(double t) {
   return 1;
 }
 
-Rect suit_button(const Metrics& m, int k) {
-  const double W = m.W, H = m.H;
+namespace {
+
+// Whether the two overlap by more than touching.
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// The room of the suit chooser: in portrait a row between the two piles, in landscape two
+// columns beside them, spades over diamonds left of the deck and clubs over hearts right of
+// the stack. `top` and `low` are the rows' tops, `h` the buttons' height.
+struct SuitRows {
+  double top = 0, low = 0, h = 0;
+};
+
+SuitRows suit_rows(const Metrics& m) {
+  const double H = m.H;
+  if (!m.portrait) return {0.39 * H, 0.59 * H, 0.18 * H};
   const double gap = kPileGap * m.CH;
+  const double top = pile_box(m, true).y2 + gap, bottom = pile_box(m, false).y1 - gap;
+  const double h = std::min(0.18 * H, bottom - top), mid = (top + bottom) / 2;
+  return {mid - h / 2, mid - h / 2, h};
+}
+
+// Button k with the rows made f times as tall about their middle and moved dy down.
+Rect suit_button_at(const Metrics& m, int k, double f, double dy) {
+  const double W = m.W;
+  const SuitRows rows = suit_rows(m);
+  const double mid = (rows.top + rows.low + rows.h) / 2, h = rows.h * f;
+  const double top = k % 2 == 0 || m.portrait ? rows.top : rows.low;
+  const double y1 = (f == 1 ? top : mid + (top - mid) * f) + dy;
   if (m.portrait) {
-    // A row in the room between the two piles.
-    const double top = pile_box(m, true).y2 + gap, bottom = pile_box(m, false).y1 - gap;
-    const double h = std::min(0.18 * H, bottom - top), mid = (top + bottom) / 2;
-    return {0.21 * W + k * 0.15 * W, mid - h / 2, 0.34 * W + k * 0.15 * W, mid + h / 2};
+    // A lower row draws in a little towards the middle, away from the side seats' cards,
+    // but stays wide enough to press.
+    const double x1 = 0.21 * W + k * 0.15 * W, x2 = 0.34 * W + k * 0.15 * W;
+    if (f == 1) return {x1, y1, x2, y1 + h};
+    const double fx = 1 - (1 - f) * kSuitRowNarrowing;
+    return {W / 2 + (x1 - W / 2) * fx, y1, W / 2 + (x2 - W / 2) * fx, y1 + h};
   }
-  // Two columns: spades over diamonds left of the deck, clubs over hearts right of the stack,
-  // below the names of five seats' upper two and above seat 1's cards.
-  const double h = 0.18 * H, w = std::min(0.13 * W, kSuitButtonShape * h);
-  const double y1 = k % 2 == 0 ? 0.39 * H : 0.59 * H;
+  const double gap = kPileGap * m.CH, w = std::min(0.13 * W, kSuitButtonShape * h);
   const double x1 = k < 2 ? pile_box(m, true).x1 - gap - w : pile_box(m, false).x2 + gap;
   return {x1, y1, x1 + w, y1 + h};
 }
 
-Point suit_button_centre(const Metrics& m, int i) {
-  const Rect r = suit_button(m, i);
-  return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
+}  // namespace
+
+Rect suit_button(const Metrics& m, const std::vector<Rect>& keep_clear, int k) {
+  const auto clear = [&](double f, double dy) {
+    for (int i = 0; i < 4; ++i) {
+      const Rect r = suit_button_at(m, i, f, dy);
+      if (r.y1 < 0 || r.y2 > m.H) return false;
+      for (const Rect& o : keep_clear)
+        if (overlaps(r, o)) return false;
+    }
+    return true;
+  };
+  // Where a name or a card is in the way, the nearest clear place up or down; the buttons
+  // made smaller step by step until there is one, else left where they would be.
+  const double gap = kPileGap * m.CH;
+  for (int step = 0; step <= kSuitShrinkSteps; ++step) {
+    const double f = 1 - step * (1 - kSuitLeastSize) / kSuitShrinkSteps;
+    const double top = suit_button_at(m, 0, f, 0).y1, bottom = suit_button_at(m, 3, f, 0).y2;
+    std::vector<double> shifts{0};
+    for (const Rect& o : keep_clear) {
+      shifts.push_back(o.y1 - gap - bottom);
+      shifts.push_back(o.y2 + gap - top);
+    }
+    std::optional<double> best;
+    for (const double dy : shifts)
+      if ((!best || std::abs(dy) < std::abs(*best)) && clear(f, dy)) best = dy;
+    if (best) return suit_button_at(m, k, f, *best);
+  }
+  return suit_button_at(m, k, 1, 0);
 }
 
 }  // namespace pesten

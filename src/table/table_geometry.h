@@ -63,9 +63,8 @@ double deck_glow(double waited);
 double message_opacity(double t);
 
 // The suit chooser's button k (0..3): beside the piles in landscape, two on either side, and
-// between them in portrait, in a row. The table takes presses in these same rectangles.
-Rect suit_button(const Metrics& m, int k);
-// The centre of the suit chooser's button i.
-Point suit_button_centre(const Metrics& m, int i);
+// between them in portrait, in a row; moved up or down, and made smaller where need be, to
+// meet none of `keep_clear`. The table takes presses in these same rectangles.
+Rect suit_button(const Metrics& m, const std::vector<Rect>& keep_clear, int k);
 
 }  // namespace pesten

@@ -3,6 +3,7 @@
 #include "table/table_overlays.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -93,17 +94,25 @@ void draw_shuffle_banner(Game& g, const Metrics& m, double p) {
 void draw_suit_chooser(Game& g, const Metrics& m) {
   Draw& d = g.draw;
   draw_banner(g, tr("Choose a new suit..."), 1);
+  // Where the table takes the presses, measured before the glyphs' font is set.
+  const std::vector<Rect> clear_of = suit_chooser_clear_of(g);
+  std::array<Rect, 4> area;
+  std::array<bool, 4> lit{};
+  for (int i = 0; i < 4; ++i) {
+    area[static_cast<std::size_t>(i)] = suit_button(m, clear_of, i);
+    lit[static_cast<std::size_t>(i)] = suit_area_lit(g, i);
+  }
   d.set_font(FontId::ace);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   for (int i = 0; i < 4; ++i) {
-    const Rect r = suit_area(m, i);  // where the table takes the press
-    d.set_colour(suit_area_lit(g, i) ? kWhite : kBlack);
+    const Rect r = area[static_cast<std::size_t>(i)];
+    d.set_colour(lit[static_cast<std::size_t>(i)] ? kWhite : kBlack);
     d.set_alpha(kShadowAlpha);
     d.round_rect(r.x1, r.y1, r.x2, r.y2, kBannerRadius * m.S, false);
     d.set_alpha(1);
     const std::string glyph = get_card_colour(g, suit_of_area(i));
-    const Point c = suit_button_centre(m, i);
+    const Point c{(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
     // A glyph shrinks with a button that is lower than the table's scale would have it.
     const double s = std::min(m.S, kGlyphRoom * (r.y2 - r.y1) / d.string_height(glyph));
     felt_glyph(g, c.x, c.y, glyph, s);

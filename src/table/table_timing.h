@@ -108,6 +108,12 @@ inline constexpr double kShuffleCardRoom = 0.85;
 inline constexpr double kGlyphRoom = 0.9;
 // A suit button is at most this many times as wide as it is tall.
 inline constexpr double kSuitButtonShape = 1.3;
+// The suit chooser's buttons shrink in this many steps, to this part of their size at least,
+// to find a place that covers no name or card.
+inline constexpr int kSuitShrinkSteps = 10;
+inline constexpr double kSuitLeastSize = 0.5;
+// In portrait the row narrows by this part of what its buttons lose in height.
+inline constexpr double kSuitRowNarrowing = 0.25;
 // The room between a name's backing and the turn arrow beside it, × S.
 inline constexpr double kArrowGap = 4;
 

@@ -187,7 +187,7 @@ TEST_P(PhoneLayout, FiveSeatTableAndSuitChooser) {
   pg.draw_still();
   expect_legible(pg, "the suit chooser");
   for (int k = 0; k < 4; ++k)
-    expect_finger_sized(suit_area(m, k), "the suit chooser's button " + std::to_string(k));
+    expect_finger_sized(suit_area(g, k), "the suit chooser's button " + std::to_string(k));
 }
 
 TEST_P(PhoneLayout, ScoreBoards) {

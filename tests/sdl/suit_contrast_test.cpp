@@ -144,7 +144,7 @@ TEST_F(SuitContrast, FourColourSuitsStandOutOnEveryCloth) {
         for (int k = 0; k < 4; ++k) {
           if (suit_of_area(k) != c.suit) continue;
           SCOPED_TRACE("in the chooser");
-          const Rect r = suit_area(m, k);
+          const Rect r = suit_area(g(), k);
           const int room = static_cast<int>(std::min(r.x2 - r.x1, r.y2 - r.y1) / 2) - 2;
           expect_stands_out(measure_sign(four.second, plain.second, c.plain_ink,
                                          static_cast<int>((r.x1 + r.x2) / 2),

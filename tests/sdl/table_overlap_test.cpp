@@ -192,7 +192,7 @@ void collect_faults(MeasuredGame& mg, Faults& out, const std::string& when) {
   if (g.gameplay && !g.menu && g.gameplay->choose_colour && g.gameplay->current_player == 1)
     for (DrawnItem& it : items)
       for (int k = 0; k < 4; ++k) {
-        const Rect r = suit_area(m, k);
+        const Rect r = suit_area(g, k);
         if (it.kind == Drawn::shape && std::abs(it.box.x1 - r.x1) < 0.5 &&
             std::abs(it.box.y1 - r.y1) < 0.5 && std::abs(it.box.x2 - r.x2) < 0.5 &&
             std::abs(it.box.y2 - r.y2) < 0.5)

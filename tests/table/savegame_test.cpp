@@ -250,7 +250,7 @@ TEST_F(Savegame, ASuitChooserOpenWhenClosedOpensAgain) {
   EXPECT_EQ(r.current_player, 1);
   EXPECT_EQ(r.force_colour, -1);
   // Once "Game loaded..." has gone, the chooser takes the press and passes the turn on.
-  const Rect clubs = suit_area(metrics(g), 2);
+  const Rect clubs = suit_area(g, 2);
   for (int i = 0; i < 2000 && r.choose_colour; ++i) {
     tg.press(clubs.x1, clubs.y1);
     tg.frame();

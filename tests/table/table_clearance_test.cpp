@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/table_cases.h"
 #include "support/table_scene.h"
 #include "table/hit_areas.h"
 #include "table/seat_layout.h"
@@ -92,7 +94,7 @@ TEST_P(Clearance, BannersAndSuitChooserKeepOffThePiles) {
     const std::vector<Rect> chooser = last_boxes(5);
     expect_clear_of_piles(chooser, "the suit chooser");
     for (int k = 0; k < 4; ++k) {  // what is drawn is where the press is taken
-      const Rect area = suit_area(s.m, k), drawn = chooser[k + 1];
+      const Rect area = suit_area(s.g, k), drawn = chooser[k + 1];
       EXPECT_DOUBLE_EQ(area.x1, drawn.x1);
       EXPECT_DOUBLE_EQ(area.y2, drawn.y2);
     }
@@ -226,6 +228,43 @@ TEST_P(Clearance, NoHandReachesTheCornerIcons) {
         }
       }
   }
+}
+
+// With names of the usual length the four suit buttons, where they are drawn, cover no seat's
+// name and no card of any hand, seat 1's lifted card included, at every size the table is
+// played at.
+TEST(SuitChooserClearance, CoversNoNameOrCard) {
+  for (const testing::WindowSize size : testing::table_sizes())
+    for (int players = 2; players <= 5; ++players) {
+      SCOPED_TRACE(testing::size_name(size) + ", " + std::to_string(players) + " seats");
+      TableScene s(size.w, size.h);
+      s.t.draw.char_width = 8;
+      s.deal(players);
+      s.give(kStack, 3);
+      for (int seat = 1; seat <= players; ++seat) s.give(hand_of(seat), 9);
+      s.table().player_name = {"You", "Bartholomeus", "Wilhelmina", "Dirk-Jan", "Cornelia", ""};
+      s.table().choose_colour = 1;
+      s.draw();
+      const auto boxes = s.calls().named("round_rect");
+      ASSERT_GE(boxes.size(), 4U);
+      std::vector<std::pair<std::string, Rect>> seen;
+      for (int seat = 1; seat <= players; ++seat) {
+        seen.emplace_back("the name of seat " + std::to_string(seat), name_box(s.g, seat));
+        const SeatVector v = set_player_drawing_coordinates(s.g, seat);
+        for (int i = 0; i < card_count(s.table(), hand_of(seat)); ++i) {
+          // A card's middle, whichever way it is turned; seat 1's as high as it is lifted.
+          const Point c = seat_card_centre(v, seat, i);
+          const double r = s.m.CW / 6;
+          Rect card{c.x - r, c.y - r, c.x + r, c.y + r};
+          if (seat == 1) card.y1 -= kLiftedCard * s.m.CH;
+          seen.emplace_back("card " + std::to_string(i) + " of seat " + std::to_string(seat), card);
+        }
+      }
+      for (std::size_t k = 0; k < 4; ++k)
+        for (const auto& [what, r] : seen)
+          EXPECT_FALSE(meets(drawn_rect(boxes[boxes.size() - 4 + k]), r))
+              << "suit button " << k << " covers " << what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Clearance, ::testing::ValuesIn(kShapes), shape_name);

@@ -181,7 +181,6 @@ TEST(TableKeyboard, RightWalksTheSuitsAsTheyStand) {
     Table t("JH", {"3C", "KS"});
     t.tg.runtime.set_window_size(w, h);
     t.table().choose_colour = 1;
-    const Metrics m = metrics(t.tg.game);
     const auto lit = [&] {
       for (int k = 0; k < 4; ++k)
         if (suit_area_lit(t.tg.game, k)) return k;
@@ -195,7 +194,7 @@ TEST(TableKeyboard, RightWalksTheSuitsAsTheyStand) {
     }
     ASSERT_EQ(walked.size(), 4U) << w << "x" << h;
     for (std::size_t i = 1; i < walked.size(); ++i) {
-      const Rect a = suit_area(m, walked[i - 1]), b = suit_area(m, walked[i]);
+      const Rect a = suit_area(t.tg.game, walked[i - 1]), b = suit_area(t.tg.game, walked[i]);
       EXPECT_TRUE(b.y1 > a.y2 || (b.y1 == a.y1 && b.x1 > a.x2))
           << w << "x" << h << ": " << walked[i - 1] << " then " << walked[i];
     }

@@ -132,21 +132,20 @@ TEST_F(TurnTest, SuitChooserTakesThePressAndPassesTheTurn) {
   EXPECT_EQ(names(kStack).back(), "JC");
   EXPECT_EQ(t.choose_colour, 1);
   ASSERT_TRUE(settle());
-  const Metrics m = metrics(g());
   // The hand does not react while the chooser is open.
   const Rect king = seat1_card_area(g(), 0);
   tap((king.x1 + king.x2) / 2, (king.y1 + king.y2) / 2);
   EXPECT_EQ(card_count(t, hand_of(1)), 1);
   EXPECT_EQ(t.choose_colour, 1);
-  const Rect clubs = suit_area(m, 2);
+  const Rect clubs = suit_area(g(), 2);
   EXPECT_DOUBLE_EQ(clubs.x1, 543.8);  // right of the stack
   tg.press(clubs.x2, clubs.y2);       // borders count
   tg.frame();
   EXPECT_EQ(t.choose_colour, 0);
   EXPECT_EQ(t.force_colour, kClubs);
   EXPECT_EQ(t.current_player, 3);
-  EXPECT_EQ(suit_at(m, suit_area(m, 1).x1, suit_area(m, 1).y1), kDiamonds);
-  EXPECT_EQ(suit_at(m, suit_area(m, 3).x2 + 1, 0.5 * 480), -1);
+  EXPECT_EQ(suit_at(g(), suit_area(g(), 1).x1, suit_area(g(), 1).y1), kDiamonds);
+  EXPECT_EQ(suit_at(g(), suit_area(g(), 3).x2 + 1, 0.5 * 480), -1);
 }
 
 // The message banner hides the chooser; a press on it then does nothing, and the
@@ -157,7 +156,7 @@ TEST_F(TurnTest, SuitChooserHiddenByAMessageTakesNoPress) {
                       2, 1);
   t.choose_colour = 1;
   message_create(g(), "Play another card...");
-  const Rect clubs = suit_area(metrics(g()), 2);
+  const Rect clubs = suit_area(g(), 2);
   const auto message_drawn = [&] {
     for (const DrawCall& c : tg.draw.named("text"))
       if (c.text == "Play another card...") return true;
