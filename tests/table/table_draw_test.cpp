@@ -314,14 +314,14 @@ TEST_F(Table, SuitChooserButtons) {
   t.game_start = 0;
   // Two columns beside the piles at 800 x 480: the deck's whole pile starts at x 272, the
   // stack's ends at 539 (eleven layers and the deck's climb), each 4.8 pixels away; raised
-  // 6.4 pixels, to stand 4.8 above seat 1's ten cards as high as a lifted one.
+  // 9.6 pixels, to stand 4.8 above seat 1's ten cards as high as a lifted one (364.8).
   struct Button {
     double x1, y1, x2, y2;
   };
-  const Button at[] = {{163.2, 180.8, 267.2, 267.2},
-                       {163.2, 276.8, 267.2, 363.2},
-                       {543.8, 180.8, 647.8, 267.2},
-                       {543.8, 276.8, 647.8, 363.2}};
+  const Button at[] = {{163.2, 177.6, 267.2, 264},
+                       {163.2, 273.6, 267.2, 360},
+                       {543.8, 177.6, 647.8, 264},
+                       {543.8, 273.6, 647.8, 360}};
   s.g.input.pointer_x = at[1].x1;  // the second button's top-left corner
   s.g.input.pointer_y = at[1].y1;
   s.draw();
