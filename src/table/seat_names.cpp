@@ -59,16 +59,26 @@ Rect box_at(const Metrics& m, const NameAnchor& a, double text_width, double lin
 // and goes left of the piles where it would rise onto them.
 NameAnchor live_anchor(const Game& g, int seat, double text_width, double line) {
   const Metrics m = metrics(g);
-  NameAnchor a = name_anchor(m.W, m.H, g.gameplay->player_count, seat);
+  const int players = g.gameplay->player_count;
+  NameAnchor a = name_anchor(m.W, m.H, players, seat);
+  const auto meets_pile = [&](const NameAnchor& at, bool deck) {
+    const Rect pile = pile_box(m, deck), r = box_at(m, at, text_width, line);
+    return r.x1 < pile.x2 && pile.x1 < r.x2 && r.y1 < pile.y2 && pile.y1 < r.y2;
+  };
+  if (players == 5 && m.portrait && seat != 1) {
+    // A narrow window leaves a long name no room beside the piles: it stands above the pile
+    // it would meet.
+    for (const bool deck : {true, false})
+      if (meets_pile(a, deck)) a.y = pile_box(m, deck).y1 - kPileGap * m.CH - line;
+    return a;
+  }
   if (seat != 1) return a;
   const double lift = seat1_hand_lift(g);
   if (lift <= 0) return a;
   a.y -= lift;
-  for (const bool deck : {true, false}) {
-    const Rect pile = pile_box(m, deck), r = box_at(m, a, text_width, line);
-    if (r.x1 < pile.x2 && pile.x1 < r.x2 && r.y1 < pile.y2 && pile.y1 < r.y2)
-      a = {std::min(a.x, pile.x1 - 2 * kNamePadX * line), a.y, HAlign::right};
-  }
+  for (const bool deck : {true, false})
+    if (meets_pile(a, deck))
+      a = {std::min(a.x, pile_box(m, deck).x1 - 2 * kNamePadX * line), a.y, HAlign::right};
   return a;
 }
 
