@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,6 +23,16 @@ struct SimRun {
   int status = -1;
   nlohmann::json line;
 };
+
+// The sanitized build plays a quarter of the matches: its hard seats think many times slower
+// there, and the release build plays them all.
+int matches(int n) {
+#if defined(__SANITIZE_ADDRESS__)
+  return std::max(1, n / 4);
+#else
+  return n;
+#endif
+}
 
 SimRun simulate(const std::string& args) {
   const std::string command = testing::game_binary_path() + " --simulate " + args + " 2>&1";
@@ -85,11 +96,11 @@ TEST(SimulationRun, SeedFixesEverythingButTheClock) {
 // The hard seats think in slices during their waits, counted in play-outs, not in time: a
 // seed still fixes the run, under house rules too.
 TEST(SimulationRun, SeedFixesHardSeats) {
-  for (const char* args : {"4 --seed 7 --ai hard --seat1 hard --match custom --players 5",
-                           "4 --seed 9 --ai hard --match custom --players 3 --rules "
+  for (const char* args : {" --seed 7 --ai hard --seat1 hard --match custom --players 5",
+                           " --seed 9 --ai hard --match custom --players 3 --rules "
                            "rule_draw_play=1,rule_king=1,rule_last_card=1"}) {
-    SimRun a = simulate(args);
-    SimRun b = simulate(args);
+    SimRun a = simulate(std::to_string(matches(4)) + args);
+    SimRun b = simulate(std::to_string(matches(4)) + args);
     for (SimRun* r : {&a, &b}) {
       ASSERT_TRUE(r->line.is_object()) << args;
       EXPECT_EQ(r->line["violations"], 0) << args;
@@ -122,12 +133,12 @@ TEST(SimulationRun, PerSeatFiguresAddUp) {
 TEST(SimulationRun, LevelsPlayEverySeatByTheRules) {
   for (const char* args : {"--ai normal --seat1 normal", "--ai hard --seat1 easy",
                            "--ai 0 --seat1 hard --match custom --players 2"}) {
-    const SimRun run = simulate(std::string("20 --seed 4 ") + args);
+    const SimRun run = simulate(std::to_string(matches(20)) + " --seed 4 " + args);
     ASSERT_TRUE(run.line.is_object()) << args;
     // Seat 1's presses go through the table's input; a refused one counts as a violation.
     EXPECT_EQ(run.status, 0) << args;
     EXPECT_EQ(run.line["violations"], 0) << args;
-    EXPECT_EQ(run.line["matches"], 20) << args;
+    EXPECT_EQ(run.line["matches"], matches(20)) << args;
   }
 }
 
