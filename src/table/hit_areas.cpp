@@ -122,8 +122,12 @@ int suit_at(const Game& g, double x, double y) {
 }
 
 bool suit_area_lit(const Game& g, int k) {
+  return suit_area_lit(g, k, suit_area(g, k));
+}
+
+bool suit_area_lit(const Game& g, int k, const Rect& area) {
   if (g.key_focus.shown) return g.gameplay->focus_suit == k;
-  return suit_area(g, k).contains(g.input.pointer_x, g.input.pointer_y);
+  return area.contains(g.input.pointer_x, g.input.pointer_y);
 }
 
 }  // namespace pesten

@@ -46,5 +46,7 @@ int suit_of_area(int k);
 int suit_at(const Game& g, double x, double y);
 // Whether rectangle k of the suit chooser is lit: focused, or under the pointer.
 bool suit_area_lit(const Game& g, int k);
+// The same for rectangle k where the caller has laid it out already.
+bool suit_area_lit(const Game& g, int k, const Rect& area);
 
 }  // namespace pesten

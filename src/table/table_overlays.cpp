@@ -100,7 +100,7 @@ void draw_suit_chooser(Game& g, const Metrics& m) {
   std::array<bool, 4> lit{};
   for (int i = 0; i < 4; ++i) {
     area[static_cast<std::size_t>(i)] = suit_button(m, clear_of, i);
-    lit[static_cast<std::size_t>(i)] = suit_area_lit(g, i);
+    lit[static_cast<std::size_t>(i)] = suit_area_lit(g, i, area[static_cast<std::size_t>(i)]);
   }
   d.set_font(FontId::ace);
   d.set_halign(HAlign::center);
